@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "prevody.h"
+
+namespace vorlenta {
+namespace {
+
+TEST(Prevody, CasNaText) {
+    const std::pair<std::int32_t, const char*> pripady[] = {
+        {0, "0:00:000"},         {5, "0:00:005"},          {59999, "0:59:999"},
+        {60000, "1:00:000"},     {61234, "1:01:234"},      {3723456, "62:03:456"},
+        {-61234, "-1:-1:-234"},  {-5, "0:00:0-5"},
+        {std::numeric_limits<std::int32_t>::max(), "35791:23:647"},
+        {std::numeric_limits<std::int32_t>::min(), "-35791:-23:-648"},
+    };
+    for (const auto& [ms, text] : pripady) {
+        EXPECT_EQ(CasNaText(ms), text) << ms;
+    }
+}
+
+TEST(Prevody, TextNaCisloPodleAtoi) {
+    const std::pair<const char*, std::int32_t> pripady[] = {
+        {"12", 12},           {"  -1", -1},          {"+7x", 7},           {"( )", 0},
+        {"!", 0},             {"GO", 0},             {"...", 0},           {"", 0},
+        {"05", 5},            {" 5", 5},             {"5 ", 5},            {"\t\n42", 42},
+        {"- 3", 0},           {"0000012345", 12345}, {"2147483647", 2147483647},
+        {"2147483648", 2147483647},                  {"-2147483648", -2147483647 - 1},
+        {"-99999999999999999999", -2147483647 - 1},  {"99999999999999999999999", 2147483647},
+    };
+    for (const auto& [text, cislo] : pripady) {
+        EXPECT_EQ(TextNaCislo(text), cislo) << text;
+    }
+}
+
+TEST(Prevody, CisloNaTextASaturace) {
+    EXPECT_EQ(CisloNaText(-1), "-1");
+    EXPECT_EQ(CisloNaText(460), "460");
+    EXPECT_EQ(saturuj32(std::int64_t{1} << 40), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(saturuj32(-1e300), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(saturuj32(2303999.9), 2303999);
+    EXPECT_EQ(saturuj32(-0.5), 0);
+}
+
+}  // namespace
+}  // namespace vorlenta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vorlenta::test {
+
+// One track record as the unit sends it: channel, tank, status, three unread characters and
+// the ten-digit passing time, then CR LF.
+inline std::string zaznam(int kanal, int nadrz, int priznak, long cas) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%d%d000%010ld\r\n", kanal, nadrz, priznak, cas);
+    return text;
+}
+
+}  // namespace vorlenta::test

@@ -1,0 +1,51 @@
+#include "dekoder.h"
+
+#include "prevody.h"
+
+namespace vorlenta {
+namespace {
+
+constexpr std::string_view kKonecZaznamu = "\r\n";
+
+Zaznam dekodujPole(std::string_view zaznam) {
+    const auto pole = [zaznam](std::size_t od, std::size_t delka) {
+        return od < zaznam.size() ? zaznam.substr(od, delka) : std::string_view{};
+    };
+    const std::int32_t cas = TextNaCislo(pole(7, 10));
+    // A stored 0 could never differ from the initial PosledniCasKanalu, so it becomes 1.
+    return {cas == 0 ? 1 : cas, TextNaCislo(pole(2, 1)), TextNaCislo(pole(3, 1))};
+}
+
+}  // namespace
+
+DekodovanyBlok dekodujBlok(std::string_view blok, std::array<Zaznam, POCET_KANALU>& zaznamy,
+                           std::string& prijataData) {
+    DekodovanyBlok vysledek;
+    const std::string_view text = blok.substr(0, blok.find('\0'));
+    const std::size_t prvni = text.find(kKonecZaznamu);
+    prijataData.assign(prvni == std::string_view::npos ? text : text.substr(prvni));
+    const std::string_view data = prijataData;
+    for (std::size_t p = 0;;) {
+        p = data.find(kKonecZaznamu, p + 2);
+        if (p == std::string_view::npos) {
+            break;
+        }
+        const std::size_t od = p >= DELKA_ZAZNAMU ? p - DELKA_ZAZNAMU : 0;
+        const std::string_view zaznam = data.substr(od, DELKA_ZAZNAMU);
+        const std::int32_t kanal = TextNaCislo(zaznam.substr(0, 2));
+        if (kanal >= 1 && kanal <= POCET_KANALU) {
+            Zaznam& ulozeny = zaznamy[static_cast<std::size_t>(kanal - 1)];
+            const Zaznam novy = dekodujPole(zaznam);
+            if (novy.CasPruchodu != ulozeny.CasPruchodu) {
+                vysledek.prechody.push_back({kanal, novy});
+            }
+            ulozeny = novy;
+        } else if (p <= KONEC_CISLA_ZAZNAMU) {
+            vysledek.chybnaData = true;
+            break;
+        }
+    }
+    return vysledek;
+}
+
+}  // namespace vorlenta

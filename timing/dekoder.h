@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stavzavodu.h"
+
+namespace vorlenta {
+
+inline constexpr int DELKA_ZAZNAMU = 17;
+inline constexpr int DELKA_CTENI = 636;
+inline constexpr int KONEC_CISLA_ZAZNAMU = 608;
+
+// A record whose passing time differs from the channel's record before it.
+struct Prechod {
+    std::int32_t kanal = 0;  // 1..32
+    Zaznam zaznam;
+    bool operator==(const Prechod&) const = default;
+};
+
+struct DekodovanyBlok {
+    std::vector<Prechod> prechody;  // in block order
+    bool chybnaData = false;        // a bad channel number ended the decoding early
+};
+
+// Decodes one poll block into the channel records. PrijataData gets the text from the first
+// "\r\n" on; the fragment before it belongs to a record cut by the start of the block.
+DekodovanyBlok dekodujBlok(std::string_view blok, std::array<Zaznam, POCET_KANALU>& zaznamy,
+                           std::string& prijataData);
+
+}  // namespace vorlenta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vorlenta {
+
+enum class Ikona { zadna, chyba, varovani, otazka, informace };
+
+// Everything the race engine asks of the world around it. Questions and messages are modal:
+// the call returns when the user has answered.
+class HostZavodu {
+public:
+    virtual ~HostZavodu() = default;
+    virtual void zprava(const std::string& text, const std::string& titulek, Ikona ikona) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) = 0;
+    // Plays a WAV file by its path relative to the working folder; a new sound cuts the last.
+    virtual void zvuk(const std::string& cesta) = 0;
+    virtual void spustCasovacCteni(std::int32_t intervalMs) = 0;
+    virtual void zastavCasovacCteni() = 0;
+    virtual void nastavTitulek(const std::string& titulek) = 0;
+};
+
+}  // namespace vorlenta

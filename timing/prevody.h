@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorlenta {
+
+// Decimal text, "%d".
+std::string CisloNaText(std::int32_t cislo);
+
+// C atoi rules: leading white space, an optional sign, then digits up to the first non-digit;
+// a text that does not begin with a number gives 0. Values beyond the 32-bit range saturate.
+std::int32_t TextNaCislo(std::string_view text);
+
+// Milliseconds as minutes:seconds:milliseconds, e.g. 61234 -> "1:01:234". Parts are truncated
+// toward zero and padded with "0", so negative values follow the same formula
+// (-61234 -> "-1:-1:-234", -5 -> "0:00:0-5").
+std::string CasNaText(std::int32_t ms);
+
+// Narrows a wide value to the 32-bit range, saturating at its limits.
+std::int32_t saturuj32(std::int64_t hodnota);
+std::int32_t saturuj32(double hodnota);
+
+}  // namespace vorlenta

@@ -1,0 +1,65 @@
+#include "stavzavodu.h"
+
+#include <algorithm>
+
+#include "nastaveni.h"
+
+namespace vorlenta {
+
+RadekTabulky StavZavodu::pocatecniRadek(const Nastaveni& nastaveni, int radek) {
+    const std::string& jmeno = nastaveni.jmeno(radek);
+    return {"( )", jmeno.empty() ? BEZ_ZAVODNIKA : jmeno, "0", "...", "...", "...", "...", "...",
+            "8",   PRAPOR_ZELENY};
+}
+
+void StavZavodu::vyplnPocatecniRadky(const Nastaveni& nastaveni) {
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        TabulkaVysledku[static_cast<std::size_t>(r)] = pocatecniRadek(nastaveni, r);
+    }
+}
+
+void StavZavodu::vyplnJmena(const Nastaveni& nastaveni) {
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        const std::string& jmeno = nastaveni.jmeno(r);
+        TabulkaVysledku[static_cast<std::size_t>(r)][SLOUPEC_JMENO] =
+            jmeno.empty() ? BEZ_ZAVODNIKA : jmeno;
+    }
+}
+
+void StavZavodu::restart(const Nastaveni& nastaveni) {
+    CasZavodu = 0.0;
+    CekajiciAkce.fill({});
+    ZacatekCasuZavodu = 0;
+    TabuleNaCeleObrazovce = false;
+    BeziCasZavodu = false;
+    StartDan = false;
+    ZavodZahajen = false;
+    ZvyraznenyZavodnik = -1;
+    IntervalCteni = 350;
+    CekajiciZavodnik.clear();
+    PocetVyjeti.fill(0);
+    Diskvalifikovan.fill(false);
+    vyplnPocatecniRadky(nastaveni);
+    RekordKanalu.fill({ZADNE_KOLO, 0});
+    PriznakyKanalu.fill({false, true});
+}
+
+void StavZavodu::predejRadek(std::int32_t radek) {
+    if (TabuleNaCeleObrazovce && ZvyraznenyZavodnik == -1) {
+        ZvyraznenyZavodnik = radek;
+    } else if (std::find(CekajiciZavodnik.begin(), CekajiciZavodnik.end(), radek) ==
+               CekajiciZavodnik.end()) {
+        // A repaint shows the row as it is then, so one queued entry per row is enough.
+        CekajiciZavodnik.push_back(radek);
+    }
+}
+
+void StavZavodu::radekVykreslen() {
+    ZvyraznenyZavodnik = -1;
+    if (!CekajiciZavodnik.empty()) {
+        ZvyraznenyZavodnik = CekajiciZavodnik.front();
+        CekajiciZavodnik.pop_front();
+    }
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vorlenta {
+
+class Nastaveni;
+
+inline constexpr int POCET_KANALU = 32;
+inline constexpr int POCET_ZAVODNIKU = 8;
+inline constexpr int POCET_SLOUPCU = 10;
+inline constexpr std::int32_t ZADNE_KOLO = 1'000'000'000;  // best lap of a racer with no lap
+
+enum Sloupec : int {
+    SLOUPEC_PORADI = 0,
+    SLOUPEC_JMENO = 1,
+    SLOUPEC_KOLA = 2,
+    SLOUPEC_POSLEDNI_KOLO = 3,
+    SLOUPEC_RYCHLOST = 4,
+    SLOUPEC_NEJLEPSI_KOLO = 5,
+    SLOUPEC_MAX_RYCHLOST = 6,
+    SLOUPEC_ZTRATA = 7,
+    SLOUPEC_NADRZ = 8,
+    SLOUPEC_PRAPOR = 9,
+};
+
+inline constexpr const char* PRAPOR_CERNY = "0";
+inline constexpr const char* PRAPOR_ZELENY = "1";
+inline constexpr const char* PRAPOR_CIL = "2";
+inline constexpr const char* PRAPOR_CERVENY_1 = "3";
+inline constexpr const char* PRAPOR_CERVENY_2 = "4";
+inline constexpr const char* PRAPOR_CERVENY_3 = "5";
+inline constexpr const char* PRAPOR_MALO_PALIVA = "6";
+inline constexpr const char* PRAPOR_PRAZDNA_NADRZ = "7";
+
+inline constexpr const char* BEZ_ZAVODNIKA = "-1";  // name cell of a row without a racer
+
+// The latest decoded record of a channel.
+struct Zaznam {
+    std::int32_t CasPruchodu = 0;  // track unit's clock at the last crossing, ms
+    std::int32_t Nadrz = 0;        // tank digit 0..7
+    std::int32_t Priznak = 0;      // status digit, 3 = left the track during the lap
+    bool operator==(const Zaznam&) const = default;
+};
+
+struct Rekord {
+    std::int32_t NejlepsiKolo = 0;
+    std::int32_t MaxRychlost = 0;
+};
+
+struct Priznaky {
+    bool Odstartovan = false;
+    bool Synchronizovan = false;
+};
+
+struct Akce {
+    bool Navrat = false;
+    bool Diskvalifikace = false;
+};
+
+using RadekTabulky = std::array<std::string, POCET_SLOUPCU>;
+using Tabulka = std::array<RadekTabulky, POCET_ZAVODNIKU>;
+
+// The whole state of a race. One instance lives for the run of the program.
+struct StavZavodu {
+    Tabulka TabulkaVysledku{};
+
+    std::array<Zaznam, POCET_KANALU> ZaznamKanalu{};
+    std::array<std::int32_t, POCET_KANALU> PosledniCasKanalu{};
+    std::array<Rekord, POCET_KANALU> RekordKanalu{};
+    std::array<Priznaky, POCET_KANALU> PriznakyKanalu{};
+
+    // Per racer and lap count: the track unit's crossing time that completed that lap count.
+    std::array<std::vector<std::int64_t>, POCET_ZAVODNIKU> CasyKol{};
+    std::array<bool, POCET_ZAVODNIKU> Diskvalifikovan{};
+    std::array<Akce, POCET_ZAVODNIKU> CekajiciAkce{};
+    std::array<std::int32_t, POCET_ZAVODNIKU> PocetVyjeti{};
+
+    // Row the next scoreboard paint is limited to (-1 none) and the rows waiting after it.
+    std::int32_t ZvyraznenyZavodnik = -1;
+    std::deque<std::int32_t> CekajiciZavodnik;
+
+    std::int32_t IntervalCteni = 350;
+    bool BeziCasZavodu = false;
+    bool StartDan = false;
+    bool TabuleNaCeleObrazovce = false;
+    bool ZavodZahajen = false;
+    std::int64_t ZacatekCasuZavodu = 0;
+    double CasZavodu = 0.0;
+    std::string PrijataData;
+
+    // The initial row of racer row r: "( )", name or "-1", "0", "..." x5, "8", "1".
+    static RadekTabulky pocatecniRadek(const Nastaveni& nastaveni, int radek);
+    void vyplnPocatecniRadky(const Nastaveni& nastaveni);
+    // Name cells anew from the settings ("-1" for an empty name).
+    void vyplnJmena(const Nastaveni& nastaveni);
+    // The restart reset of the race state; the track records and PosledniCasKanalu stay.
+    void restart(const Nastaveni& nastaveni);
+    // Hands a processed row to the scoreboard: highlighted at once or queued.
+    void predejRadek(std::int32_t radek);
+    // The paint of the highlighted row is done; the next queued row takes its place.
+    void radekVykreslen();
+};
+
+}  // namespace vorlenta

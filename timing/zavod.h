@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "hostzavodu.h"
+#include "stavzavodu.h"
+
+namespace vorlenta {
+
+class Nastaveni;
+
+// The race engine. It owns the race state and changes it only through the events below, each
+// of which carries the program's clock in milliseconds; it never reads a clock itself, so a
+// race log of these events replays to the same table.
+class Zavod {
+public:
+    Zavod(HostZavodu& host, const Nastaveni& nastaveni);
+
+    const StavZavodu& stav() const { return stav_; }
+    StavZavodu& stav() { return stav_; }
+    const Nastaveni& nastaveni() const { return nastaveni_; }
+
+    // Program start: the initial rows with the names of the settings in force.
+    void vyplnPocatecniRadky();
+    // The restart reset of the race state.
+    void restart();
+    // One poll of the track unit: the bytes read (at most 636). A short block asks
+    // "Hardware nekomunikuje! Přejete si pokračovat?" first; No ends the poll.
+    void cteni(std::int64_t t, std::string_view data);
+    // The countdown window is gone: the start is given.
+    void start(std::int64_t t);
+    // The scoreboard reached full screen: rows are highlighted one by one, names are refilled.
+    void tabule(std::int64_t t);
+    // The false-start question for channel 1..8 was answered Yes.
+    void ulityStart(std::int32_t kanal);
+    // A click of an action button 3100..3115.
+    void akce(std::int64_t t, std::int32_t id);
+    // A tick of the race clock timer.
+    void hodiny(std::int64_t t);
+
+    // No row still racing: every row finished, disqualified or without a racer.
+    bool zavodSkoncil() const;
+    // The results file text (UTF-8, CR LF between lines, no line break at the end).
+    std::string vysledky() const;
+
+private:
+    HostZavodu& host_;
+    const Nastaveni& nastaveni_;
+    StavZavodu stav_;
+};
+
+}  // namespace vorlenta
