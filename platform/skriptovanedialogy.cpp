@@ -1,0 +1,60 @@
+#include "skriptovanedialogy.h"
+
+#include <QDialog>
+
+namespace vorlenta {
+
+void SkriptovaneDialogy::zapis(const QString& radek, Ikona ikona) {
+    zaznam << radek;
+    ikony << ikona;
+}
+
+void SkriptovaneDialogy::zprava(const QString& text, const QString& titulek, Ikona ikona) {
+    zapis(titulek + QStringLiteral(": ") + text, ikona);
+}
+
+bool SkriptovaneDialogy::otazka(const QString& text, const QString& titulek, Ikona ikona) {
+    zapis(titulek + QStringLiteral(": ") + text, ikona);
+    if (odpovedi.empty()) {
+        zapis(QStringLiteral("CHYBI ODPOVED: ") + text, ikona);
+        return false;
+    }
+    const bool odpoved = odpovedi.front();
+    odpovedi.pop_front();
+    return odpoved;
+}
+
+QString SkriptovaneDialogy::otevritSoubor(const QString& filtr) {
+    zapis(QStringLiteral("otevrit: ") + filtr, Ikona::zadna);
+    if (soubory.empty()) {
+        zapis(QStringLiteral("CHYBI ODPOVED: otevrit"), Ikona::zadna);
+        return {};
+    }
+    QString cesta = soubory.front();
+    soubory.pop_front();
+    return cesta;
+}
+
+QString SkriptovaneDialogy::ulozitSoubor(const QString& filtr) {
+    zapis(QStringLiteral("ulozit: ") + filtr, Ikona::zadna);
+    if (soubory.empty()) {
+        zapis(QStringLiteral("CHYBI ODPOVED: ulozit"), Ikona::zadna);
+        return {};
+    }
+    QString cesta = soubory.front();
+    soubory.pop_front();
+    return cesta;
+}
+
+int SkriptovaneDialogy::spustDialog(QDialog& dialog) {
+    zapis(QStringLiteral("dialog: ") + dialog.windowTitle(), Ikona::zadna);
+    if (dialogy.empty()) {
+        zapis(QStringLiteral("CHYBI ODPOVED: ") + dialog.windowTitle(), Ikona::zadna);
+        return QDialog::Rejected;
+    }
+    auto krok = std::move(dialogy.front());
+    dialogy.pop_front();
+    return krok(dialog);
+}
+
+}  // namespace vorlenta
