@@ -1,13 +1,14 @@
-# The windows and dialogs: every .cpp of the top directory but main.cpp, and of sources/.
+# The windows and dialogs: every .cpp of the top directory but main.cpp, and of sources/;
+# every resources/*.qrc.
 file(GLOB VORLENTA_OKNA CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/*.cpp ${PROJECT_SOURCE_DIR}/*.h
      ${PROJECT_SOURCE_DIR}/sources/*.cpp ${PROJECT_SOURCE_DIR}/sources/*.h)
 list(REMOVE_ITEM VORLENTA_OKNA ${PROJECT_SOURCE_DIR}/main.cpp)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/resources/resources.qrc)
-  list(APPEND VORLENTA_OKNA ${PROJECT_SOURCE_DIR}/resources/resources.qrc)
-endif()
-add_library(vorlenta_okna STATIC ${VORLENTA_OKNA})
+file(GLOB VORLENTA_ZDROJE_QRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*.qrc)
+
+# An object library, so that the compiled-in resources reach every program that links it.
+add_library(vorlenta_okna OBJECT ${VORLENTA_OKNA} ${VORLENTA_ZDROJE_QRC})
 target_include_directories(vorlenta_okna PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/sources)
 target_link_libraries(vorlenta_okna PUBLIC vorlenta_platform vorlenta_timing vorlenta_settings
                                            Qt6::Widgets)
