@@ -4,7 +4,7 @@
 
 class TestHlavniOkno : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titulek() {
         CHlavniOkno okno;
         QCOMPARE(okno.windowTitle(),
