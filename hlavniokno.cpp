@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -82,6 +83,8 @@ void CHlavniOkno::vytvorOkno() {
     setWindowIcon(ikona101());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    // Six items share 380 pixels; narrow padding keeps "Konec" in view on wide fonts.
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 4px; }"));
     nabidka_ = new NabidkaOkna(*menuBar());
     connect(nabidka_, &NabidkaOkna::prikaz, this, &CHlavniOkno::OnPrikaz);
     plocha_ = new UvodniPlocha(this);
@@ -107,6 +110,21 @@ void CHlavniOkno::umistiRam() {
 void CHlavniOkno::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
     umistiRam();
+    vejdiSeDoListy();
+}
+
+// The bar cannot wrap as the old one did: with a wide desktop font it shrinks its font until
+// "Konec" is in view again.
+void CHlavniOkno::vejdiSeDoListy() {
+    QMenuBar* lista = menuBar();
+    layout()->activate();
+    QAction* posledni = lista->actions().constLast();
+    QFont pismo = lista->font();
+    while (lista->actionGeometry(posledni).right() >= lista->width() && pismo.pointSizeF() > 6) {
+        pismo.setPointSizeF(pismo.pointSizeF() - 0.5);
+        lista->setFont(pismo);
+        layout()->activate();
+    }
 }
 
 QString CHlavniOkno::zkracenaCesta(const QString& cesta) {

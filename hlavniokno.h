@@ -31,6 +31,7 @@ class CHlavniOkno : public QMainWindow {
     vorlenta::Nastaveni& nastaveni() { return Nastaveni; }
     const QString& cestaIniSouboru() const { return CestaIniSouboru; }
     vorlenta::Zavod& zavod() { return zavod_; }
+    vorlenta::HostZavodu& host() { return host_; }
     vorlenta::Dialogy& dialogy() { return *dialogy_; }
     vorlenta::Casovace& casovace() { return casovace_; }
     vorlenta::PrehravacZvuku& zvuky() { return zvuky_; }
@@ -55,6 +56,7 @@ class CHlavniOkno : public QMainWindow {
   private:
     void vytvorOkno();
     void umistiRam();
+    void vejdiSeDoListy();
     void nactiPriStartu();
     void ukazAutomatickeNahravani(bool zapnuto);
     void nactiSoubor();
