@@ -1,10 +1,10 @@
-#include <QApplication>
-
-#include "hlavniokno.h"
+#include "aplikace.h"
 
 int main(int argc, char* argv[]) {
-    QApplication aplikace(argc, argv);
-    CHlavniOkno okno;
-    okno.show();
-    return QApplication::exec();
+    CAplikace aplikace(argc, argv);
+    if (!aplikace.InitInstance()) {
+        return 1;
+    }
+    CAplikace::exec();
+    return aplikace.ExitInstance();
 }

@@ -11,7 +11,7 @@ namespace vorlenta {
 // Every modal box and dialog the program shows goes through this interface, so that tests
 // can answer them from a script.
 class Dialogy {
-public:
+  public:
     virtual ~Dialogy() = default;
 
     // A message box with an OK button.

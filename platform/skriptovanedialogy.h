@@ -12,12 +12,12 @@ namespace vorlenta {
 // recorded as "caption: text". An answer the script lacks counts as No / Cancel and is
 // recorded as "CHYBI ODPOVED: ..." so that the test sees it.
 class SkriptovaneDialogy : public Dialogy {
-public:
-    std::deque<bool> odpovedi;             // answers to otazka
-    std::deque<QString> soubory;           // paths for otevritSoubor / ulozitSoubor ("" cancels)
+  public:
+    std::deque<bool> odpovedi;    // answers to otazka
+    std::deque<QString> soubory;  // paths for otevritSoubor / ulozitSoubor ("" cancels)
     std::deque<std::function<int(QDialog&)>> dialogy;  // each runs one dialog, returns its code
-    QStringList zaznam;                    // everything shown, in order
-    QList<Ikona> ikony;                    // the icon of each box in zaznam
+    QStringList zaznam;                                // everything shown, in order
+    QList<Ikona> ikony;                                // the icon of each box in zaznam
 
     void zprava(const QString& text, const QString& titulek, Ikona ikona) override;
     bool otazka(const QString& text, const QString& titulek, Ikona ikona) override;
@@ -25,7 +25,7 @@ public:
     QString ulozitSoubor(const QString& filtr) override;
     int spustDialog(QDialog& dialog) override;
 
-private:
+  private:
     void zapis(const QString& radek, Ikona ikona);
 };
 

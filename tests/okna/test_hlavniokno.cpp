@@ -1,16 +1,378 @@
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "hlavniokno.h"
+#include "nastaveni.h"
+#include "prikazy.h"
+#include "prostreditestu.h"
+#include "rozlozeniokna.h"
+#include "skriptovanedialogy.h"
+#include "textovysoubor.h"
+#include "ulozenehodnoty.h"
 
-class TestHlavniOkno : public QObject {
-    Q_OBJECT
-private slots:
-    void titulek() {
-        CHlavniOkno okno;
-        QCOMPARE(okno.windowTitle(),
-                 QStringLiteral("..:: Základní program modelové autodráhy Vorlenta ::.."));
+using namespace vorlenta;
+
+namespace {
+
+// Power saving as the window asks for it, kept in a log that outlives the window.
+class ZaznamUspory : public UsporaEnergie {
+  public:
+    explicit ZaznamUspory(QStringList& zaznam) : zaznam_(zaznam) {}
+    bool pozastav() override {
+        zaznam_ << QStringLiteral("pozastav");
+        return true;
+    }
+    void obnov() override { zaznam_ << QStringLiteral("obnov"); }
+
+  private:
+    QStringList& zaznam_;
+};
+
+class ZaznamProhlizece : public Prohlizec {
+  public:
+    explicit ZaznamProhlizece(QStringList& zaznam) : zaznam_(zaznam) {}
+    void otevri(const QString& cesta) override { zaznam_ << cesta; }
+
+  private:
+    QStringList& zaznam_;
+};
+
+// Boxes are answered from the script; each also notes whether a main window was visible.
+class DialogyPriStartu : public SkriptovaneDialogy {
+  public:
+    QList<bool> oknoViditelne;
+    void zprava(const QString& text, const QString& titulek, Ikona ikona) override {
+        bool viditelne = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            viditelne = viditelne || (qobject_cast<CHlavniOkno*>(w) && w->isVisible());
+        }
+        oknoViditelne << viditelne;
+        SkriptovaneDialogy::zprava(text, titulek, ikona);
     }
 };
 
-QTEST_MAIN(TestHlavniOkno)
+struct Polozka {
+    QString text;
+    int id;  // 0 for a popup, -1 for a separator
+};
+
+}  // namespace
+
+class TestHlavniOkno : public QObject {
+    Q_OBJECT
+
+    DialogyPriStartu* dialogy_ = nullptr;
+    QStringList uspora_;
+    QStringList prohlizec_;
+    QTemporaryDir slozka_;
+
+    CHlavniOkno* noveOkno() {
+        ZavislostiOkna z;
+        auto dialogy = std::make_unique<DialogyPriStartu>();
+        dialogy_ = dialogy.get();
+        z.dialogy = std::move(dialogy);
+        z.uspora = std::make_unique<ZaznamUspory>(uspora_);
+        z.prohlizec = std::make_unique<ZaznamProhlizece>(prohlizec_);
+        return new CHlavniOkno(std::move(z));
+    }
+
+    QString souborNastaveni(const QString& jmeno, const std::string& text) {
+        const QString cesta = slozka_.filePath(jmeno);
+        zapisTextovySoubor(cesta.toStdString(), text);
+        return cesta;
+    }
+
+    static void overPocatecniRadky(CHlavniOkno& okno, const QStringList& jmena) {
+        const Tabulka& tabulka = okno.zavod().stav().TabulkaVysledku;
+        for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+            const RadekTabulky ocekavany = {
+                "( )", jmena[r].toStdString(), "0", "...", "...", "...", "...", "...", "8", "1"};
+            QCOMPARE(tabulka[static_cast<std::size_t>(r)], ocekavany);
+        }
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(slozka_.isValid());
+        // The remembered value of the tests never shares the user's place.
+        QVERIFY(QSettings(QStringLiteral("Tamerix"), UlozeneHodnoty::nazevAplikace())
+                    .fileName()
+                    .contains(QStringLiteral("qttest")));
+    }
+
+    void init() {
+        UlozeneHodnoty().smazCestuIniSouboru();
+        uspora_.clear();
+        prohlizec_.clear();
+    }
+
+    void geometrie_data() {
+        QTest::addColumn<QSize>("obrazovka");
+        QTest::addColumn<QRect>("ram");  // left, top, right, bottom
+        QTest::newRow("1024x768") << QSize(1024, 768) << QRect(QPoint(322, 254), QPoint(702, 514));
+        QTest::newRow("1920x1080")
+            << QSize(1920, 1080) << QRect(QPoint(770, 410), QPoint(1150, 670));
+    }
+    void geometrie() {
+        QFETCH(QSize, obrazovka);
+        QFETCH(QRect, ram);
+        const QRect r = obdelnikUvodnihoOkna(obrazovka);
+        QCOMPARE(QRect(r.topLeft(), QPoint(r.x() + r.width(), r.y() + r.height())), ram);
+        QCOMPARE(r.size(), QSize(380, 260));
+    }
+
+    void rozlozeniKlienta() {
+        QCOMPARE(obdelnikUvodnihoObrazku(QSize(374, 214)), QRect(12, 14, 350, 170));
+        QCOMPARE(obdelnikStavovehoRadku(QSize(374, 214)), QRect(0, 198, 374, 16));
+    }
+
+    void zkracenaCesta() {
+        const QString kratka(55, QLatin1Char('k'));
+        QCOMPARE(CHlavniOkno::zkracenaCesta(kratka), kratka);
+        const QString dlouha =
+            QStringLiteral("/") + QString(14, QLatin1Char('a')) + QString(55, QLatin1Char('b'));
+        QCOMPARE(dlouha.size(), 70);
+        QCOMPARE(CHlavniOkno::zkracenaCesta(dlouha),
+                 QStringLiteral("... ") + QString(55, QLatin1Char('b')));
+    }
+
+    void prvniSpusteni() {
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        QVERIFY(!okno->isVisible());
+        QVERIFY(dialogy_->zaznam.isEmpty());
+        QCOMPARE(okno->textStavu(), QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("OFF"));
+        QVERIFY(!okno->automatickeNahravani());
+        overPocatecniRadky(*okno, QStringList(8, QStringLiteral("-1")));
+        QCOMPARE(okno->nastaveni()[ZOBRAZENI_ZAVODNIKU], std::string("1"));
+        QCOMPARE(okno->nastaveni()[DELKA_DRAHY], std::string());
+        QCOMPARE(okno->windowTitle(),
+                 QStringLiteral("..:: Základní program modelové autodráhy Vorlenta ::.."));
+        QCOMPARE(uspora_, QStringList{QStringLiteral("pozastav")});
+        QVERIFY(okno->casovace().bezi(CASOVAC_OKNA_ODPOCTU));
+        QCOMPARE(okno->casovace().interval(CASOVAC_OKNA_ODPOCTU), 100);
+        QVERIFY(okno->casovace().bezi(CASOVAC_HODIN));
+        QCOMPARE(okno->casovace().interval(CASOVAC_HODIN), 1131);
+        for (int id : {1, 2, 3, 5, 6, 8}) {
+            QVERIFY(!okno->casovace().bezi(id));
+        }
+        QVERIFY(okno->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(
+            !(okno->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QCOMPARE(okno->frameGeometry().size(), QSize(380, 260));
+        QCOMPARE(okno->minimumSize(), okno->maximumSize());
+        auto* radek = okno->findChild<QLabel*>(QStringLiteral("StavovyRadek"));
+        auto* obrazek = okno->findChild<QLabel*>(QStringLiteral("UvodniObrazek"));
+        QVERIFY(radek && obrazek);
+        QCOMPARE(obrazek->pixmap().size(), QSize(350, 170));
+        QCOMPARE(obrazek->size(), QSize(350, 170));
+        QCOMPARE(radek->height(), 16);
+        QCOMPARE(radek->geometry().bottom() + 1, okno->centralWidget()->height());
+        QCOMPARE(radek->font().pointSize(), 9);
+        // Every item of the bar is in view, none behind the overflow button.
+        QVERIFY(!okno->menuBar()->actionGeometry(okno->nabidka().akce(PRIKAZ_KONEC)).isEmpty());
+        QVERIFY(okno->menuBar()->actionGeometry(okno->nabidka().akce(PRIKAZ_KONEC)).right() <
+                okno->menuBar()->width());
+        QVERIFY(!okno->windowIcon().isNull());
+        ulozSnimek(*okno, QStringLiteral("hlavniokno"));
+    }
+
+    void zapamatovanySouborChybi() {
+        const QString cesta = slozka_.filePath(QStringLiteral("smazany.ini"));
+        UlozeneHodnoty().ulozCestuIniSouboru(cesta);
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        QCOMPARE(dialogy_->zaznam,
+                 QStringList{QStringLiteral(
+                     "Chyba: Chyba pri manipulaci (vytváření/otevírání) s INI souborem!")});
+        QCOMPARE(dialogy_->ikony, QList<Ikona>{Ikona::chyba});
+        QCOMPARE(dialogy_->oknoViditelne, QList<bool>{false});
+        QCOMPARE(okno->textStavu(), CHlavniOkno::zkracenaCesta(cesta));
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("ON"));
+        QVERIFY(okno->automatickeNahravani());
+        Nastaveni ocekavane;
+        ocekavane[ZOBRAZENI_ZAVODNIKU] = "1";
+        QCOMPARE(okno->nastaveni(), ocekavane);
+        overPocatecniRadky(*okno, QStringList(8, QStringLiteral("-1")));
+        QCOMPARE(UlozeneHodnoty().cestaIniSouboru(), cesta);
+    }
+
+    void zapamatovanySouborNacten() {
+        Nastaveni n;
+        n.nastavTovarni();
+        n[ZOBRAZENI_ZAVODNIKU] = "0";
+        n[indexJmena(2)] = "Řehoř";
+        UlozeneHodnoty().ulozCestuIniSouboru(
+            souborNastaveni(QStringLiteral("zavod.ini"), n.SestavTextNastaveni()));
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        QVERIFY(dialogy_->zaznam.isEmpty());
+        QCOMPARE(okno->nastaveni()[ZOBRAZENI_ZAVODNIKU], std::string("1"));
+        QCOMPARE(okno->nastaveni()[POCET_KOL], std::string("12"));
+        overPocatecniRadky(*okno, {QStringLiteral("Závodník 1"), QStringLiteral("Závodník 2"),
+                                   QStringLiteral("Řehoř"), "-1", "-1", "-1", "-1", "-1"});
+        for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
+            QVERIFY(okno->nabidka().jeZaskrtnuta(id));
+        }
+    }
+
+    void zapamatovanySouborPoskozeny() {
+        Nastaveni n;
+        n.nastavTovarni();
+        std::string text = n.SestavTextNastaveni();
+        text.erase(text.find("BarevneSchema"));
+        UlozeneHodnoty().ulozCestuIniSouboru(souborNastaveni(QStringLiteral("vadny.ini"), text));
+        QPointer<CHlavniOkno> okno = noveOkno();
+        QCOMPARE(
+            dialogy_->zaznam,
+            QStringList{QStringLiteral("Chyba: Chyba při nahrávání INI souboru [BarevneSchema].")});
+        QCOMPARE(dialogy_->oknoViditelne, QList<bool>{false});
+        QCOMPARE(okno->nastaveni()[KOMUNIKACNI_PORT], std::string("COM1"));
+        QCOMPARE(okno->nastaveni()[BAREVNE_SCHEMA], std::string());
+        for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
+            QCOMPARE(okno->nabidka().jeZaskrtnuta(id), id == PRIKAZ_AUTOMATICKE_POCITANI);
+        }
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("ON"));
+    }
+
+    void nabidka() {
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        QList<Polozka> polozky;
+        for (QAction* a : okno->menuBar()->actions()) {
+            polozky << Polozka{a->text(), a->menu() ? 0 : a->data().toInt()};
+            if (a->menu()) {
+                for (QAction* b : a->menu()->actions()) {
+                    polozky << Polozka{b->text(), b->isSeparator() ? -1 : b->data().toInt()};
+                }
+            }
+        }
+        const QList<Polozka> ocekavane = {
+            {"So&ubor", 0},
+            {"Tová&rní nastavení\tAlt+R", 40010},
+            {"", -1},
+            {"&Uložit nastavení do souboru ...\tAlt+U", 40012},
+            {"Načís&t z INI souboru ...\tAlt+T", 40011},
+            {"&Start závodu ...", 40001},
+            {"&Nastavení", 0},
+            {"&Délka a měřítko dráhy ...\tAlt+D", 40002},
+            {"&Přepnutí zobrazení ...\tAlt+P", 40003},
+            {"&Funkce automatického počítání ...\tAlt+F", 40004},
+            {"N&astavení závodníků ...\tAlt+A", 40005},
+            {"P&očet okruhů jedné jízdy ...\tAlt+O", 40006},
+            {"", -1},
+            {"Na&stavení komunikačního kanálu ...\tAlt+S", 40007},
+            {"&O aplikaci", 0},
+            {"Nápově&da\tAlt+D", 40014},
+            {"", -1},
+            {"O aplikaci ...", 40008},
+            {"OFF", 40013},
+            {"Konec", 40009},
+        };
+        QCOMPARE(polozky.size(), ocekavane.size());
+        for (qsizetype i = 0; i < polozky.size(); ++i) {
+            QCOMPARE(polozky[i].text, ocekavane[i].text);
+            QCOMPARE(polozky[i].id, ocekavane[i].id);
+        }
+        for (int id = 40001; id <= 40014; ++id) {
+            QAction* a = okno->nabidka().akce(id);
+            QVERIFY(a);
+            QCOMPARE(a->objectName(), QStringLiteral("akce%1").arg(id));
+            QVERIFY(a->shortcut().isEmpty());
+            QCOMPARE(okno->nabidka().jeZaskrtnuta(id), id == PRIKAZ_AUTOMATICKE_POCITANI);
+        }
+        // A click does not take the mark away; only the program does.
+        okno->nabidka().akce(PRIKAZ_AUTOMATICKE_POCITANI)->trigger();
+        QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_AUTOMATICKE_POCITANI));
+        okno->nabidka().akce(PRIKAZ_ZAVODNICI)->trigger();
+        QVERIFY(!okno->nabidka().jeZaskrtnuta(PRIKAZ_ZAVODNICI));
+        okno->OznacitPolozku(PRIKAZ_ZAVODNICI);
+        QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_ZAVODNICI));
+        okno->nabidka().nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
+        QCOMPARE(okno->nabidka().akce(40001)->text(), QStringLiteral("Restart závodu ..."));
+        okno->nabidka().povolPozici(0, false);
+        QVERIFY(!okno->menuBar()->actions().at(0)->isEnabled());
+    }
+
+    void konecObnoviUsporuEnergie_data() {
+        QTest::addColumn<bool>("zaviraciTlacitko");
+        QTest::newRow("Konec") << false;
+        QTest::newRow("zavírací tlačítko") << true;
+    }
+    void konecObnoviUsporuEnergie() {
+        QFETCH(bool, zaviraciTlacitko);
+        QPointer<CHlavniOkno> okno = noveOkno();
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno));
+        if (zaviraciTlacitko) {
+            okno->close();
+        } else {
+            okno->nabidka().akce(PRIKAZ_KONEC)->trigger();
+        }
+        QTRY_VERIFY(okno.isNull());
+        QCOMPARE(uspora_, (QStringList{QStringLiteral("pozastav"), QStringLiteral("obnov")}));
+    }
+
+    void oAplikaci() {
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        QStringList texty;
+        QWidget* vlastnik = nullptr;
+        dialogy_->dialogy.push_back([&](QDialog& dialog) {
+            dialog.show();
+            const bool vystaven = QTest::qWaitForWindowExposed(&dialog);
+            for (QLabel* l : dialog.findChildren<QLabel*>()) {
+                if (!l->text().isEmpty()) {
+                    texty << l->text();
+                }
+            }
+            vlastnik = vystaven ? dialog.parentWidget() : nullptr;
+            ulozSnimek(dialog, QStringLiteral("oaplikaci"));
+            return int(QDialog::Accepted);
+        });
+        okno->nabidka().akce(PRIKAZ_O_APLIKACI)->trigger();
+        QCOMPARE(dialogy_->zaznam, QStringList{QStringLiteral("dialog: O aplikaci")});
+        QVERIFY(texty.contains(
+            QStringLiteral("Základní program pro českou digitální autodráhu Vorlenta.")));
+        QCOMPARE(texty.filter(QStringLiteral("Tamerix")).size(), 1);
+        QCOMPARE(vlastnik, okno.get());
+    }
+
+    void napoveda() {
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        const QString predtim = QDir::currentPath();
+        QDir::setCurrent(QDir::tempPath());
+        okno->nabidka().akce(PRIKAZ_NAPOVEDA)->trigger();
+        QDir::setCurrent(predtim);
+        QCOMPARE(prohlizec_, QStringList{QCoreApplication::applicationDirPath() +
+                                         QStringLiteral("/soubory/Napoveda.htm")});
+    }
+
+    // The engine's requests reach the window: sound, the poll timer and the title.
+    void hostZavodu() {
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        HostZavodu& host = okno->host();
+        host.zvuk("soubory/beep.wav");
+        QCOMPARE(okno->zvuky().posledni(), QStringLiteral("soubory/beep.wav"));
+        host.spustCasovacCteni(350);
+        QVERIFY(okno->casovace().bezi(CASOVAC_CTENI));
+        QCOMPARE(okno->casovace().interval(CASOVAC_CTENI), 350);
+        host.zastavCasovacCteni();
+        QVERIFY(!okno->casovace().bezi(CASOVAC_CTENI));
+        host.nastavTitulek("Počet kol: 12");
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Počet kol: 12"));
+        dialogy_->odpovedi.push_back(true);
+        QVERIFY(host.otazka("Pokračovat?", "Otázka", Ikona::otazka));
+        host.zprava("Hotovo.", "Informace", Ikona::informace);
+        QCOMPARE(dialogy_->zaznam, (QStringList{QStringLiteral("Otázka: Pokračovat?"),
+                                                QStringLiteral("Informace: Hotovo.")}));
+    }
+};
+
+VORLENTA_TEST_MAIN(TestHlavniOkno)
 #include "test_hlavniokno.moc"

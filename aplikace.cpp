@@ -1,0 +1,31 @@
+#include "aplikace.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "hlavniokno.h"
+#include "zdroje.h"
+
+CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
+    // The program speaks Czech whatever the desktop's language: "Ano", "Ne", "Otevřít".
+    if (prekladQt_.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&prekladQt_);
+    }
+    setWindowIcon(ikona101());
+}
+
+CAplikace::~CAplikace() {
+    ExitInstance();
+}
+
+bool CAplikace::InitInstance() {
+    hlavniOkno_ = new CHlavniOkno();
+    hlavniOkno_->show();
+    return true;
+}
+
+int CAplikace::ExitInstance() {
+    delete hlavniOkno_.data();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "cteniportu.h"
+
+#include "seriovyport.h"
+
+namespace vorlenta {
+
+CteniPortu::CteniPortu(SeriovyPort& port, QObject* rodic) : QObject(rodic), port_(port) {
+    limit_.setSingleShot(true);
+    limit_.setTimerType(Qt::PreciseTimer);
+    connect(&limit_, &QTimer::timeout, this, &CteniPortu::dokonci);
+    connect(&port_.port(), &QSerialPort::readyRead, this, &CteniPortu::priDatech);
+    connect(&port_, &SeriovyPort::ztracen, this, &CteniPortu::priDatech);
+}
+
+bool CteniPortu::zacni(Prijemce prijemce) {
+    if (bezi_) {
+        return false;
+    }
+    bezi_ = true;
+    ceka_ = true;
+    prijemce_ = std::move(prijemce);
+    limit_.start(DOBA_CEKANI);
+    priDatech();
+    return true;
+}
+
+void CteniPortu::priDatech() {
+    if (!ceka_) {
+        return;
+    }
+    // A port that is gone delivers no more: what came so far is the short block.
+    if (!port_.jeOtevreny() || port_.port().bytesAvailable() >= DELKA_CTENI) {
+        dokonci();
+    }
+}
+
+void CteniPortu::dokonci() {
+    if (!ceka_) {
+        return;
+    }
+    ceka_ = false;
+    limit_.stop();
+    QByteArray blok;
+    QSerialPort& port = port_.port();
+    if (port.isOpen()) {
+        blok = port.read(DELKA_CTENI);
+        port.clear(QSerialPort::Input);
+    }
+    Prijemce prijemce = std::move(prijemce_);
+    prijemce_ = nullptr;
+    if (prijemce) {
+        prijemce(blok);
+    }
+    bezi_ = false;
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,71 @@
+#include "qtdialogy.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace vorlenta {
+
+namespace {
+
+QMessageBox::Icon ikonaQt(Ikona ikona) {
+    switch (ikona) {
+        case Ikona::chyba:
+            return QMessageBox::Critical;
+        case Ikona::varovani:
+            return QMessageBox::Warning;
+        case Ikona::otazka:
+            return QMessageBox::Question;
+        case Ikona::informace:
+            return QMessageBox::Information;
+        case Ikona::zadna:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int ukazBox(QWidget* vlastnik, const QString& text, const QString& titulek, Ikona ikona,
+            QMessageBox::StandardButtons tlacitka) {
+    QMessageBox box(ikonaQt(ikona), titulek, text, tlacitka, vlastnik);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+}  // namespace
+
+void QtDialogy::zprava(const QString& text, const QString& titulek, Ikona ikona) {
+    ukazBox(vlastnik_, text, titulek, ikona, QMessageBox::Ok);
+}
+
+bool QtDialogy::otazka(const QString& text, const QString& titulek, Ikona ikona) {
+    return ukazBox(vlastnik_, text, titulek, ikona, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+QString QtDialogy::otevritSoubor(const QString& filtr) {
+    return QFileDialog::getOpenFileName(vlastnik_, {}, {}, filtrQt(filtr));
+}
+
+QString QtDialogy::ulozitSoubor(const QString& filtr) {
+    return QFileDialog::getSaveFileName(vlastnik_, {}, {}, filtrQt(filtr));
+}
+
+int QtDialogy::spustDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+QString QtDialogy::filtrQt(const QString& filtr) {
+    static const QRegularExpression vzorVPopisu(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    const QStringList casti = filtr.split(QLatin1Char('|'));
+    QStringList filtry;
+    for (qsizetype i = 0; i + 1 < casti.size(); i += 2) {
+        QString popis = casti[i];
+        popis.remove(vzorVPopisu);
+        const QString vzory = casti[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(' ');
+        filtry << popis + QStringLiteral(" (") + vzory + QLatin1Char(')');
+    }
+    return filtry.join(QStringLiteral(";;"));
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vorlenta {
+
+// Keeps the screen on while the program runs.
+class UsporaEnergie {
+  public:
+    virtual ~UsporaEnergie() = default;
+    // Suspends the screen saver and power-saving timeouts; false when the system refused.
+    virtual bool pozastav() = 0;
+    // Gives back what pozastav took; harmless when nothing was taken.
+    virtual void obnov() = 0;
+};
+
+}  // namespace vorlenta

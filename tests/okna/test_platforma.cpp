@@ -1,0 +1,201 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "casovace.h"
+#include "prehravaczvuku.h"
+#include "prostreditestu.h"
+#include "qtdialogy.h"
+#include "systemovausporaenergie.h"
+#include "ulozenehodnoty.h"
+
+using namespace vorlenta;
+
+namespace {
+
+// Waits for the modal box, notes what it shows and clicks the button with the given text.
+struct Odpoved {
+    QString titulek;
+    QString text;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QStringList tlacitka;
+    bool modalni = false;
+    QWidget* vlastnik = nullptr;
+
+    void klikniPozdeji(const QString& tlacitko) {
+        QTimer::singleShot(0, [this, tlacitko] { klikni(tlacitko); });
+    }
+
+    void klikni(const QString& tlacitko) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(10, [this, tlacitko] { klikni(tlacitko); });
+            return;
+        }
+        titulek = box->windowTitle();
+        text = box->text();
+        ikona = box->icon();
+        modalni = box->isModal();
+        vlastnik = box->parentWidget();
+        for (QAbstractButton* b : box->buttons()) {
+            tlacitka << b->text().remove(QLatin1Char('&'));
+        }
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == tlacitko) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    }
+};
+
+}  // namespace
+
+class TestPlatforma : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void filtrSouboru_data() {
+        QTest::addColumn<QString>("filtr");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("ini") << "Konfigurační soubory (*.ini)|*.ini|"
+                             << "Konfigurační soubory (*.ini)";
+        QTest::newRow("bez vzoru v popisu") << "Výsledky|*.csv|"
+                                            << "Výsledky (*.csv)";
+        QTest::newRow("dva") << "Obrázky (*.bmp)|*.bmp;*.dib|Vše|*.*|"
+                             << "Obrázky (*.bmp *.dib);;Vše (*.*)";
+    }
+    void filtrSouboru() {
+        QFETCH(QString, filtr);
+        QFETCH(QString, qt);
+        QCOMPARE(QtDialogy::filtrQt(filtr), qt);
+    }
+
+    void otazkaCesky_data() {
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<bool>("vysledek");
+        QTest::newRow("Ano") << "Ano" << true;
+        QTest::newRow("Ne") << "Ne" << false;
+    }
+    void otazkaCesky() {
+        QFETCH(QString, tlacitko);
+        QFETCH(bool, vysledek);
+        QWidget okno;
+        QtDialogy dialogy(&okno);
+        Odpoved odpoved;
+        odpoved.klikniPozdeji(tlacitko);
+        QCOMPARE(dialogy.otazka(QStringLiteral("Hardware nekomunikuje! Přejete si pokračovat?"),
+                                QStringLiteral("Chyba"), Ikona::varovani),
+                 vysledek);
+        QCOMPARE(odpoved.titulek, QStringLiteral("Chyba"));
+        QCOMPARE(odpoved.text, QStringLiteral("Hardware nekomunikuje! Přejete si pokračovat?"));
+        QCOMPARE(odpoved.ikona, QMessageBox::Warning);
+        QCOMPARE(odpoved.tlacitka.size(), 2);
+        QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ano")));
+        QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ne")));
+        QVERIFY(odpoved.modalni);
+        QCOMPARE(odpoved.vlastnik, &okno);
+    }
+
+    void zprava() {
+        QWidget okno;
+        QtDialogy dialogy(&okno);
+        Odpoved odpoved;
+        odpoved.klikniPozdeji(QStringLiteral("OK"));
+        dialogy.zprava(QStringLiteral("Komunikační port nelze otevřít!"), QStringLiteral("Chyba"),
+                       Ikona::chyba);
+        QCOMPARE(odpoved.ikona, QMessageBox::Critical);
+        QCOMPARE(odpoved.tlacitka.size(), 1);
+    }
+
+    void zvukChybiNeboJeVadny() {
+        QTemporaryDir slozka;
+        int pipnuti = 0;
+        PrehravacZvuku prehravac([&] { ++pipnuti; });
+        prehravac.prehraj(slozka.filePath(QStringLiteral("neni.wav")));
+        QCOMPARE(pipnuti, 1);
+        QFile vadny(slozka.filePath(QStringLiteral("vadny.wav")));
+        QVERIFY(vadny.open(QIODevice::WriteOnly));
+        vadny.write("toto neni zvuk");
+        vadny.close();
+        prehravac.prehraj(vadny.fileName());
+        QTRY_COMPARE(pipnuti, 2);
+        QCOMPARE(prehravac.posledni(), vadny.fileName());
+        QCOMPARE(prehravac.pocetPozadavku(), 2);
+    }
+
+    // Sounds come by paths relative to the working folder; the newest cuts the one playing.
+    void novyZvukPreruseStary() {
+        const QString predtim = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources")));
+        int pipnuti = 0;
+        PrehravacZvuku prehravac([&] { ++pipnuti; });
+        prehravac.prehraj(QStringLiteral("soubory/count1.wav"));
+        prehravac.prehraj(QStringLiteral("soubory/start.wav"));
+        QDir::setCurrent(predtim);
+        QTRY_COMPARE(prehravac.findChildren<QSoundEffect*>().size(), 1);
+        const QSoundEffect* hraje = prehravac.findChildren<QSoundEffect*>().constFirst();
+        QVERIFY(hraje->source().toLocalFile().endsWith(QStringLiteral("soubory/start.wav")));
+        QCOMPARE(prehravac.posledni(), QStringLiteral("soubory/start.wav"));
+        QCOMPARE(pipnuti, 0);
+    }
+
+    void ulozenaCesta() {
+        UlozeneHodnoty hodnoty;
+        hodnoty.smazCestuIniSouboru();
+        QCOMPARE(hodnoty.cestaIniSouboru(), QString());
+        hodnoty.ulozCestuIniSouboru(QStringLiteral("/tmp/závod.ini"));
+        QCOMPARE(UlozeneHodnoty().cestaIniSouboru(), QStringLiteral("/tmp/závod.ini"));
+        const QSettings ulozene(QStringLiteral("Tamerix"), QStringLiteral("test_platforma"));
+        QCOMPARE(ulozene.value(QStringLiteral("Setting/iniFilePath")).toString(),
+                 QStringLiteral("/tmp/závod.ini"));
+        QVERIFY(ulozene.fileName().contains(QStringLiteral("qttest")));
+        hodnoty.smazCestuIniSouboru();
+        QCOMPARE(hodnoty.cestaIniSouboru(), QString());
+    }
+
+    // With no desktop to ask, power saving reports the failure and the program goes on.
+    void usporaBezPlochy() {
+        static QStringList hlaseni;
+        hlaseni.clear();
+        const QtMessageHandler puvodni = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& zprava) { hlaseni << zprava; });
+        {
+            SystemovaUsporaEnergie uspora;
+            QVERIFY(!uspora.pozastav());
+            uspora.obnov();
+        }
+        qInstallMessageHandler(puvodni);
+        QCOMPARE(hlaseni.size(), 1);
+        QVERIFY(hlaseni.constFirst().startsWith(QStringLiteral("Inhibit = ")));
+    }
+
+    void casovace() {
+        QList<int> tiky;
+        Casovace casovace([&](int id) { tiky << id; });
+        casovace.spust(3, 5);
+        casovace.spust(9, 5);
+        QVERIFY(casovace.bezi(3));
+        QVERIFY(!casovace.bezi(9));
+        QCOMPARE(casovace.interval(3), 5);
+        QTRY_VERIFY(tiky.size() >= 2);
+        casovace.zastav(3);
+        QVERIFY(!casovace.bezi(3));
+        QVERIFY(std::all_of(tiky.begin(), tiky.end(), [](int id) { return id == 3; }));
+        casovace.spust(3, 1000);
+        QCOMPARE(casovace.interval(3), 1000);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QStandardPaths::setTestModeEnabled(true);
+    // No desktop session: power saving must fail cleanly instead of touching a real one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/neexistuje/bus");
+    CAplikace aplikace(argc, argv);
+    TestPlatforma test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_platforma.moc"

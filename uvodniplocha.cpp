@@ -1,0 +1,19 @@
+#include "uvodniplocha.h"
+
+#include "zdroje.h"
+
+#include "rozlozeniokna.h"
+
+UvodniPlocha::UvodniPlocha(QWidget* rodic)
+    : QWidget(rodic), obrazek_(new QLabel(this)), radek_(new QLabel(this)) {
+    obrazek_->setObjectName(QStringLiteral("UvodniObrazek"));
+    obrazek_->setPixmap(bitmapa102());
+    radek_->setObjectName(QStringLiteral("StavovyRadek"));
+    radek_->setAlignment(Qt::AlignCenter);
+}
+
+void UvodniPlocha::resizeEvent(QResizeEvent* udalost) {
+    QWidget::resizeEvent(udalost);
+    obrazek_->setGeometry(obdelnikUvodnihoObrazku(size()));
+    radek_->setGeometry(obdelnikStavovehoRadku(size()));
+}
