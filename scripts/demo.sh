@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program together with a simulated track unit, so that anyone
+# can try it without a track. The demo has settings of its own under build/demo: the user's own
+# settings and remembered file are never touched.
+# Options are handed to the simulator, e.g. scripts/demo.sh --kolo 4000 --vyjeti 0.1
+set -euo pipefail
+cd "$(dirname "$0")/.."
+koren=$(pwd)
+
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build
+
+simulator="$koren/build/tools/simulator/vorlenta-simulator"
+demo="$koren/build/demo"
+trat="$demo/trat"
+nastaveni="$demo/demo.ini"
+konfigurace="$demo/config"
+mkdir -p "$konfigurace/Tamerix"
+
+# Factory settings, four named racers, and the simulator's line as the port.
+"$simulator" --demo-nastaveni "$nastaveni" --odkaz "$trat"
+
+# The remembered settings file, as the program stores it (QSettings of Tamerix/vorlenta, group
+# Setting); quoted, so that no character of the path is read as a separator.
+hodnota=${nastaveni//\\/\\\\}
+hodnota=${hodnota//\"/\\\"}
+printf '[Setting]\niniFilePath="%s"\n' "$hodnota" >"$konfigurace/Tamerix/vorlenta.conf"
+
+"$simulator" --odkaz "$trat" "$@" &
+simulator_pid=$!
+trap 'kill -TERM "$simulator_pid" 2>/dev/null || true; wait "$simulator_pid" 2>/dev/null || true' EXIT
+
+for _ in $(seq 100); do
+  if [ -L "$trat" ]; then
+    break
+  fi
+  if ! kill -0 "$simulator_pid" 2>/dev/null; then
+    echo "Simulátor dráhy se nespustil." >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ ! -L "$trat" ]; then
+  echo "Simulátor dráhy nevytvořil odkaz $trat." >&2
+  exit 1
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Program potřebuje grafické prostředí (není nastaveno DISPLAY ani WAYLAND_DISPLAY)." >&2
+  exit 1
+fi
+
+# The program finds its sounds in soubory/ of the working folder.
+cd "$koren/build"
+XDG_CONFIG_HOME="$konfigurace" ./vorlenta

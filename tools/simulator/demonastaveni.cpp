@@ -1,0 +1,18 @@
+#include "demonastaveni.h"
+
+#include "nastaveni.h"
+#include "textovysoubor.h"
+
+namespace vorlenta::simulator {
+
+bool zapisDemoNastaveni(const std::string& soubor, const std::string& port) {
+    Nastaveni nastaveni;
+    nastaveni.nastavTovarni();
+    for (std::size_t radek = 0; radek < DEMO_ZAVODNICI.size(); ++radek) {
+        nastaveni[indexJmena(static_cast<int>(radek))] = DEMO_ZAVODNICI[radek];
+    }
+    nastaveni[KOMUNIKACNI_PORT] = port;
+    return zapisTextovySoubor(soubor, nastaveni.SestavTextNastaveni());
+}
+
+}  // namespace vorlenta::simulator

@@ -1,0 +1,149 @@
+#include "simulator.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "demonastaveni.h"
+#include "pseudoterminal.h"
+#include "scenarpruchodu.h"
+#include "seriovezarizeni.h"
+#include "simulovanaauta.h"
+#include "souborovyvystup.h"
+#include "vysilac.h"
+
+namespace vorlenta::simulator {
+namespace {
+
+volatile std::sig_atomic_t konec = 0;
+
+void priSignalu(int) {
+    konec = 1;
+}
+
+// Ends the run cleanly on Ctrl+C, TERM and a closed terminal, so that the link is removed.
+void zachytSignaly() {
+    struct sigaction akce {};
+    akce.sa_handler = priSignalu;
+    sigemptyset(&akce.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &akce, nullptr);
+    }
+}
+
+int chyba(const std::string& text) {
+    std::cerr << "vorlenta-simulator: " << text << '\n';
+    return KOD_CHYBA;
+}
+
+std::string absolutni(const std::string& cesta) {
+    std::error_code chybaCesty;
+    const auto vysledek = std::filesystem::absolute(cesta, chybaCesty);
+    return chybaCesty ? cesta : vysledek.lexically_normal().string();
+}
+
+}  // namespace
+
+int Simulator::spust() {
+    std::signal(SIGPIPE, SIG_IGN);  // a closed pipe becomes EPIPE, the end of a run
+    if (!volby_.demoNastaveni.empty()) {
+        return zapisNastaveni();
+    }
+    auto zdroj = vytvorZdroj();
+    if (!zdroj) {
+        return KOD_CHYBA;
+    }
+    ProudZaznamu proud(std::move(zdroj));
+    switch (volby_.cil) {
+        case Cil::Soubor:
+            return doSouboru(proud);
+        case Cil::Zarizeni:
+            return doZarizeni(proud);
+        case Cil::Pseudoterminal:
+            break;
+    }
+    return naPseudoterminal(proud);
+}
+
+int Simulator::zapisNastaveni() const {
+    const std::string port =
+        volby_.cil == Cil::Pseudoterminal ? absolutni(volby_.cesta) : volby_.cesta;
+    if (!zapisDemoNastaveni(volby_.demoNastaveni, port)) {
+        return chyba("Soubor nastavení „" + volby_.demoNastaveni +
+                     "“ nelze zapsat: " + std::strerror(errno));
+    }
+    return KOD_V_PORADKU;
+}
+
+std::unique_ptr<ZdrojPruchodu> Simulator::vytvorZdroj() const {
+    if (volby_.scenar.empty()) {
+        return std::make_unique<SimulovanaAuta>(volby_.auta, volby_.pocatekHodin);
+    }
+    std::ifstream soubor(volby_.scenar);
+    if (!soubor) {
+        chyba("Scénář „" + volby_.scenar + "“ nelze otevřít: " + std::strerror(errno));
+        return nullptr;
+    }
+    auto nacteno = ScenarPruchodu::nacti(soubor);
+    if (const auto* text = std::get_if<std::string>(&nacteno)) {
+        chyba("Chyba ve scénáři „" + volby_.scenar + "“, " + *text);
+        return nullptr;
+    }
+    return std::make_unique<ScenarPruchodu>(std::get<std::vector<Pruchod>>(std::move(nacteno)));
+}
+
+int Simulator::doSouboru(ProudZaznamu& proud) const {
+    SouborovyVystup vystup;
+    if (volby_.cesta != "-" && !vystup.otevri(volby_.cesta)) {
+        return chyba("Soubor „" + volby_.cesta + "“ nelze vytvořit: " + std::strerror(errno));
+    }
+    return vysilej(proud, vystup, false);
+}
+
+int Simulator::naPseudoterminal(ProudZaznamu& proud) const {
+    PseudoTerminal terminal;
+    if (auto text = terminal.otevri()) {
+        return chyba(*text);
+    }
+    zachytSignaly();
+    std::string popis = terminal.cesta();
+    if (!volby_.cesta.empty()) {
+        if (auto text = terminal.propoj(volby_.cesta)) {
+            return chyba(*text);
+        }
+        popis += " (odkaz " + absolutni(volby_.cesta) + ")";
+    }
+    std::cout << "Simulátor jednotky dráhy vysílá na " << popis
+              << ", 57 600 Bd 8N1. Ukončíte ho klávesami Ctrl+C." << std::endl;
+    return vysilej(proud, terminal, true);
+}
+
+int Simulator::doZarizeni(ProudZaznamu& proud) const {
+    SerioveZarizeni zarizeni;
+    if (auto text = zarizeni.otevri(volby_.cesta)) {
+        return chyba(*text);
+    }
+    zachytSignaly();
+    std::cout << "Simulátor jednotky dráhy vysílá do zařízení " << volby_.cesta
+              << ", 57 600 Bd 8N1. Ukončíte ho klávesami Ctrl+C." << std::endl;
+    return vysilej(proud, zarizeni, true);
+}
+
+int Simulator::vysilej(ProudZaznamu& proud, Vystup& vystup, bool casovat) const {
+    RezimVysilani rezim{casovat, std::nullopt, volby_.pocatekHodin};
+    const auto sekund = volby_.delkaSekund.value_or(casovat ? 0.0 : VYCHOZI_DELKA_SOUBORU);
+    if (sekund > 0.0) {
+        rezim.delka = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<double>(sekund));
+    }
+    Vysilac vysilac(proud, vystup, rezim);
+    if (vysilac.vysilej(konec) == VysledekZapisu::Chyba) {
+        return chyba(std::string("Zápis se nezdařil: ") + std::strerror(errno));
+    }
+    return KOD_V_PORADKU;
+}
+
+}  // namespace vorlenta::simulator

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace vorlenta::simulator {
+
+enum class VysledekZapisu {
+    Zapsano,   // written, or lost on the line as a real line loses what nobody takes
+    Uzavreno,  // the reader has gone (a closed pipe): the end, not a fault
+    Chyba,     // errno tells why
+};
+
+// Where the unit's bytes go.
+class Vystup {
+  public:
+    virtual ~Vystup() = default;
+    virtual VysledekZapisu zapis(std::string_view bajty) = 0;
+};
+
+}  // namespace vorlenta::simulator
