@@ -62,17 +62,17 @@ class PoleRadku {
         if (!hodnota->is_number_integer()) {
             return selhani(std::string("pole \"") + pole + "\" musí být celé číslo.");
         }
-        const bool vRozsahu =
-            hodnota->is_number_unsigned()
-                ? hodnota->get<std::uint64_t>() <= static_cast<std::uint64_t>(po)
-                : hodnota->get<std::int64_t>() >= od && hodnota->get<std::int64_t>() <= po;
-        if (!vRozsahu) {
+        // JSON keeps non-negative integers unsigned, so the top of that range has no int64.
+        const bool nadInt64 =
+            hodnota->is_number_unsigned() &&
+            hodnota->get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        const std::int64_t cislo = nadInt64 ? 0 : hodnota->get<std::int64_t>();
+        if (nadInt64 || cislo < od || cislo > po) {
             return selhani(std::string("pole \"") + pole + "\" musí ležet mezi " +
                            std::to_string(od) + " a " + std::to_string(po) + ".");
         }
-        return hodnota->is_number_unsigned()
-                   ? static_cast<std::int64_t>(hodnota->get<std::uint64_t>())
-                   : hodnota->get<std::int64_t>();
+        return cislo;
     }
 
     std::optional<std::string> text(const char* pole) {
