@@ -10,7 +10,7 @@ enum class Ikona { zadna, chyba, varovani, otazka, informace };
 // Everything the race engine asks of the world around it. Questions and messages are modal:
 // the call returns when the user has answered.
 class HostZavodu {
-public:
+  public:
     virtual ~HostZavodu() = default;
     virtual void zprava(const std::string& text, const std::string& titulek, Ikona ikona) = 0;
     // Yes/No question; true for Yes.

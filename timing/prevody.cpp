@@ -9,8 +9,12 @@ namespace {
 constexpr auto kMin32 = std::numeric_limits<std::int32_t>::min();
 constexpr auto kMax32 = std::numeric_limits<std::int32_t>::max();
 
-bool jeMezera(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool jeCislice(char c) { return c >= '0' && c <= '9'; }
+bool jeMezera(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool jeCislice(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string doplnNulami(std::int32_t cast, std::size_t delka) {
     std::string text = CisloNaText(cast);
@@ -39,7 +43,9 @@ std::int32_t saturuj32(double hodnota) {
     return hodnota >= static_cast<double>(kMax32) ? kMax32 : static_cast<std::int32_t>(hodnota);
 }
 
-std::string CisloNaText(std::int32_t cislo) { return std::to_string(cislo); }
+std::string CisloNaText(std::int32_t cislo) {
+    return std::to_string(cislo);
+}
 
 std::int32_t TextNaCislo(std::string_view text) {
     std::size_t i = 0;

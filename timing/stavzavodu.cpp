@@ -8,7 +8,10 @@ namespace vorlenta {
 
 RadekTabulky StavZavodu::pocatecniRadek(const Nastaveni& nastaveni, int radek) {
     const std::string& jmeno = nastaveni.jmeno(radek);
-    return {"( )", jmeno.empty() ? BEZ_ZAVODNIKA : jmeno, "0", "...", "...", "...", "...", "...",
+    return {"( )", jmeno.empty() ? BEZ_ZAVODNIKA : jmeno,
+            "0",   "...",
+            "...", "...",
+            "...", "...",
             "8",   PRAPOR_ZELENY};
 }
 

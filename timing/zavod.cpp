@@ -1,36 +1,187 @@
 #include "zavod.h"
 
+#include <limits>
+#include <utility>
+
+#include "bunky.h"
+#include "hlaseni.h"
 #include "nastaveni.h"
+#include "poradiprechodu.h"
+#include "prubehkola.h"
+#include "textvysledku.h"
 
 namespace vorlenta {
 
+namespace {
+
+constexpr std::int32_t PRVNI_AKCE = 3100;
+constexpr std::int32_t POSLEDNI_AKCE = 3115;
+
+// a - b for two clock stamps, saturating instead of overflowing.
+std::int64_t rozdilCasu(std::int64_t a, std::int64_t b) {
+    std::int64_t rozdil = 0;
+    if (__builtin_sub_overflow(a, b, &rozdil)) {
+        return a < b ? std::numeric_limits<std::int64_t>::min()
+                     : std::numeric_limits<std::int64_t>::max();
+    }
+    return rozdil;
+}
+
+}  // namespace
+
 Zavod::Zavod(HostZavodu& host, const Nastaveni& nastaveni) : host_(host), nastaveni_(nastaveni) {}
 
-void Zavod::vyplnPocatecniRadky() { stav_.vyplnPocatecniRadky(nastaveni_); }
+template <typename Udalost>
+void Zavod::vyrid(Udalost&& udalost) {
+    if (zaneprazdnen_) {
+        odlozene_.emplace_back(std::forward<Udalost>(udalost));
+        return;
+    }
+    zaneprazdnen_ = true;
+    udalost();
+    while (!odlozene_.empty()) {
+        const std::function<void()> dalsi = std::move(odlozene_.front());
+        odlozene_.pop_front();
+        dalsi();
+    }
+    zaneprazdnen_ = false;
+}
 
-void Zavod::restart() { stav_.restart(nastaveni_); }
+void Zavod::vyplnPocatecniRadky() {
+    vyrid([this] { stav_.vyplnPocatecniRadky(nastaveni_); });
+}
 
-void Zavod::cteni(std::int64_t, std::string_view) {}
+void Zavod::restart() {
+    vyrid([this] { stav_.restart(nastaveni_); });
+}
 
-void Zavod::start(std::int64_t) { stav_.StartDan = true; }
+void Zavod::cteni(std::int64_t, std::string_view data) {
+    vyrid([this, blok = std::string(data.substr(0, DELKA_CTENI))] { zpracujCteni(blok); });
+}
+
+void Zavod::start(std::int64_t) {
+    vyrid([this] { stav_.StartDan = true; });
+}
 
 void Zavod::tabule(std::int64_t) {
-    stav_.TabuleNaCeleObrazovce = true;
-    stav_.vyplnJmena(nastaveni_);
+    vyrid([this] {
+        stav_.TabuleNaCeleObrazovce = true;
+        stav_.vyplnJmena(nastaveni_);
+    });
 }
 
 void Zavod::ulityStart(std::int32_t kanal) {
-    if (kanal >= 1 && kanal <= POCET_ZAVODNIKU) {
-        stav_.PriznakyKanalu[static_cast<std::size_t>(kanal - 1)].Odstartovan = false;
+    vyrid([this, kanal] {
+        if (kanal >= 1 && kanal <= POCET_ZAVODNIKU) {
+            stav_.PriznakyKanalu[index(kanal - 1)].Odstartovan = false;
+        }
+    });
+}
+
+void Zavod::akce(std::int64_t, std::int32_t id) {
+    vyrid([this, id] { zpracujAkci(id); });
+}
+
+void Zavod::hodiny(std::int64_t t) {
+    vyrid([this, t] { zpracujHodiny(t); });
+}
+
+void Zavod::zpracujCteni(std::string_view data) {
+    if (data.size() < DELKA_CTENI) {
+        // Stopped first, so the question cannot come twice while it is open.
+        host_.zastavCasovacCteni();
+        if (!host_.otazka(hlaseni::HARDWARE_NEKOMUNIKUJE, hlaseni::TITULEK_CHYBA,
+                          Ikona::varovani)) {
+            return;
+        }
+        host_.spustCasovacCteni(stav_.IntervalCteni);
+    }
+    const DekodovanyBlok blok = dekodujBlok(data, stav_.ZaznamKanalu, stav_.PrijataData);
+    if (blok.chybnaData) {
+        host_.zprava(hlaseni::CHYBNA_DATA, hlaseni::TITULEK_CHYBA, Ikona::varovani);
+    }
+    // Every crossing of the block counts, bunched cars and a car seen twice included.
+    for (const Prechod& prechod : seradPrechody(blok.prechody)) {
+        zpracujPrechod(prechod);
     }
 }
 
-void Zavod::akce(std::int64_t, std::int32_t) {}
+void Zavod::zpracujPrechod(const Prechod& prechod) {
+    const int c = prechod.kanal - 1;
+    const std::int32_t cas = prechod.zaznam.CasPruchodu;
+    Priznaky& priznaky = stav_.PriznakyKanalu[index(c)];
+    std::int32_t& posledniCas = stav_.PosledniCasKanalu[index(c)];
+    if (cas == posledniCas) {
+        return;
+    }
+    if (!priznaky.Synchronizovan || !priznaky.Odstartovan || c >= POCET_ZAVODNIKU) {
+        posledniCas = cas;
+    }
+    if (!priznaky.Synchronizovan) {
+        // The first record only tells where the unit's clock stands.
+        priznaky.Synchronizovan = true;
+        stav_.RekordKanalu[index(c)].NejlepsiKolo = ZADNE_KOLO;
+    } else if (!priznaky.Odstartovan) {
+        priznaky.Odstartovan = true;
+        stav_.BeziCasZavodu = stav_.StartDan;
+    } else if (c < POCET_ZAVODNIKU) {
+        PrubehKola(stav_, nastaveni_, host_, c, prechod.zaznam).proved();
+    }
+}
 
-void Zavod::hodiny(std::int64_t) {}
+void Zavod::zpracujAkci(std::int32_t id) {
+    if (id < PRVNI_AKCE || id > POSLEDNI_AKCE) {
+        return;
+    }
+    const int r = (id - PRVNI_AKCE) / 2;
+    const bool navrat = (id - PRVNI_AKCE) % 2 == 0;
+    Akce& akce = stav_.CekajiciAkce[index(r)];
+    bool& pozadavek = navrat ? akce.Navrat : akce.Diskvalifikace;
+    if (pozadavek) {
+        host_.zprava(hlaseni::AKCE_PROBIHA, hlaseni::TITULEK_INFORMACE, Ikona::informace);
+        return;
+    }
+    if (navrat != stav_.Diskvalifikovan[index(r)]) {
+        host_.zprava(hlaseni::AKCE_V_ROZPORU, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
+        return;
+    }
+    if (navrat) {
+        host_.zvuk(hlaseni::ZVUK_GO);
+        bunka(stav_, r, SLOUPEC_PORADI) = hlaseni::PORADI_GO;
+        bunka(stav_, r, SLOUPEC_PRAPOR) = PRAPOR_ZELENY;
+        stav_.predejRadek(r);
+    }
+    pozadavek = true;
+}
 
-bool Zavod::zavodSkoncil() const { return false; }
+void Zavod::zpracujHodiny(std::int64_t t) {
+    if (!stav_.BeziCasZavodu) {
+        return;
+    }
+    if (stav_.ZacatekCasuZavodu == 0) {
+        stav_.ZacatekCasuZavodu = t;
+    }
+    stav_.CasZavodu = static_cast<double>(rozdilCasu(t, stav_.ZacatekCasuZavodu));
+    host_.nastavTitulek(titulekTabule() + hlaseni::TITULEK_CAS +
+                        CasNaText(saturuj32(stav_.CasZavodu)));
+}
 
-std::string Zavod::vysledky() const { return {}; }
+bool Zavod::zavodSkoncil() const {
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        if (bunka(stav_, r, SLOUPEC_PRAPOR) != PRAPOR_CIL && !stav_.Diskvalifikovan[index(r)] &&
+            bunka(stav_, r, SLOUPEC_JMENO) != BEZ_ZAVODNIKA) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Zavod::vysledky() const {
+    return textVysledku(stav_.TabulkaVysledku, stav_.CasZavodu);
+}
+
+std::string Zavod::titulekTabule() const {
+    return hlaseni::TITULEK_OKNA + nastaveni_[POCET_KOL];
+}
 
 }  // namespace vorlenta

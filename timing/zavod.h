@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "dekoder.h"
 #include "hostzavodu.h"
 #include "stavzavodu.h"
 
@@ -14,8 +17,13 @@ class Nastaveni;
 // The race engine. It owns the race state and changes it only through the events below, each
 // of which carries the program's clock in milliseconds; it never reads a clock itself, so a
 // race log of these events replays to the same table.
+//
+// The host's messages and questions are modal and let further events in while they are open.
+// Such an event is not handled inside the one that asked: it waits and is handled right after
+// it, in the order the events came. So polls never nest, and the state every event sees is the
+// one a replay of the events in that order gives.
 class Zavod {
-public:
+  public:
     Zavod(HostZavodu& host, const Nastaveni& nastaveni);
 
     const StavZavodu& stav() const { return stav_; }
@@ -44,11 +52,22 @@ public:
     bool zavodSkoncil() const;
     // The results file text (UTF-8, CR LF between lines, no line break at the end).
     std::string vysledky() const;
+    // The window title of the scoreboard before the race clock runs: the chosen laps.
+    std::string titulekTabule() const;
 
-private:
+  private:
+    template <typename Udalost>
+    void vyrid(Udalost&& udalost);
+    void zpracujCteni(std::string_view data);
+    void zpracujPrechod(const Prechod& prechod);
+    void zpracujAkci(std::int32_t id);
+    void zpracujHodiny(std::int64_t t);
+
     HostZavodu& host_;
     const Nastaveni& nastaveni_;
     StavZavodu stav_;
+    bool zaneprazdnen_ = false;
+    std::deque<std::function<void()>> odlozene_;
 };
 
 }  // namespace vorlenta

@@ -1,0 +1,41 @@
+#pragma once
+
+// The sounds and message texts of the race engine. Operators know the texts by heart and the
+// sound files are named by these paths in every installation, so they never change.
+
+namespace vorlenta::hlaseni {
+
+inline constexpr const char* ZVUK_BEEP = "soubory/beep.wav";
+inline constexpr const char* ZVUK_KOLO = "soubory/nextRounds.wav";
+inline constexpr const char* ZVUK_CIL = "soubory/finish.wav";
+inline constexpr const char* ZVUK_MALO_PALIVA = "soubory/fuellow.wav";
+inline constexpr const char* ZVUK_VYJETI = "soubory/relais.wav";
+inline constexpr const char* ZVUK_GO = "soubory/go.wav";
+
+inline constexpr const char* HARDWARE_NEKOMUNIKUJE =
+    "Hardware nekomunikuje! Přejete si pokračovat?";
+inline constexpr const char* CHYBNA_DATA =
+    "Zpracovávaná data nejsou korektní, neodpovídají formátování!";
+inline constexpr const char* AKCE_PROBIHA = "Akce se právě provádí, strpení ...";
+inline constexpr const char* AKCE_V_ROZPORU = "Akce nelze provést, je v rozporu s logikou!";
+inline constexpr const char* DISKVALIFIKOVAN_ZACATEK = "Závodník [";
+inline constexpr const char* DISKVALIFIKOVAN_KONEC =
+    "] již byl diskvalifikován! Prosím, opusťte závod.";
+
+inline constexpr const char* TITULEK_CHYBA = "Chyba";
+inline constexpr const char* TITULEK_INFORMACE = "Informace";
+inline constexpr const char* TITULEK_INFORMACE_MALE = "informace";
+inline constexpr const char* TITULEK_VAROVANI = "Varování";
+
+inline constexpr const char* TITULEK_OKNA =
+    "..:: Základní program modelové autodráhy Vorlenta ::.. VOLENá KOLA: ";
+inline constexpr const char* TITULEK_CAS = " / čAS ZáVODU: ";
+
+inline constexpr const char* PORADI_ZACATEK = "( )";
+inline constexpr const char* PORADI_VYRAZEN = "!";
+inline constexpr const char* PORADI_GO = "GO";
+inline constexpr const char* ZTRATA_VEDENI = "- průběžné vedení -";
+inline constexpr const char* ZTRATA_DISKVALIFIKACE = "- diskvalifikace -";
+inline constexpr const char* NEZNAMA_HODNOTA = "...";
+
+}  // namespace vorlenta::hlaseni

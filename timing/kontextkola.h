@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "stavzavodu.h"
+
+namespace vorlenta {
+
+// The values one lap sequence works out and hands from step to step. A fresh one is made for
+// every crossing, so the flags of a return to the race never leak into the next crossing.
+struct KontextKola {
+    int kanal = 0;  // channel index 0..31
+    int radek = 0;  // racer row; the same as the channel index for channels 1..8
+    Zaznam zaznam;  // the record that reported this crossing
+
+    std::int32_t casKola = 0;  // ms, from the track unit's clock
+    bool zapornyCas = false;   // the unit's clock went back: no lap time to show
+    std::int32_t rychlost = 0;
+    std::int32_t nadrz = 0;  // tank digit + 1
+    std::int32_t predchoziPoradi = 0;
+
+    std::int32_t vedouciKola = 0;  // 0 = no leader
+    int vedouciRadek = -1;
+
+    bool ZmrazitPoradi = false;
+    bool NavratProbehl = false;
+};
+
+}  // namespace vorlenta

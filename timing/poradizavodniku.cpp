@@ -1,0 +1,123 @@
+#include "poradizavodniku.h"
+
+#include <algorithm>
+
+#include "bunky.h"
+#include "hlaseni.h"
+
+namespace vorlenta {
+
+namespace {
+
+// Positions above this exist only while a disqualified racer leaves the field.
+constexpr std::int32_t NEJVYSSI_PORADI = 32;
+
+}  // namespace
+
+void PoradiZavodniku::urciPoradi() {
+    const int r = kolo_.radek;
+    const std::int32_t kolaR = kola(stav_, r);
+    std::optional<std::int32_t> posledni;
+    for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+        if (q != r && kola(stav_, q) >= kolaR) {
+            const std::int32_t p = poradi(stav_, q);
+            posledni = posledni ? std::max(*posledni, p) : p;
+        }
+    }
+    bunka(stav_, r, SLOUPEC_PORADI) = CisloNaText(secti32(posledni.value_or(0), 1));
+}
+
+void PoradiZavodniku::najdiVedouciho() {
+    kolo_.vedouciKola = 0;
+    kolo_.vedouciRadek = -1;
+    for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+        const std::int32_t kolaQ = kola(stav_, q);
+        if (kolaQ < kolo_.vedouciKola || kolaQ == 0 || stav_.Diskvalifikovan[index(q)]) {
+            continue;
+        }
+        const std::int32_t poradiVedouciho =
+            kolo_.vedouciRadek < 0 ? -1 : poradi(stav_, kolo_.vedouciRadek);
+        if (kolaQ > kolo_.vedouciKola || poradi(stav_, q) < poradiVedouciho) {
+            kolo_.vedouciKola = kolaQ;
+            kolo_.vedouciRadek = q;
+        }
+    }
+}
+
+void PoradiZavodniku::orazitkujKolo() {
+    const std::int32_t pocetKol = kola(stav_, kolo_.radek);
+    if (pocetKol < 0) {
+        return;
+    }
+    auto& casy = stav_.CasyKol[index(kolo_.radek)];
+    if (casy.size() <= index(pocetKol)) {
+        casy.resize(index(pocetKol) + 1, 0);
+    }
+    casy[index(pocetKol)] = kolo_.zaznam.CasPruchodu;
+}
+
+std::optional<std::int64_t> PoradiZavodniku::razitko(int radek, std::int32_t pocetKol) const {
+    const auto& casy = stav_.CasyKol[index(radek)];
+    if (pocetKol < 0 || index(pocetKol) >= casy.size()) {
+        return std::nullopt;
+    }
+    return casy[index(pocetKol)];
+}
+
+void PoradiZavodniku::napisZtratu() {
+    const int r = kolo_.radek;
+    std::string& ztrata = bunka(stav_, r, SLOUPEC_ZTRATA);
+    if (kolo_.vedouciKola == 0 || kolo_.vedouciRadek == r) {
+        ztrata = hlaseni::ZTRATA_VEDENI;
+        return;
+    }
+    const std::int32_t kolaR = kola(stav_, r);
+    const auto casVedouciho = razitko(kolo_.vedouciRadek, kolaR);
+    const std::int64_t rozdil =
+        casVedouciho ? std::int64_t{kolo_.zaznam.CasPruchodu} - *casVedouciho : 0;
+    if (!casVedouciho || rozdil < 0) {
+        // No stamp to measure from, or the unit's clock went back in between: a negative time
+        // would only mislead, so the gap stays unknown until the next lap.
+        ztrata = hlaseni::NEZNAMA_HODNOTA;
+        return;
+    }
+    const std::int32_t pozadu = secti32(kolo_.vedouciKola, -kolaR);
+    ztrata = (pozadu > 0 ? CisloNaText(pozadu) : std::string()) + " [ " +
+             CasNaText(saturuj32(rozdil)) + " ]";
+}
+
+void PoradiZavodniku::posunOstatni(std::int32_t predchozi, std::int32_t nove) {
+    if (predchozi == nove || predchozi == 0) {
+        return;
+    }
+    for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+        posunRadek(q, predchozi, nove);
+        oznacZastaralouZtratu(q, predchozi, nove);
+    }
+}
+
+void PoradiZavodniku::posunRadek(int q, std::int32_t predchozi, std::int32_t nove) {
+    const std::int64_t nahoru = predchozi > nove ? 1 : 0;
+    const std::int64_t p = poradi(stav_, q);
+    const std::int64_t dolni = std::min(predchozi, nove);
+    const std::int64_t horni = std::max(predchozi, nove);
+    if (p + (1 - nahoru) < dolni || p + nahoru > horni || q == kolo_.radek || p <= 0) {
+        return;
+    }
+    if (!kolo_.ZmrazitPoradi) {
+        bunka(stav_, q, SLOUPEC_PORADI) = CisloNaText(saturuj32(nahoru ? p + 1 : p - 1));
+    }
+    if (nove > NEJVYSSI_PORADI && poradi(stav_, q) == 1) {
+        bunka(stav_, q, SLOUPEC_ZTRATA) = hlaseni::ZTRATA_VEDENI;
+    }
+}
+
+void PoradiZavodniku::oznacZastaralouZtratu(int q, std::int32_t predchozi, std::int32_t nove) {
+    const bool zmenaVedeni = nove == 1 || (predchozi == 1 && poradi(stav_, q) != 1);
+    if (zmenaVedeni && kolo_.vedouciKola != 0 && q != kolo_.vedouciRadek &&
+        !stav_.Diskvalifikovan[index(q)]) {
+        bunka(stav_, q, SLOUPEC_ZTRATA) = hlaseni::NEZNAMA_HODNOTA;
+    }
+}
+
+}  // namespace vorlenta

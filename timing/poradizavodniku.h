@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "kontextkola.h"
+#include "stavzavodu.h"
+
+namespace vorlenta {
+
+// Positions, leader and gaps for the racer whose crossing is being processed. Positions are
+// never sorted: each lap moves the racer that crossed and shifts the ones it passed.
+class PoradiZavodniku {
+  public:
+    PoradiZavodniku(StavZavodu& stav, KontextKola& kolo) : stav_(stav), kolo_(kolo) {}
+
+    // One place behind the last of the racers with at least as many laps.
+    void urciPoradi();
+    // Most laps wins; on equal laps the lower position, then the lower row.
+    void najdiVedouciho();
+    // Remembers when the racer reached its current lap count: the crossing time of the unit.
+    void orazitkujKolo();
+    // The racer's gap to the leader, laps behind and time since the leader's same lap.
+    void napisZtratu();
+    // Moves the racers between the two positions one place to make room, and marks stale
+    // gaps when the head of the race changed.
+    void posunOstatni(std::int32_t predchozi, std::int32_t nove);
+
+  private:
+    std::optional<std::int64_t> razitko(int radek, std::int32_t pocetKol) const;
+    void posunRadek(int radek, std::int32_t predchozi, std::int32_t nove);
+    void oznacZastaralouZtratu(int radek, std::int32_t predchozi, std::int32_t nove);
+
+    StavZavodu& stav_;
+    KontextKola& kolo_;
+};
+
+}  // namespace vorlenta

@@ -1,0 +1,121 @@
+#include "prubehkola.h"
+
+#include "bunky.h"
+#include "hlaseni.h"
+#include "nastaveni.h"
+#include "rychlostkola.h"
+
+namespace vorlenta {
+
+PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, int kanal,
+                       const Zaznam& zaznam)
+    : stav_(stav),
+      nastaveni_(nastaveni),
+      host_(host),
+      kolo_{.kanal = kanal, .radek = kanal, .zaznam = zaznam},
+      poradi_(stav_, kolo_),
+      pravidla_(stav_, nastaveni_, host_, kolo_, poradi_) {}
+
+bool PrubehKola::diskvalifikovan() const {
+    return stav_.Diskvalifikovan[index(kolo_.radek)];
+}
+
+void PrubehKola::proved() {
+    spocitejCasKola();
+    if (!diskvalifikovan()) {
+        if (dokoncenyZavodnik()) {
+            return;
+        }
+        zapisKolo();
+    }
+    kolo_.nadrz = secti32(kolo_.zaznam.Nadrz, 1);
+    kolo_.predchoziPoradi = poradi(stav_, kolo_.radek);
+    if (!diskvalifikovan()) {
+        bunka(stav_, kolo_.radek, SLOUPEC_NADRZ) = CisloNaText(kolo_.nadrz);
+        poradi_.urciPoradi();
+        poradi_.najdiVedouciho();
+    }
+    for (;;) {
+        switch (odRazitka()) {
+            case PokracovaniKola::konecKola:
+                ukonciKolo();
+                return;
+            case PokracovaniKola::dalsiPrechod:
+                return;
+            case PokracovaniKola::znovuOdPoradi:
+                // The return to the race runs the positions again even in its first pass,
+                // while the racer still counts as disqualified.
+                poradi_.urciPoradi();
+                poradi_.najdiVedouciho();
+                break;
+        }
+    }
+}
+
+void PrubehKola::spocitejCasKola() {
+    const std::int64_t rozdil =
+        std::int64_t{kolo_.zaznam.CasPruchodu} - stav_.PosledniCasKanalu[index(kolo_.kanal)];
+    kolo_.zapornyCas = rozdil < 0;
+    kolo_.casKola = saturuj32(rozdil);
+    kolo_.rychlost = rychlostKola(TextNaCislo(nastaveni_[MERITKO]),
+                                  TextNaCislo(nastaveni_[DELKA_DRAHY]), kolo_.casKola);
+}
+
+bool PrubehKola::dokoncenyZavodnik() {
+    if (bunka(stav_, kolo_.radek, SLOUPEC_PRAPOR) != PRAPOR_CIL) {
+        return false;
+    }
+    stav_.PosledniCasKanalu[index(kolo_.kanal)] = kolo_.zaznam.CasPruchodu;
+    host_.zvuk(hlaseni::ZVUK_BEEP);
+    return true;
+}
+
+void PrubehKola::zapisKolo() {
+    const int r = kolo_.radek;
+    bunka(stav_, r, SLOUPEC_KOLA) = CisloNaText(secti32(kola(stav_, r), 1));
+    if (kolo_.zapornyCas) {
+        // The unit's clock was restarted: the lap counts, but its time and speed are unknown
+        // and must not spoil the best lap or the top speed.
+        bunka(stav_, r, SLOUPEC_POSLEDNI_KOLO) = hlaseni::NEZNAMA_HODNOTA;
+        bunka(stav_, r, SLOUPEC_RYCHLOST) = hlaseni::NEZNAMA_HODNOTA;
+        return;
+    }
+    bunka(stav_, r, SLOUPEC_POSLEDNI_KOLO) = CasNaText(kolo_.casKola);
+    bunka(stav_, r, SLOUPEC_RYCHLOST) = CisloNaText(kolo_.rychlost);
+    zapisRekordy();
+}
+
+void PrubehKola::zapisRekordy() {
+    const int r = kolo_.radek;
+    Rekord& rekord = stav_.RekordKanalu[index(kolo_.kanal)];
+    if (rekord.NejlepsiKolo > kolo_.casKola) {
+        rekord.NejlepsiKolo = kolo_.casKola;
+    }
+    bunka(stav_, r, SLOUPEC_NEJLEPSI_KOLO) = CasNaText(rekord.NejlepsiKolo);
+    if (rekord.MaxRychlost < kolo_.rychlost) {
+        rekord.MaxRychlost = kolo_.rychlost;
+    }
+    bunka(stav_, r, SLOUPEC_MAX_RYCHLOST) = CisloNaText(rekord.MaxRychlost);
+}
+
+PokracovaniKola PrubehKola::odRazitka() {
+    poradi_.orazitkujKolo();
+    if (!diskvalifikovan()) {
+        poradi_.napisZtratu();
+    }
+    if (pravidla_.testCile()) {
+        return PokracovaniKola::konecKola;
+    }
+    poradi_.posunOstatni(kolo_.predchoziPoradi, poradi(stav_, kolo_.radek));
+    if (!kolo_.NavratProbehl) {
+        host_.zvuk(hlaseni::ZVUK_KOLO);
+    }
+    return pravidla_.pravidlaNaKonciKola();
+}
+
+void PrubehKola::ukonciKolo() {
+    stav_.PosledniCasKanalu[index(kolo_.kanal)] = kolo_.zaznam.CasPruchodu;
+    stav_.predejRadek(kolo_.radek);
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "hostzavodu.h"
+#include "kontextkola.h"
+#include "poradizavodniku.h"
+#include "pravidlazavodu.h"
+#include "stavzavodu.h"
+
+namespace vorlenta {
+
+class Nastaveni;
+
+// The lap sequence of one crossing of a racer's channel: lap count, times and speeds, then
+// positions, gaps and the race rules, and the row handed to the scoreboard.
+class PrubehKola {
+  public:
+    PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, int kanal,
+               const Zaznam& zaznam);
+
+    void proved();
+
+  private:
+    void spocitejCasKola();
+    bool dokoncenyZavodnik();
+    void zapisKolo();
+    void zapisRekordy();
+    PokracovaniKola odRazitka();
+    void ukonciKolo();
+    bool diskvalifikovan() const;
+
+    StavZavodu& stav_;
+    const Nastaveni& nastaveni_;
+    HostZavodu& host_;
+    KontextKola kolo_;
+    PoradiZavodniku poradi_;
+    PravidlaZavodu pravidla_;
+};
+
+}  // namespace vorlenta
