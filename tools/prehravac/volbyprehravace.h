@@ -7,11 +7,11 @@
 namespace vorlenta {
 
 struct VolbyPrehravace {
-    std::string zaznam;              // the log to replay
-    std::optional<std::string> csv;  // --csv FILE: the results file to write
-    bool udalosti = false;           // --udalosti: messages, questions and sounds
-    bool kroky = false;              // --kroky: the table after every line that changed it
-    bool napoveda = false;           // --help or -h: the usage text only
+    std::string zaznam{};              // the log to replay
+    std::optional<std::string> csv{};  // --csv FILE: the results file to write
+    bool udalosti = false;             // --udalosti: messages, questions and sounds
+    bool kroky = false;                // --kroky: the table after every line that changed it
+    bool napoveda = false;             // --help or -h: the usage text only
 };
 
 // The usage text, in Czech, ended by "\n".
