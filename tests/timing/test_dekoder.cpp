@@ -9,7 +9,7 @@ namespace {
 using test::zaznam;
 
 class Dekoder : public ::testing::Test {
-protected:
+  protected:
     std::array<Zaznam, POCET_KANALU> zaznamy_{};
     std::string prijataData_;
 
@@ -74,7 +74,7 @@ TEST_F(Dekoder, ChybnyKanalPredAZaHranici608) {
             const auto vysledek = dekoduj(blok);
             EXPECT_EQ(vysledek.chybnaData, poradi == 32) << kanal << " " << poradi;
             EXPECT_EQ(zaznamy_[30].CasPruchodu, 531);  // records before it stay stored
-            EXPECT_EQ(zaznamy_[0].CasPruchodu, 501);  // the 33rd record is never taken
+            EXPECT_EQ(zaznamy_[0].CasPruchodu, 501);   // the 33rd record is never taken
             EXPECT_EQ(zaznamy_[31].CasPruchodu, poradi == 33 ? 532 : 0);
         }
     }
@@ -91,9 +91,8 @@ TEST_F(Dekoder, NulovyBajtUkonciText) {
 
 TEST_F(Dekoder, KanalDvakratVBloku) {
     zaznamy_[2].CasPruchodu = 1000;
-    const auto vysledek =
-        dekoduj("\r\n" + zaznam(3, 7, 0, 1000) + zaznam(3, 6, 3, 2000) + zaznam(3, 5, 0, 3000) +
-                zaznam(3, 5, 0, 3000));
+    const auto vysledek = dekoduj("\r\n" + zaznam(3, 7, 0, 1000) + zaznam(3, 6, 3, 2000) +
+                                  zaznam(3, 5, 0, 3000) + zaznam(3, 5, 0, 3000));
     EXPECT_EQ(zaznamy_[2], (Zaznam{3000, 5, 0}));
     ASSERT_EQ(vysledek.prechody.size(), 2u);
     EXPECT_EQ(vysledek.prechody[0], (Prechod{3, {2000, 6, 3}}));
@@ -101,9 +100,9 @@ TEST_F(Dekoder, KanalDvakratVBloku) {
 }
 
 TEST_F(Dekoder, PrazdnyAKratkyBlok) {
-    for (const std::string_view blok : {std::string_view{}, std::string_view{"0170000"},
-                                        std::string_view{"\r\n"}, std::string_view{"\r\n01"},
-                                        std::string_view{"\r\n\r\n"}}) {
+    for (const std::string_view blok :
+         {std::string_view{}, std::string_view{"0170000"}, std::string_view{"\r\n"},
+          std::string_view{"\r\n01"}, std::string_view{"\r\n\r\n"}}) {
         zaznamy_ = {};
         const auto vysledek = dekoduj(blok);
         EXPECT_TRUE(vysledek.prechody.empty());

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "blokcteni.h"
+#include "nastaveni.h"
+#include "stavzavodu.h"
+#include "zavod.h"
+
+namespace vorlenta::test {
+
+// A race played as a list of steps. Each step is one event for the engine; afterwards the
+// whole table is compared with the expected one (a step lists only the rows that change) and
+// the host calls of the step with the expected lines (see ZaznamovyHost).
+//
+// Events are plain data, so that other tests can play the same scenarios through their own
+// front of the engine (the race log writes every event before it reaches the engine).
+
+struct Udalost {
+    enum class Druh { cteni, start, tabule, restart, akce, ulityStart, hodiny };
+    Druh druh = Druh::cteni;
+    std::vector<Prujezd> prujezdy = {};    // cteni: the records of a full block
+    std::optional<std::string> data = {};  // cteni: these bytes instead of a built block
+    std::int64_t cislo = 0;                // akce: the id; ulityStart: channel; hodiny: clock
+};
+
+struct Krok {
+    std::string popis;
+    Udalost udalost;
+    std::map<int, std::string> radky = {};            // row -> its ten cells joined by "|"
+    std::vector<std::string> hlaseni = {};            // the host's lines during the step
+    std::function<void(const Zavod&)> kontrola = {};  // further checks after the step
+    std::deque<bool> odpovedi = {};  // answers to the step's questions, Yes when none is left
+};
+
+struct Scenar {
+    std::string nazev;
+    std::map<int, std::string> nastaveni;  // settings over the factory ones, by index
+    std::vector<Krok> kroky;
+};
+
+// Scenarios print by name in test output.
+inline void PrintTo(const Scenar& scenar, std::ostream* os) {
+    *os << scenar.nazev;
+}
+
+// Hands the event to `cil`: the engine or anything with its event methods. A block is written
+// against `ulozene`, the engine's ZaznamKanalu at that moment. `t` is the program's clock;
+// the clock tick of a hodiny event carries its own.
+template <typename Cil>
+void posli(const Udalost& u, Cil& cil, std::int64_t t,
+           const std::array<Zaznam, POCET_KANALU>& ulozene) {
+    switch (u.druh) {
+        case Udalost::Druh::cteni:
+            cil.cteni(t, u.data ? *u.data : blokCteni(u.prujezdy, ulozene));
+            break;
+        case Udalost::Druh::start:
+            cil.start(t);
+            break;
+        case Udalost::Druh::tabule:
+            cil.tabule(t);
+            break;
+        case Udalost::Druh::restart:
+            cil.restart();
+            break;
+        case Udalost::Druh::akce:
+            cil.akce(t, static_cast<std::int32_t>(u.cislo));
+            break;
+        case Udalost::Druh::ulityStart:
+            cil.ulityStart(static_cast<std::int32_t>(u.cislo));
+            break;
+        case Udalost::Druh::hodiny:
+            cil.hodiny(u.cislo);
+            break;
+    }
+}
+
+// Shorthands for the events.
+inline Udalost blok(std::vector<Prujezd> prujezdy) {
+    return {.druh = Udalost::Druh::cteni, .prujezdy = std::move(prujezdy)};
+}
+inline Udalost surovaData(std::string data) {
+    return {.druh = Udalost::Druh::cteni, .data = std::move(data)};
+}
+inline Udalost startDan() {
+    return {.druh = Udalost::Druh::start};
+}
+inline Udalost tabule() {
+    return {.druh = Udalost::Druh::tabule};
+}
+inline Udalost restart() {
+    return {.druh = Udalost::Druh::restart};
+}
+inline Udalost akce(std::int32_t id) {
+    return {.druh = Udalost::Druh::akce, .cislo = id};
+}
+inline Udalost ulityStart(std::int32_t kanal) {
+    return {.druh = Udalost::Druh::ulityStart, .cislo = kanal};
+}
+inline Udalost hodiny(std::int64_t cas) {
+    return {.druh = Udalost::Druh::hodiny, .cislo = cas};
+}
+
+// The program's clock at step i (from 0) of a scenario.
+inline std::int64_t casKroku(std::size_t i) {
+    return 350 * static_cast<std::int64_t>(i + 1);
+}
+
+// The settings of a scenario: factory values, racers Adam, Bára, Cyril and Dana in rows 0..3,
+// no racer in rows 4..7, then the scenario's own values.
+inline Nastaveni nastaveniScenare(const std::map<int, std::string>& zmeny) {
+    Nastaveni n;
+    n.nastavTovarni();
+    const char* jmena[POCET_ZAVODNIKU] = {"Adam", "Bára", "Cyril", "Dana", "", "", "", ""};
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        n[indexJmena(r)] = jmena[r];
+    }
+    for (const auto& [index, hodnota] : zmeny) {
+        n[index] = hodnota;
+    }
+    return n;
+}
+
+inline std::string radekText(const RadekTabulky& radek) {
+    std::string text;
+    for (std::size_t i = 0; i < radek.size(); ++i) {
+        text += (i == 0 ? "" : "|") + radek[i];
+    }
+    return text;
+}
+
+// Every scenario of the engine's tests; the first step of each follows program start
+// (the initial rows filled from the scenario's settings).
+const std::vector<Scenar>& scenareZavodu();
+
+}  // namespace vorlenta::test

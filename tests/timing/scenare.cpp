@@ -1,0 +1,668 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "scenar.h"
+#include "zaznamy.h"
+
+namespace vorlenta::test {
+
+namespace {
+
+const std::string KOLO = "zvuk soubory/nextRounds.wav";
+const std::string BEEP = "zvuk soubory/beep.wav";
+const std::string CIL = "zvuk soubory/finish.wav";
+const std::string PALIVO = "zvuk soubory/fuellow.wav";
+const std::string VYJETI = "zvuk soubory/relais.wav";
+const std::string GO = "zvuk soubory/go.wav";
+const std::string AKCE_PROBIHA = "zprava Informace: Akce se právě provádí, strpení ...";
+const std::string AKCE_V_ROZPORU = "zprava Varování: Akce nelze provést, je v rozporu s logikou!";
+const std::string TITULEK = "titulek ..:: Základní program modelové autodráhy Vorlenta ::.. ";
+
+// First race: the racers' channels synchronise at 1000, the start is given and every racer
+// crosses the line at 2000.
+std::vector<Krok> rozjezd(int zavodniku) {
+    std::vector<Prujezd> synchronizace;
+    std::vector<Prujezd> startovniPrujezdy;
+    for (int kanal = 1; kanal <= zavodniku; ++kanal) {
+        synchronizace.push_back({kanal, 1000});
+        startovniPrujezdy.push_back({kanal, 2000});
+    }
+    return {{"synchronizace", blok(synchronizace)},
+            {"start", startDan()},
+            {"startovni prujezdy", blok(startovniPrujezdy)}};
+}
+
+std::vector<Krok> spoj(std::vector<Krok> a, const std::vector<Krok>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const StavZavodu& stav(const Zavod& z) {
+    return z.stav();
+}
+
+Scenar prvniZavod() {
+    return {"PrvniZavod",
+            {},
+            {{"prvni zaznamy jen synchronizuji",
+              blok({{1, 5000}, {2, 5200}, {9, 5000}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
+                  EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan);
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[8].Synchronizovan);
+                  EXPECT_EQ(stav(z).PosledniCasKanalu[0], 5000);
+                  EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, ZADNE_KOLO);
+              }},
+             {"prujezd pred startem",
+              blok({{1, 9000}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[0].Odstartovan);
+                  EXPECT_FALSE(stav(z).BeziCasZavodu);
+              }},
+             {"ulity start anulovan",
+              ulityStart(1),
+              {},
+              {},
+              [](const Zavod& z) { EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan); }},
+             {"start", startDan()},
+             {"startovni prujezdy",
+              blok({{1, 9500}, {2, 9300}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[1].Odstartovan);
+                  EXPECT_TRUE(stav(z).BeziCasZavodu);
+                  EXPECT_EQ(stav(z).PosledniCasKanalu[0], 9500);
+              }},
+             {"prvni kolo",
+              blok({{1, 14000}}),
+              {{0, "1|Adam|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"}},
+              {KOLO},
+              [](const Zavod& z) {
+                  EXPECT_EQ(stav(z).CekajiciZavodnik, (std::deque<std::int32_t>{0}));
+                  EXPECT_EQ(stav(z).CasyKol[0].at(1), 14000);
+              }},
+             {"druhy v prvnim kole",
+              blok({{2, 14550}}),
+              {{1, "2|Bára|1|0:05:250|438|0:05:250|438| [ 0:00:550 ]|8|1"}},
+              {KOLO}},
+             {"druhe kolo obou",
+              blok({{1, 18000}, {2, 19050}}),
+              {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+               {1, "2|Bára|2|0:04:500|512|0:04:500|512| [ 0:01:050 ]|8|1"}},
+              {KOLO, KOLO}},
+             {"pomalejsi kolo nemeni rekordy",
+              blok({{1, 23000}}),
+              {{0, "1|Adam|3|0:05:000|460|0:04:000|575|- průběžné vedení -|8|1"}},
+              {KOLO}}}};
+}
+
+Scenar predjizdeniAVedeni() {
+    return {"PredjizdeniAVedeni",
+            {},
+            spoj(rozjezd(3), {{"Adam",
+                               blok({{1, 6000}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Bara",
+                               blok({{2, 6500}}),
+                               {{1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                               {KOLO}},
+                              {"Cyril",
+                               blok({{3, 7000}}),
+                               {{2, "3|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"}},
+                               {KOLO}},
+                              {"Adam druhe kolo",
+                               blok({{1, 11000}}),
+                               {{0, "1|Adam|2|0:05:000|460|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Cyril predjede Baru",
+                               blok({{3, 11200}}),
+                               {{2, "2|Cyril|2|0:04:200|548|0:04:200|548| [ 0:00:200 ]|8|1"},
+                                {1, "3|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                               {KOLO}},
+                              {"Cyril prevezme vedeni",
+                               blok({{3, 14700}}),
+                               {{2, "1|Cyril|3|0:03:500|658|0:03:500|658|- průběžné vedení -|8|1"},
+                                {0, "2|Adam|2|0:05:000|460|0:04:000|575|...|8|1"},
+                                {1, "3|Bára|1|0:04:500|512|0:04:500|512|...|8|1"}},
+                               {KOLO}},
+                              {"Adam za novym vedoucim",
+                               blok({{1, 15500}}),
+                               {{0, "2|Adam|3|0:04:500|512|0:04:000|575| [ 0:00:800 ]|8|1"}},
+                               {KOLO}},
+                              {"Bara kolo pozadu",
+                               blok({{2, 16000}}),
+                               {{1, "3|Bára|2|0:09:500|242|0:04:500|512|1 [ 0:04:800 ]|8|1"}},
+                               {KOLO}}})};
+}
+
+Scenar dveKolaPozadu() {
+    return {"DveKolaPozadu",
+            {},
+            spoj(rozjezd(2), {{"Adam 1",
+                               blok({{1, 6000}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Adam 2",
+                               blok({{1, 10000}}),
+                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Adam 3",
+                               blok({{1, 14000}}),
+                               {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Bara o dve kola zpet",
+                               blok({{2, 21100}}),
+                               {{1, "2|Bára|1|0:19:100|120|0:19:100|120|2 [ 0:15:100 ]|8|1"}},
+                               {KOLO}}})};
+}
+
+Scenar cilAPipnuti() {
+    return {"CilAPipnuti",
+            {{POCET_KOL, "3"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+            spoj(rozjezd(2), {{"prvni kola",
+                               blok({{1, 6000}, {2, 6500}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                               {KOLO, KOLO}},
+                              {"Adam 2",
+                               blok({{1, 10000}}),
+                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Adam v cili",
+                               blok({{1, 14000}}),
+                               {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+                               {CIL},
+                               [](const Zavod& z) {
+                                   EXPECT_FALSE(stav(z).BeziCasZavodu);
+                                   EXPECT_FALSE(z.zavodSkoncil());
+                               }},
+                              {"Bara jede dal",
+                               blok({{2, 15000}}),
+                               {{1, "2|Bára|2|0:08:500|271|0:04:500|512|1 [ 0:05:000 ]|8|1"}},
+                               {KOLO},
+                               [](const Zavod& z) { EXPECT_FALSE(stav(z).BeziCasZavodu); }},
+                              {"po cili jen pipnuti",
+                               blok({{1, 18000}}),
+                               {},
+                               {BEEP},
+                               [](const Zavod& z) {
+                                   EXPECT_EQ(stav(z).PosledniCasKanalu[0], 18000);
+                                   EXPECT_EQ(stav(z).CasyKol[0].size(), 4u);
+                               }},
+                              {"Bara v cili",
+                               blok({{2, 19000}}),
+                               {{1, "2|Bára|3|0:04:000|575|0:04:000|575| [ 0:05:000 ]|8|2"}},
+                               {CIL},
+                               [](const Zavod& z) { EXPECT_TRUE(z.zavodSkoncil()); }}})};
+}
+
+Scenar vyjetiZDrahy() {
+    const std::string bara = "|Bára|1|0:04:500|512|0:04:500|512|";
+    const std::string cyril = "|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1";
+    return {"TriACtyriVyjeti",
+            {{AUTOMATICKE_POCITANI, "1"}},
+            spoj(rozjezd(3), {{"prvni kola",
+                               blok({{1, 6000}, {2, 6500}, {3, 7000}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2" + bara + " [ 0:00:500 ]|8|1"},
+                                {2, "3" + cyril}},
+                               {KOLO, KOLO, KOLO}},
+                              {"prvni vyjeti",
+                               blok({{1, 10000, 7, 3}}),
+                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|5"}},
+                               {KOLO, VYJETI},
+                               [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 1); }},
+                              {"druhe vyjeti",
+                               blok({{1, 14000, 7, 3}}),
+                               {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|4"}},
+                               {KOLO}},
+                              {"treti vyjeti",
+                               blok({{1, 18000, 7, 3}}),
+                               {{0, "1|Adam|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|3"}},
+                               {KOLO}},
+                              {"ctvrte vyjeti diskvalifikuje",
+                               blok({{1, 22000, 7, 3}}),
+                               {{0, "!|Adam|5|0:04:000|575|0:04:000|575|- diskvalifikace -|8|0"},
+                                {1, "1" + bara + "- průběžné vedení -|8|1"},
+                                {2, "2" + cyril}},
+                               {KOLO},
+                               [](const Zavod& z) {
+                                   EXPECT_TRUE(stav(z).Diskvalifikovan[0]);
+                                   EXPECT_EQ(stav(z).PocetVyjeti[0], 4);
+                               }}})};
+}
+
+Scenar vyjetiPrerusene() {
+    const std::string kolo = "|0:04:000|575|0:04:000|575|- průběžné vedení -|8|";
+    return {
+        "VyjetiPrerusene",
+        {{AUTOMATICKE_POCITANI, "1"}},
+        spoj(rozjezd(1),
+             {{"prvni vyjeti",
+               blok({{1, 6000, 7, 3}}),
+               {{0, "1|Adam|1" + kolo + "5"}},
+               {KOLO, VYJETI}},
+              {"druhe vyjeti", blok({{1, 10000, 7, 3}}), {{0, "1|Adam|2" + kolo + "4"}}, {KOLO}},
+              {"ciste kolo nuluje",
+               blok({{1, 14000}}),
+               {{0, "1|Adam|3" + kolo + "1"}},
+               {KOLO},
+               [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 0); }},
+              {"dalsi vyjeti zase prvni",
+               blok({{1, 18000, 7, 3}}),
+               {{0, "1|Adam|4" + kolo + "5"}},
+               {KOLO, VYJETI}}})};
+}
+
+Scenar vyjetiVypnuto() {
+    return {"VyjetiVypnuto",
+            {},
+            spoj(rozjezd(1), {{"vyjeti se nepocita",
+                               blok({{1, 6000, 7, 3}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO},
+                               [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 0); }},
+                              {"vyjeti s malo palivem",
+                               blok({{1, 10000, 1, 3}}),
+                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|2|6"}},
+                               {KOLO, PALIVO}}})};
+}
+
+Scenar nadrz() {
+    const std::string kolo = "|0:04:000|575|0:04:000|575|- průběžné vedení -|";
+    return {
+        "Nadrz",
+        {},
+        spoj(rozjezd(1),
+             {{"malo paliva",
+               blok({{1, 6000, 1}}),
+               {{0, "1|Adam|1" + kolo + "2|6"}},
+               {KOLO, PALIVO}},
+              {"malo paliva znovu",
+               blok({{1, 10000, 1}}),
+               {{0, "1|Adam|2" + kolo + "2|6"}},
+               {KOLO, PALIVO}},
+              {"prazdna nadrz", blok({{1, 14000, 0}}), {{0, "1|Adam|3" + kolo + "1|7"}}, {KOLO}},
+              {"natankovano", blok({{1, 18000, 5}}), {{0, "1|Adam|4" + kolo + "6|1"}}, {KOLO}}})};
+}
+
+Scenar diskvalifikaceANavrat() {
+    const std::string adam = "|Adam|2|0:04:000|575|0:04:000|575|";
+    const std::string dana = "|Dana|1|0:05:500|418|0:05:500|418| [ 0:01:500 ]|8|1";
+    return {"DiskvalifikaceANavrat",
+            {},
+            spoj(rozjezd(4),
+                 {{"vsichni v prvnim kole",
+                   blok({{1, 6000}, {2, 6500}, {3, 7000}, {4, 7500}}),
+                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                    {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"},
+                    {2, "3|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"},
+                    {3, "4" + dana}},
+                   {KOLO, KOLO, KOLO, KOLO}},
+                  {"pozadavek na diskvalifikaci vedouciho",
+                   akce(3101),
+                   {},
+                   {},
+                   [](const Zavod& z) { EXPECT_TRUE(stav(z).CekajiciAkce[0].Diskvalifikace); }},
+                  {"druhe kliknuti", akce(3101), {}, {AKCE_PROBIHA}},
+                  {"GO pro nediskvalifikovaneho", akce(3100), {}, {AKCE_V_ROZPORU}},
+                  {"cizi tlacitko", akce(3116)},
+                  {"cizi tlacitko pred prvnim", akce(3099)},
+                  {"diskvalifikace vedouciho",
+                   blok({{1, 10000}}),
+                   {{0, "!" + adam + "- diskvalifikace -|8|0"},
+                    {1, "1|Bára|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"},
+                    {2, "2|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"},
+                    {3, "3" + dana}},
+                   {KOLO},
+                   [](const Zavod& z) {
+                       EXPECT_TRUE(stav(z).Diskvalifikovan[0]);
+                       EXPECT_FALSE(stav(z).CekajiciAkce[0].Diskvalifikace);
+                   }},
+                  {"diskvalifikovaneho nelze diskvalifikovat", akce(3101), {}, {AKCE_V_ROZPORU}},
+                  {"ostatni jedou",
+                   blok({{2, 10500}, {3, 11000}}),
+                   {{1, "1|Bára|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                    {2, "2|Cyril|2|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|1"}},
+                   {KOLO, KOLO}},
+                  {"prujezd diskvalifikovaneho",
+                   blok({{1, 14000}}),
+                   {},
+                   {KOLO, BEEP,
+                    "zprava informace: Závodník [Adam] již byl diskvalifikován! Prosím, opusťte "
+                    "závod."},
+                   [](const Zavod& z) { EXPECT_EQ(stav(z).PosledniCasKanalu[0], 14000); }},
+                  {"GO",
+                   akce(3100),
+                   {{0, "GO" + adam + "- diskvalifikace -|8|1"}},
+                   {GO},
+                   [](const Zavod& z) { EXPECT_TRUE(stav(z).CekajiciAkce[0].Navrat); }},
+                  {"GO znovu", akce(3100), {}, {AKCE_PROBIHA}},
+                  {"ostatni jedou dal",
+                   blok({{2, 14500}, {3, 15000}}),
+                   {{1, "1|Bára|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                    {2, "2|Cyril|3|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|1"}},
+                   {KOLO, KOLO}},
+                  // Bára crosses in the same block: her lap starts with fresh flags, so it
+                  // plays its sound.
+                  {"navrat do zavodu za Cyrila",
+                   blok({{1, 18000, 1}, {2, 18500}}),
+                   {{0, "3" + adam + "1 [ 0:07:500 ]|8|6"},
+                    {3, "4" + dana},
+                    {1, "1|Bára|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                   {KOLO, PALIVO, KOLO},
+                   [](const Zavod& z) {
+                       EXPECT_FALSE(stav(z).Diskvalifikovan[0]);
+                       EXPECT_FALSE(stav(z).CekajiciAkce[0].Navrat);
+                       EXPECT_EQ(stav(z).PosledniCasKanalu[0], 18000);
+                   }},
+                  {"po navratu se kola pocitaji",
+                   blok({{1, 22000}}),
+                   {{0, "3|Adam|3|0:04:000|575|0:04:000|575|1 [ 0:07:500 ]|8|1"}},
+                   {KOLO}}})};
+}
+
+Scenar restartZavodu() {
+    return {"Restart",
+            {},
+            spoj(rozjezd(1), {{"rychle kolo",
+                               blok({{1, 5000}}),
+                               {{0, "1|Adam|1|0:03:000|767|0:03:000|767|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"restart",
+                               restart(),
+                               {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
+                               {},
+                               [](const Zavod& z) {
+                                   EXPECT_EQ(stav(z).PosledniCasKanalu[0], 5000);
+                                   EXPECT_EQ(stav(z).ZaznamKanalu[0].CasPruchodu, 5000);
+                                   EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
+                                   EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan);
+                                   EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, ZADNE_KOLO);
+                                   EXPECT_FALSE(stav(z).StartDan || stav(z).BeziCasZavodu);
+                                   EXPECT_TRUE(stav(z).CekajiciZavodnik.empty());
+                               }},
+                              {"start", startDan()},
+                              {"po restartu hned startovni prujezd",
+                               blok({{1, 12000}}),
+                               {},
+                               {},
+                               [](const Zavod& z) {
+                                   EXPECT_TRUE(stav(z).PriznakyKanalu[0].Odstartovan);
+                                   EXPECT_TRUE(stav(z).BeziCasZavodu);
+                               }},
+                              {"rekordy noveho zavodu",
+                               blok({{1, 16500}}),
+                               {{0, "1|Adam|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"}},
+                               {KOLO}}})};
+}
+
+// Mended: every crossing of a block counts, in the order the cars crossed, each with the tank
+// digit of its own record, and every processed row reaches the scoreboard.
+Scenar vsechnyPrujezdyBloku() {
+    return {"VsechnyPrujezdyBloku",
+            {},
+            spoj(rozjezd(3),
+                 {{"sevreny blok s dvojim prujezdem",
+                   blok({{1, 6100, 6}, {2, 6000}, {3, 6050, 1}, {1, 10100, 2}}),
+                   {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|3|1"},
+                    {1, "2|Bára|1|0:04:000|575|0:04:000|575|...|8|1"},
+                    {2, "3|Cyril|1|0:04:050|568|0:04:050|568|...|2|6"}},
+                   {KOLO, KOLO, PALIVO, KOLO, KOLO},
+                   [](const Zavod& z) {
+                       EXPECT_EQ(stav(z).CekajiciZavodnik, (std::deque<std::int32_t>{1, 2, 0}));
+                       EXPECT_EQ(stav(z).ZvyraznenyZavodnik, -1);
+                       EXPECT_EQ(stav(z).CasyKol[0], (std::vector<std::int64_t>{0, 6100, 10100}));
+                       EXPECT_EQ(stav(z).PosledniCasKanalu[0], 10100);
+                   }},
+                  {"tabule",
+                   tabule(),
+                   {},
+                   {},
+                   [](const Zavod& z) { EXPECT_TRUE(stav(z).TabuleNaCeleObrazovce); }},
+                  {"dalsi dvojice",
+                   blok({{2, 10200}, {3, 10250}}),
+                   {{1, "2|Bára|2|0:04:200|548|0:04:000|575| [ 0:00:100 ]|8|1"},
+                    {2, "3|Cyril|2|0:04:200|548|0:04:050|568| [ 0:00:150 ]|8|1"}},
+                   {KOLO, KOLO},
+                   [](const Zavod& z) {
+                       EXPECT_EQ(stav(z).ZvyraznenyZavodnik, 1);
+                       EXPECT_EQ(stav(z).CekajiciZavodnik, (std::deque<std::int32_t>{1, 2, 0}));
+                   }}})};
+}
+
+// Mended: gaps from the unit's crossing times, to the millisecond.
+Scenar presnaZtrata() {
+    return {"PresnaZtrata",
+            {},
+            spoj(rozjezd(2), {{"Adam",
+                               blok({{1, 6000}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"Bara o 1001 ms pozdeji",
+                               blok({{2, 7001}}),
+                               {{1, "2|Bára|1|0:05:001|460|0:05:001|460| [ 0:01:001 ]|8|1"}},
+                               {KOLO}}})};
+}
+
+// Mended: a lap measured across a restart of the unit's clock counts, but shows no time.
+Scenar hodinyJednotkyZpet() {
+    return {"HodinyJednotkyZpet",
+            {},
+            spoj(rozjezd(2), {{"prvni kola",
+                               blok({{1, 6000}, {2, 6500}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                               {KOLO, KOLO}},
+                              {"Adam 2",
+                               blok({{1, 10000}}),
+                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}},
+                              {"hodiny jednotky znovu od nuly",
+                               blok({{2, 800}, {1, 1200}}),
+                               {{1, "2|Bára|2|...|...|0:04:500|512|...|8|1"},
+                                {0, "1|Adam|3|...|...|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO, KOLO},
+                               [](const Zavod& z) {
+                                   EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, 4000);
+                                   EXPECT_EQ(stav(z).RekordKanalu[0].MaxRychlost, 575);
+                                   EXPECT_EQ(stav(z).RekordKanalu[1].NejlepsiKolo, 4500);
+                               }},
+                              {"dalsi kolo uz s casem",
+                               blok({{2, 5000}}),
+                               {{1, "2|Bára|3|0:04:200|548|0:04:200|548| [ 0:03:800 ]|8|1"}},
+                               {KOLO}}})};
+}
+
+// Mended: values at the edges of their ranges saturate instead of overflowing.
+Scenar krajniHodnoty() {
+    const std::string titulek = TITULEK + "VOLENá KOLA: 2147483647 / čAS ZáVODU: ";
+    return {"KrajniHodnoty",
+            {{MERITKO, "2147483647"},
+             {DELKA_DRAHY, "1000"},
+             {AUTOMATICKE_POCITANI, "-2147483648"},
+             {POCET_KOL, "2147483647"}},
+            {{"synchronizace", blok({{1, 1000}})},
+             {"start", startDan()},
+             {"start v zapornem case jednotky", blok({{1, -999999999}})},
+             {"kolo pres cely rozsah",
+              blok({{1, 9999999999L}}),
+              {{0, "1|Adam|1|35791:23:647|3600|16666:40:000|3600|- průběžné vedení -|8|1"}},
+              {KOLO}},
+             {"vyjeti se zapornym pocitanim",
+              blok({{1, 2147483000, 7, 3}}),
+              {{0, "1|Adam|2|...|...|16666:40:000|3600|- průběžné vedení -|8|2147483647"}},
+              {KOLO},
+              [](const Zavod& z) {
+                  EXPECT_EQ(stav(z).PocetVyjeti[0], std::numeric_limits<std::int32_t>::min());
+              }},
+             {"a znovu",
+              blok({{1, 1, 7, 3}}),
+              {{0, "1|Adam|3|...|...|16666:40:000|3600|- průběžné vedení -|8|2147483647"}},
+              {KOLO}},
+             {"hodiny od 1", hodiny(1), {}, {titulek + "0:00:000"}},
+             {"hodiny na konci rozsahu",
+              hodiny(std::numeric_limits<std::int64_t>::max()),
+              {},
+              {titulek + "35791:23:647"}},
+             {"hodiny na zacatku rozsahu",
+              hodiny(std::numeric_limits<std::int64_t>::min()),
+              {},
+              {titulek + "-35791:-23:-648"}}}};
+}
+
+// Mended: channels 9 to 32 synchronise and start, and after that only follow the time.
+Scenar kanalyNadOsm() {
+    return {"KanalyNadOsm",
+            {},
+            {{"synchronizace",
+              blok({{9, 1000}, {32, 1000}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[8].Synchronizovan);
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[31].Synchronizovan);
+              }},
+             {"start", startDan()},
+             {"startovni prujezd",
+              blok({{9, 2000}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[8].Odstartovan);
+                  EXPECT_TRUE(stav(z).BeziCasZavodu);
+              }},
+             {"dalsi zmeny jen posunou cas",
+              blok({{9, 6000}, {32, 2000}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_EQ(stav(z).PosledniCasKanalu[8], 6000);
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[31].Odstartovan);
+              }},
+             {"a znovu",
+              blok({{9, 10000}, {32, 7000}}),
+              {},
+              {},
+              [](const Zavod& z) {
+                  EXPECT_EQ(stav(z).PosledniCasKanalu[31], 7000);
+                  for (const auto& casy : stav(z).CasyKol) {
+                      EXPECT_TRUE(casy.empty());
+                  }
+                  EXPECT_TRUE(stav(z).CekajiciZavodnik.empty());
+                  EXPECT_EQ(stav(z).ZvyraznenyZavodnik, -1);
+              }},
+             {"ulity start jen pro zavodniky", ulityStart(9), {}, {}, [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[8].Odstartovan);
+              }}}};
+}
+
+std::string plnyBlok(std::string data) {
+    data.resize(DELKA_CTENI, '\0');
+    return data;
+}
+
+Scenar kratkyBlokAChybnaData() {
+    const std::string kratky = "\r\n" + zaznam(1, 7, 0, 1000);
+    const std::string otazka = "otazka Chyba: Hardware nekomunikuje! Přejete si pokračovat?";
+    return {"KratkyBlokAChybnaData",
+            {},
+            {{"kratky blok, odpoved Ne",
+              surovaData(kratky),
+              {},
+              {"zastav", otazka},
+              [](const Zavod& z) {
+                  EXPECT_EQ(stav(z).ZaznamKanalu[0].CasPruchodu, 0);
+                  EXPECT_FALSE(stav(z).PriznakyKanalu[0].Synchronizovan);
+              },
+              {false}},
+             {"kratky blok, odpoved Ano",
+              surovaData(kratky),
+              {},
+              {"zastav", otazka, "spust 350"},
+              [](const Zavod& z) {
+                  EXPECT_EQ(stav(z).ZaznamKanalu[0].CasPruchodu, 1000);
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
+              },
+              {true}},
+             {"chybna data",
+              surovaData(plnyBlok("\r\n" + zaznam(2, 7, 0, 1000) + "45700000000001000\r\n" +
+                                  zaznam(3, 7, 0, 1000))),
+              {},
+              {"zprava Chyba: Zpracovávaná data nejsou korektní, neodpovídají formátování!"},
+              [](const Zavod& z) {
+                  EXPECT_TRUE(stav(z).PriznakyKanalu[1].Synchronizovan);
+                  EXPECT_FALSE(stav(z).PriznakyKanalu[2].Synchronizovan);
+              }}}};
+}
+
+Scenar hodinyZavodu() {
+    const std::string titulek = TITULEK + "VOLENá KOLA: 1 / čAS ZáVODU: ";
+    return {
+        "HodinyZavodu",
+        {{POCET_KOL, "1"}},
+        spoj(
+            {{"pred startem hodiny stoji", hodiny(500)}},
+            spoj(rozjezd(1),
+                 {{"prvni tik zacne merit",
+                   hodiny(10000),
+                   {},
+                   {titulek + "0:00:000"},
+                   [](const Zavod& z) { EXPECT_EQ(stav(z).ZacatekCasuZavodu, 10000); }},
+                  {"tik", hodiny(93456), {}, {titulek + "1:23:456"}},
+                  {"minuty se neskladaji do hodin", hodiny(3733456), {}, {titulek + "62:03:456"}},
+                  {"cil zastavi hodiny",
+                   blok({{1, 6000}}),
+                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+                   {CIL}},
+                  {"po cili se nemeri",
+                   hodiny(4000000),
+                   {},
+                   {},
+                   [](const Zavod& z) { EXPECT_EQ(stav(z).CasZavodu, 3723456.0); }},
+                  {"kanal 9 se synchronizuje", blok({{9, 50000}})},
+                  {"a jeho start hodiny znovu pusti", blok({{9, 51000}})},
+                  {"cas jde dal od stejneho zacatku", hodiny(4000000), {}, {titulek + "66:30:000"}},
+                  {"restart",
+                   restart(),
+                   {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
+                   {},
+                   [](const Zavod& z) {
+                       EXPECT_EQ(stav(z).CasZavodu, 0.0);
+                       EXPECT_EQ(stav(z).ZacatekCasuZavodu, 0);
+                   }}}))};
+}
+
+}  // namespace
+
+const std::vector<Scenar>& scenareZavodu() {
+    static const std::vector<Scenar> scenare = {
+        prvniZavod(),
+        predjizdeniAVedeni(),
+        dveKolaPozadu(),
+        cilAPipnuti(),
+        vyjetiZDrahy(),
+        vyjetiPrerusene(),
+        vyjetiVypnuto(),
+        nadrz(),
+        diskvalifikaceANavrat(),
+        restartZavodu(),
+        vsechnyPrujezdyBloku(),
+        presnaZtrata(),
+        hodinyJednotkyZpet(),
+        krajniHodnoty(),
+        kanalyNadOsm(),
+        kratkyBlokAChybnaData(),
+        hodinyZavodu(),
+    };
+    return scenare;
+}
+
+}  // namespace vorlenta::test
