@@ -7,6 +7,7 @@
 #include "kodovani.h"
 #include "prehravani.h"
 #include "scenar.h"
+#include "souborytestu.h"
 #include "zaznamenavanyzavod.h"
 #include "zaznamovyhost.h"
 
@@ -58,8 +59,7 @@ class PrehraniScenare : public ::testing::TestWithParam<test::Scenar> {};
 // same events, steps, final table and results file, and the log changes nothing in the race.
 TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
     const test::Scenar& scenar = GetParam();
-    const std::string cesta = ::testing::TempDir() + "scenar_" + scenar.nazev + ".jsonl";
-    std::remove(cesta.c_str());
+    const std::string cesta = test::souborTestu("zaznam.jsonl");
     const Nastaveni nastaveni = test::nastaveniScenare(scenar.nastaveni);
 
     test::ZaznamovyHost host, hostBezZaznamu;
@@ -97,7 +97,7 @@ TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
     }
     ocekavanyVystup += tabulkaTextem(bezZaznamu.stav().TabulkaVysledku);
 
-    const std::string csv = cesta + ".csv";
+    const std::string csv = test::souborTestu("vysledky.csv");
     std::ifstream zaznam(cesta, std::ios::binary);
     std::ostringstream vystup, chyby;
     const int kod = prehraj({.zaznam = cesta, .csv = csv, .udalosti = true, .kroky = true}, zaznam,

@@ -5,6 +5,7 @@
 
 #include "kodovani.h"
 #include "prehravani.h"
+#include "souborytestu.h"
 
 namespace vorlenta {
 namespace {
@@ -96,8 +97,7 @@ TEST_F(Prehravac, KazdaVolbaSamaOSobe) {
 }
 
 TEST_F(Prehravac, SouborVysledkuVeWindows1250) {
-    const std::string cesta = ::testing::TempDir() + "prehravac_vysledky.csv";
-    std::remove(cesta.c_str());
+    const std::string cesta = test::souborTestu("vysledky.csv");
     EXPECT_EQ(prehrajText(zaznam_, {.csv = cesta}).kod, PREHRANO);
     EXPECT_EQ(
         obsahSouboru(cesta),
@@ -119,18 +119,17 @@ TEST_F(Prehravac, SouborVysledkuVeWindows1250) {
     EXPECT_NE(obsahSouboru(cesta).find(utf8NaCp1250("\"Eva \"\"Blesk\"\" Černá\",\"( )\",\"...\"")),
               std::string::npos);
 
-    const auto nelze = prehrajText(zaznam_, {.csv = ::testing::TempDir() + "chybi/x.csv"});
+    const std::string bezSlozky = test::souborTestu("chybi") + "/x.csv";
+    const auto nelze = prehrajText(zaznam_, {.csv = bezSlozky});
     EXPECT_EQ(nelze.kod, CHYBA_ZAZNAMU);
-    EXPECT_EQ(nelze.chyby,
-              "Soubor výsledků " + ::testing::TempDir() + "chybi/x.csv nelze zapsat.\n");
+    EXPECT_EQ(nelze.chyby, "Soubor výsledků " + bezSlozky + " nelze zapsat.\n");
 }
 
 TEST_F(Prehravac, ChybnyRadekZastaviPrehravaniSJehoCislem) {
     std::string zaznam = zaznam_;
     zaznam.insert(zaznam.find("{\"t\":11600"),
                   "{\"t\":11550,\"udalost\":\"cteni\",\"data\":\"\"}\n");
-    const std::string cesta = ::testing::TempDir() + "prehravac_nezapsano.csv";
-    std::remove(cesta.c_str());
+    const std::string cesta = test::souborTestu("nezapsano.csv");
     const auto prehrani = prehrajText(zaznam, {.csv = cesta, .udalosti = true, .kroky = true});
     EXPECT_EQ(prehrani.kod, CHYBA_ZAZNAMU);
     EXPECT_EQ(prehrani.chyby, "Řádek 9 záznamu: chybí pole \"odpoved\".\n");

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "radekzaznamu.h"
+#include "souborytestu.h"
 #include "zapisovaczaznamu.h"
 
 namespace vorlenta {
@@ -15,8 +16,7 @@ std::string obsah(const std::string& cesta) {
 }
 
 TEST(ZapisovacZaznamu, KazdyRadekJeHnedVSouboruADalsiSpusteniPripisuje) {
-    const std::string cesta = ::testing::TempDir() + "zapisovac.jsonl";
-    std::remove(cesta.c_str());
+    const std::string cesta = test::souborTestu("zaznam.jsonl");
     const Udalost start{.druh = DruhUdalosti::start, .t = 10};
     const Udalost cteni{.druh = DruhUdalosti::cteni, .t = 20, .data = "\r\n", .odpoved = false};
     const Udalost konec{.druh = DruhUdalosti::konec, .t = 30};
@@ -35,11 +35,12 @@ TEST(ZapisovacZaznamu, KazdyRadekJeHnedVSouboruADalsiSpusteniPripisuje) {
 }
 
 TEST(ZapisovacZaznamu, SelhaniSeOhlasiAZaznamSeUzNeprodluzuje) {
-    ZapisovacZaznamu nelzeOtevrit(::testing::TempDir() + "chybi/zaznam.jsonl");
+    const std::string bezSlozky = test::souborTestu("chybi") + "/zaznam.jsonl";
+    ZapisovacZaznamu nelzeOtevrit(bezSlozky);
     EXPECT_FALSE(nelzeOtevrit.vPoradku());
     EXPECT_FALSE(nelzeOtevrit.zapis({.druh = DruhUdalosti::start}));
-    EXPECT_TRUE(nelzeOtevrit.chyba().starts_with("Záznam závodu \"" + ::testing::TempDir() +
-                                                 "chybi/zaznam.jsonl\" nelze otevřít ("))
+    EXPECT_TRUE(
+        nelzeOtevrit.chyba().starts_with("Záznam závodu \"" + bezSlozky + "\" nelze otevřít ("))
         << nelzeOtevrit.chyba();
 
     if (!std::ifstream("/dev/full")) {

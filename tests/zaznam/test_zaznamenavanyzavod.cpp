@@ -8,6 +8,7 @@
 #include "ctenizaznamu.h"
 #include "nastaveni.h"
 #include "prehravaczaznamu.h"
+#include "souborytestu.h"
 #include "zaznamenavanyzavod.h"
 #include "zaznamy.h"
 
@@ -63,11 +64,7 @@ class ZaznamenavanyZavodTest : public ::testing::Test {
   protected:
     ZaznamenavanyZavodTest() { nastaveni_.nastavTovarni(); }
 
-    const std::string cesta_ = [] {
-        const std::string cesta = ::testing::TempDir() + "zaznamenavany.jsonl";
-        std::remove(cesta.c_str());
-        return cesta;
-    }();
+    const std::string cesta_ = test::souborTestu("zaznam.jsonl");
     HostOkna host_;
     Nastaveni nastaveni_;
     ZapisovacZaznamu zapisovac_{cesta_};
