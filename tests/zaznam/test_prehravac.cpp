@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "hostprehravani.h"
 #include "kodovani.h"
 #include "prehravani.h"
 #include "souborytestu.h"
@@ -170,6 +171,24 @@ TEST(VolbyPrehravace, ArgumentyANapoveda) {
     EXPECT_TRUE(std::string(NAPOVEDA_PREHRAVACE)
                     .starts_with("Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] "
                                  "[--kroky]\n"));
+}
+
+// The answer of the log holds for one question; any further one counts as Yes.
+TEST(HostPrehravani, OdpovedZeZaznamuAOstatniJakoAno) {
+    std::ostringstream vypis;
+    HostPrehravani host(&vypis);
+    host.nastavOdpoved(false);
+    EXPECT_FALSE(host.otazka("Dál?", "Chyba", Ikona::varovani));
+    EXPECT_TRUE(host.otazka("Znovu?", "Otázka", Ikona::otazka));
+    host.zprava("Pozor", "Varování", Ikona::varovani);
+    host.zvuk("soubory/beep.wav");
+    host.nastavTitulek("nic");
+    host.zastavCasovacCteni();
+    EXPECT_EQ(vypis.str(),
+              "otazka Chyba: Dál?\notazka Otázka: Znovu?\nzprava Varování: Pozor\n"
+              "zvuk soubory/beep.wav\n");
+    HostPrehravani tichy(nullptr);
+    EXPECT_TRUE(tichy.otazka("?", "Otázka", Ikona::otazka));
 }
 
 }  // namespace
