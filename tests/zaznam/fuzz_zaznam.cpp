@@ -1,0 +1,29 @@
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+
+#include "ctenizaznamu.h"
+#include "prehravaczaznamu.h"
+#include "radekzaznamu.h"
+
+// Any file handed to the player must replay without a fault: every line is either refused
+// with a message or replayed through the engine, and an accepted line writes back to itself.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream zaznam(std::string(reinterpret_cast<const char*>(data), size));
+    vorlenta::CteckaZaznamu ctecka(zaznam);
+    std::ostringstream udalosti;
+    vorlenta::PrehravacZaznamu prehravac(&udalosti);
+    while (const auto udalost = ctecka.dalsi()) {
+        const std::string radek = vorlenta::radekZaznamu(*udalost);
+        const auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1);
+        if (znovu.udalost != udalost) {
+            __builtin_trap();
+        }
+        prehravac.proved(*udalost);
+    }
+    if (ctecka.chyba().empty() && zaznam.peek() != std::char_traits<char>::eof()) {
+        __builtin_trap();  // stopped before the end without saying why
+    }
+    (void)prehravac.zavod().vysledky();
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "kodovani.h"
+#include "prehravani.h"
+#include "scenar.h"
+#include "souborytestu.h"
+#include "zaznamenavanyzavod.h"
+#include "zaznamovyhost.h"
+
+namespace vorlenta {
+namespace {
+
+// The scenarios hand their events to an engine-like target; this one feeds the running
+// program's logging front, with the program's clock of the step for the events that carry
+// none in the scenario.
+struct PredniStrana {
+    ZaznamenavanyZavod& zavod;
+    std::int64_t t = 0;
+
+    void cteni(std::int64_t cas, std::string_view data) { zavod.cteni(cas, data); }
+    void start(std::int64_t cas) { zavod.start(cas); }
+    void tabule(std::int64_t cas) { zavod.tabule(cas); }
+    void restart() { zavod.restart(t); }
+    void akce(std::int64_t cas, std::int32_t id) { zavod.akce(cas, id); }
+    void ulityStart(std::int32_t kanal) { zavod.ulityStart(t, kanal); }
+    void hodiny(std::int64_t cas) { zavod.hodiny(cas); }
+};
+
+std::string obsah(const std::string& cesta) {
+    std::ifstream soubor(cesta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(soubor), {}};
+}
+
+// The player's lines for what the host was asked during one event.
+std::string hlaseniHostu(const std::vector<std::string>& volani) {
+    std::string text;
+    for (const auto& radek : volani) {
+        if (radek.starts_with("zvuk ") || radek.starts_with("zprava ") ||
+            radek.starts_with("otazka ")) {
+            text += radek + '\n';
+        }
+    }
+    return text;
+}
+
+std::string tabulkaTextem(const Tabulka& tabulka) {
+    std::ostringstream text;
+    vypisTabulku(tabulka, text);
+    return text.str();
+}
+
+class PrehraniScenare : public ::testing::TestWithParam<test::Scenar> {};
+
+// The race runs as in the program, writing its log; the player then replays the log to the
+// same events, steps, final table and results file, and the log changes nothing in the race.
+TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
+    const test::Scenar& scenar = GetParam();
+    const std::string cesta = test::souborTestu("zaznam.jsonl");
+    const Nastaveni nastaveni = test::nastaveniScenare(scenar.nastaveni);
+
+    test::ZaznamovyHost host, hostBezZaznamu;
+    Zavod bezZaznamu(hostBezZaznamu, nastaveni);
+    bezZaznamu.vyplnPocatecniRadky();
+    std::string ocekavanyVystup;
+    {
+        ZapisovacZaznamu zapisovac(cesta);
+        ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
+        zavod.nastaveni(0);
+        ocekavanyVystup = "# 1\n" + tabulkaTextem(zavod.zavod().stav().TabulkaVysledku);
+        for (std::size_t i = 0; i < scenar.kroky.size(); ++i) {
+            const test::Krok& krok = scenar.kroky[i];
+            SCOPED_TRACE("step " + std::to_string(i) + ": " + krok.popis);
+            const Tabulka pred = zavod.zavod().stav().TabulkaVysledku;
+            host.odpovedi = hostBezZaznamu.odpovedi = krok.odpovedi;
+            PredniStrana predni{zavod, test::casKroku(i)};
+            test::posli(krok.udalost, predni, predni.t, zavod.zavod().stav().ZaznamKanalu);
+            test::posli(krok.udalost, bezZaznamu, predni.t, bezZaznamu.stav().ZaznamKanalu);
+
+            const Tabulka& po = zavod.zavod().stav().TabulkaVysledku;
+            ASSERT_EQ(po, bezZaznamu.stav().TabulkaVysledku);
+            EXPECT_EQ(host.udalosti, hostBezZaznamu.udalosti);
+            ocekavanyVystup += hlaseniHostu(host.vyzvedni());
+            hostBezZaznamu.vyzvedni();
+            if (po != pred) {
+                // The line just written is the last one: every line is in the file at once.
+                const std::string dosud = obsah(cesta);
+                const auto radek = std::count(dosud.begin(), dosud.end(), '\n');
+                ocekavanyVystup += "# " + std::to_string(radek) + "\n" + tabulkaTextem(po);
+            }
+        }
+        zavod.konec(test::casKroku(scenar.kroky.size()));
+        ASSERT_TRUE(zapisovac.vPoradku()) << zapisovac.chyba();
+    }
+    ocekavanyVystup += tabulkaTextem(bezZaznamu.stav().TabulkaVysledku);
+
+    const std::string csv = test::souborTestu("vysledky.csv");
+    std::ifstream zaznam(cesta, std::ios::binary);
+    std::ostringstream vystup, chyby;
+    const int kod = prehraj({.zaznam = cesta, .csv = csv, .udalosti = true, .kroky = true}, zaznam,
+                            vystup, chyby);
+    EXPECT_EQ(kod, PREHRANO) << chyby.str();
+    EXPECT_EQ(vystup.str(), ocekavanyVystup);
+    EXPECT_EQ(obsah(csv), utf8NaCp1250(bezZaznamu.vysledky()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zavod, PrehraniScenare, ::testing::ValuesIn(test::scenareZavodu()),
+                         [](const auto& kontext) { return kontext.param.nazev; });
+
+}  // namespace
+}  // namespace vorlenta

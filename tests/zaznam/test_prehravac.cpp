@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "hostprehravani.h"
+#include "kodovani.h"
+#include "prehravani.h"
+#include "souborytestu.h"
+
+namespace vorlenta {
+namespace {
+
+const std::string kSlozka = VORLENTA_TESTY_ZAZNAMU;
+
+std::string obsahSouboru(const std::string& cesta) {
+    std::ifstream soubor(cesta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(soubor), {}};
+}
+
+std::vector<std::string> radky(const std::string& text) {
+    std::vector<std::string> vysledek;
+    std::istringstream vstup(text);
+    for (std::string radek; std::getline(vstup, radek);) {
+        vysledek.push_back(radek);
+    }
+    return vysledek;
+}
+
+std::string spoj(const std::vector<std::string>& seznam) {
+    std::string text;
+    for (const auto& radek : seznam) {
+        text += radek + '\n';
+    }
+    return text;
+}
+
+bool jeHlaseni(const std::string& radek) {
+    return radek.starts_with("zvuk ") || radek.starts_with("zprava ") ||
+           radek.starts_with("otazka ");
+}
+
+struct Prehrani {
+    int kod = -1;
+    std::string vystup;
+    std::string chyby;
+};
+
+Prehrani prehrajText(const std::string& zaznam, VolbyPrehravace volby) {
+    std::istringstream vstup(zaznam);
+    std::ostringstream vystup, chyby;
+    Prehrani vysledek;
+    vysledek.kod = prehraj(volby, vstup, vystup, chyby);
+    vysledek.vystup = vystup.str();
+    vysledek.chyby = chyby.str();
+    return vysledek;
+}
+
+// The hand-written log: two racers, two laps, synchronisation and start crossings, a refused
+// and an accepted action, a poll answered No, a finish, a disqualification and clock ticks.
+class Prehravac : public ::testing::Test {
+  protected:
+    const std::string zaznam_ = obsahSouboru(kSlozka + "/ukazka.jsonl");
+    const std::vector<std::string> vse_ = radky(obsahSouboru(kSlozka + "/ukazka.vystup"));
+};
+
+TEST_F(Prehravac, UdalostiAKrokyVPoradiJakNastalyATabulkaNakonec) {
+    const auto prehrani = prehrajText(zaznam_, {.udalosti = true, .kroky = true});
+    EXPECT_EQ(prehrani.kod, PREHRANO);
+    EXPECT_EQ(prehrani.chyby, "");
+    EXPECT_EQ(prehrani.vystup, spoj(vse_));
+    ASSERT_EQ(vse_.size(), 3 * 9 + 9 + 8u);
+    // The steps of lines 1, 8 and 12 come right after the events of their lines.
+    const auto zacatek = [this](const std::string& radek) {
+        return std::find(vse_.begin(), vse_.end(), radek) - vse_.begin();
+    };
+    EXPECT_EQ(zacatek("# 1"), 0);
+    EXPECT_EQ(vse_[static_cast<std::size_t>(zacatek("# 8")) - 1], "zvuk soubory/nextRounds.wav");
+    EXPECT_EQ(vse_[static_cast<std::size_t>(zacatek("# 12")) - 1], "zvuk soubory/finish.wav");
+}
+
+TEST_F(Prehravac, KazdaVolbaSamaOSobe) {
+    const std::vector<std::string> tabulka(vse_.end() - POCET_ZAVODNIKU, vse_.end());
+    EXPECT_EQ(prehrajText(zaznam_, {}).vystup, spoj(tabulka));
+    EXPECT_EQ(tabulka[0],
+              "1\tJan Novák\t2\t0:04:000\t575\t0:04:000\t575\t- průběžné vedení -\t8\t2");
+
+    std::vector<std::string> kroky;
+    std::copy_if(vse_.begin(), vse_.end(), std::back_inserter(kroky),
+                 [](const std::string& r) { return !jeHlaseni(r); });
+    EXPECT_EQ(prehrajText(zaznam_, {.kroky = true}).vystup, spoj(kroky));
+
+    std::vector<std::string> udalosti;
+    std::copy_if(vse_.begin(), vse_.end(), std::back_inserter(udalosti), jeHlaseni);
+    EXPECT_EQ(udalosti.size(), 9u);
+    udalosti.insert(udalosti.end(), tabulka.begin(), tabulka.end());
+    EXPECT_EQ(prehrajText(zaznam_, {.udalosti = true}).vystup, spoj(udalosti));
+}
+
+TEST_F(Prehravac, SouborVysledkuVeWindows1250) {
+    const std::string cesta = test::souborTestu("vysledky.csv");
+    EXPECT_EQ(prehrajText(zaznam_, {.csv = cesta}).kod, PREHRANO);
+    EXPECT_EQ(
+        obsahSouboru(cesta),
+        utf8NaCp1250("\"Jméno závodníka:\",\"Celkové pořadí:\",\"Ztráty na vedoucího "
+                     "závodníka/celkoví čas:\",\"Čas nejrychlejšího kola:\",\"Maximální rychlost:\""
+                     "\r\n\"Jan Novák\",\"1\",\"0:01:131 (vítězný celkoví čas)\",\"0:04:000 "
+                     "[m:s:ms]\",\"575 [km/h]\""
+                     "\r\n\"Eva \"\"Blesk\"\" Černá\",\"!\",\"- diskvalifikace -\",\"0:06:000 "
+                     "[m:s:ms]\",\"383 [km/h]\""));
+
+    // A race that is not over yet is written too: the state after line 8.
+    std::istringstream zaznam(zaznam_);
+    std::string prvnichOsm;
+    for (std::string radek; prvnichOsm.size() < zaznam_.size() && std::getline(zaznam, radek) &&
+                            radek.find("\"akce\"") == std::string::npos;) {
+        prvnichOsm += radek + '\n';
+    }
+    EXPECT_EQ(prehrajText(prvnichOsm, {.csv = cesta}).kod, PREHRANO);
+    EXPECT_NE(obsahSouboru(cesta).find(utf8NaCp1250("\"Eva \"\"Blesk\"\" Černá\",\"( )\",\"...\"")),
+              std::string::npos);
+
+    const std::string bezSlozky = test::souborTestu("chybi") + "/x.csv";
+    const auto nelze = prehrajText(zaznam_, {.csv = bezSlozky});
+    EXPECT_EQ(nelze.kod, CHYBA_ZAZNAMU);
+    EXPECT_EQ(nelze.chyby, "Soubor výsledků " + bezSlozky + " nelze zapsat.\n");
+}
+
+TEST_F(Prehravac, ChybnyRadekZastaviPrehravaniSJehoCislem) {
+    std::string zaznam = zaznam_;
+    zaznam.insert(zaznam.find("{\"t\":11600"),
+                  "{\"t\":11550,\"udalost\":\"cteni\",\"data\":\"\"}\n");
+    const std::string cesta = test::souborTestu("nezapsano.csv");
+    const auto prehrani = prehrajText(zaznam, {.csv = cesta, .udalosti = true, .kroky = true});
+    EXPECT_EQ(prehrani.kod, CHYBA_ZAZNAMU);
+    EXPECT_EQ(prehrani.chyby, "Řádek 9 záznamu: chybí pole \"odpoved\".\n");
+    // What happened before the broken line is out; no final table and no results file.
+    EXPECT_EQ(prehrani.vystup, spoj({vse_.begin(), vse_.begin() + 3 + 9 + 1 + 9}));
+    EXPECT_FALSE(std::ifstream(cesta));
+}
+
+struct Volby {
+    std::vector<std::string> argumenty;
+    std::optional<std::string> chyba;  // none when the arguments are good
+};
+
+TEST(VolbyPrehravace, ArgumentyANapoveda) {
+    std::string chyba;
+    auto volby = ctiVolby({"--kroky", "z.jsonl", "--csv", "v.csv", "--udalosti"}, chyba);
+    ASSERT_TRUE(volby);
+    EXPECT_EQ(volby->zaznam, "z.jsonl");
+    EXPECT_EQ(volby->csv, "v.csv");
+    EXPECT_TRUE(volby->udalosti && volby->kroky && !volby->napoveda);
+    volby = ctiVolby({"--help"}, chyba);
+    ASSERT_TRUE(volby);
+    EXPECT_TRUE(volby->napoveda);
+
+    const std::vector<Volby> spatne{
+        {{}, "Chybí záznam závodu, který se má přehrát."},
+        {{"--kroky"}, "Chybí záznam závodu, který se má přehrát."},
+        {{"a", "b"}, "Přehrát lze jen jeden záznam, navíc je uvedeno b."},
+        {{"a", "--csv"}, "Za volbou --csv chybí jméno souboru výsledků."},
+        {{"a", "--csv", "x", "--csv", "y"}, "Volba --csv je uvedena dvakrát."},
+        {{"a", "--tabulka"}, "Neznámá volba --tabulka."},
+    };
+    for (const auto& [argumenty, ocekavana] : spatne) {
+        chyba.clear();
+        EXPECT_FALSE(ctiVolby(argumenty, chyba));
+        EXPECT_EQ(chyba, ocekavana);
+    }
+    EXPECT_TRUE(std::string(NAPOVEDA_PREHRAVACE)
+                    .starts_with("Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] "
+                                 "[--kroky]\n"));
+}
+
+// The answer of the log holds for one question; any further one counts as Yes.
+TEST(HostPrehravani, OdpovedZeZaznamuAOstatniJakoAno) {
+    std::ostringstream vypis;
+    HostPrehravani host(&vypis);
+    host.nastavOdpoved(false);
+    EXPECT_FALSE(host.otazka("Dál?", "Chyba", Ikona::varovani));
+    EXPECT_TRUE(host.otazka("Znovu?", "Otázka", Ikona::otazka));
+    host.zprava("Pozor", "Varování", Ikona::varovani);
+    host.zvuk("soubory/beep.wav");
+    host.nastavTitulek("nic");
+    host.zastavCasovacCteni();
+    EXPECT_EQ(vypis.str(),
+              "otazka Chyba: Dál?\notazka Otázka: Znovu?\nzprava Varování: Pozor\n"
+              "zvuk soubory/beep.wav\n");
+    HostPrehravani tichy(nullptr);
+    EXPECT_TRUE(tichy.otazka("?", "Otázka", Ikona::otazka));
+}
+
+}  // namespace
+}  // namespace vorlenta

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ctenizaznamu.h"
+#include "dekoder.h"
+#include "nastaveni.h"
+#include "radekzaznamu.h"
+
+namespace vorlenta {
+namespace {
+
+std::string vsechnyBajty() {
+    std::string bajty;
+    for (int b = 0; b < 256; ++b) {
+        bajty += static_cast<char>(b);
+    }
+    return bajty;
+}
+
+std::string tovarniIni() {
+    Nastaveni nastaveni;
+    nastaveni.nastavTovarni();
+    nastaveni[indexJmena(2)] = "Jiří \"Blesk\" Černý";
+    return nastaveni.SestavTextNastaveni();
+}
+
+Udalost cteni(std::string data, std::optional<bool> odpoved) {
+    return {.druh = DruhUdalosti::cteni, .t = 700, .data = std::move(data), .odpoved = odpoved};
+}
+
+TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
+    const std::vector<Udalost> udalosti{
+        {.druh = DruhUdalosti::nastaveni, .t = 0, .ini = tovarniIni()},
+        {.druh = DruhUdalosti::restart, .t = 1},
+        cteni(vsechnyBajty(), false),
+        cteni(vsechnyBajty() + vsechnyBajty() + std::string(124, '\xff'), std::nullopt),
+        cteni("", true),
+        {.druh = DruhUdalosti::start, .t = 9'000'000'000'000},
+        {.druh = DruhUdalosti::tabule, .t = -5},
+        {.druh = DruhUdalosti::ulityStart, .t = 4, .kanal = 8},
+        {.druh = DruhUdalosti::akce, .t = 5, .id = 3100},
+        {.druh = DruhUdalosti::akce, .t = 5, .id = 3115},
+        {.druh = DruhUdalosti::hodiny, .t = 1131},
+        {.druh = DruhUdalosti::konec, .t = 99},
+    };
+    for (const Udalost& udalost : udalosti) {
+        for (const bool sVerzi : {false, true}) {
+            const std::string radek = radekZaznamu(udalost, sVerzi);
+            SCOPED_TRACE(radek);
+            ASSERT_EQ(radek.find('\n'), radek.size() - 1);
+            EXPECT_EQ(radek.find("\"verze\":1") != std::string::npos, sVerzi);
+            const auto precteny =
+                ctiRadekZaznamu(std::string_view(radek).substr(0, radek.size() - 1), 1);
+            EXPECT_EQ(precteny.chyba, "");
+            EXPECT_EQ(precteny.udalost, udalost);
+        }
+    }
+}
+
+TEST(RadekZaznamu, PresnyTvarRadku) {
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::akce, .t = 12, .id = 3101}),
+              "{\"t\":12,\"udalost\":\"akce\",\"id\":3101}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::restart, .t = 0}, true),
+              "{\"verze\":1,\"t\":0,\"udalost\":\"restart\"}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::ulityStart, .t = 3, .kanal = 2}),
+              "{\"t\":3,\"udalost\":\"ulity_start\",\"kanal\":2}\n");
+    // Bytes are code points: 0xE9 is U+00E9, written in UTF-8 as C3 A9.
+    EXPECT_EQ(radekZaznamu(cteni(std::string("\0A\xE9\r\n", 5), false)),
+              "{\"t\":700,\"udalost\":\"cteni\",\"data\":\"\\u0000A\xC3\xA9\\r\\n\","
+              "\"odpoved\":\"ne\"}\n");
+    // An unanswered question let the poll go on.
+    EXPECT_NE(radekZaznamu(cteni("x", std::nullopt)).find("\"odpoved\":\"ano\""),
+              std::string::npos);
+    // A full block asks nothing, so it has no answer.
+    const std::string plny = radekZaznamu(cteni(std::string(DELKA_CTENI, '0'), false));
+    EXPECT_EQ(plny.find("odpoved"), std::string::npos);
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "a=\r\n"}),
+              "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"a=\\r\\n\"}\n");
+}
+
+TEST(RadekZaznamu, CoSeJesteprijima) {
+    const auto cti = [](std::string_view radek) { return ctiRadekZaznamu(radek, 1); };
+    // Other field order, extra fields, a CR before the "\n", "verze" on any line.
+    auto precteny = cti("{\"udalost\":\"hodiny\",\"x\":[1,{}],\"t\":7,\"verze\":1}\r");
+    ASSERT_TRUE(precteny.udalost) << precteny.chyba;
+    EXPECT_EQ(*precteny.udalost, (Udalost{.druh = DruhUdalosti::hodiny, .t = 7}));
+    // An answer on a full block means nothing and is dropped.
+    precteny = cti("{\"t\":1,\"udalost\":\"cteni\",\"data\":\"" + std::string(636, '1') +
+                   "\",\"odpoved\":\"ne\"}");
+    ASSERT_TRUE(precteny.udalost) << precteny.chyba;
+    EXPECT_FALSE(precteny.udalost->odpoved);
+    // Deep nesting in an unknown field is neither a crash nor a refusal.
+    const std::string hluboko(100000, '[');
+    precteny = cti("{\"t\":1,\"udalost\":\"start\",\"x\":" + hluboko +
+                   std::string(hluboko.size(), ']') + "}");
+    EXPECT_TRUE(precteny.udalost) << precteny.chyba;
+}
+
+struct Odmitnuti {
+    std::string radek;
+    std::string zprava;
+};
+
+TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
+    const std::string iniBezKlice = [] {
+        std::string ini = tovarniIni();
+        return ini.substr(0, ini.find("BarevneSchema"));
+    }();
+    const std::vector<Odmitnuti> pripady{
+        {"", "je prázdný."},
+        {"  \r", "je prázdný."},
+        {"{\"t\":1,\"udalost\":\"start\"", "není platný JSON (chyba u bajtu "},
+        {"{\"t\":1,\"udalost\":\"start\"}x", "není platný JSON"},
+        {"{\"t\":1,\"udalost\":\"st\xff\"}", "není platný JSON"},
+        {"{\"t\":1,\"udalost\":\"\\ud800\"}", "není platný JSON"},
+        {std::string(100000, '['), "není platný JSON"},
+        {"[1,2]", "není objekt JSON."},
+        {"7", "není objekt JSON."},
+        {"{\"udalost\":\"start\"}", "chybí pole \"t\"."},
+        {"{\"t\":1}", "chybí pole \"udalost\"."},
+        {"{\"t\":\"1\",\"udalost\":\"start\"}", "pole \"t\" musí být celé číslo."},
+        {"{\"t\":1.5,\"udalost\":\"start\"}", "pole \"t\" musí být celé číslo."},
+        {"{\"t\":null,\"udalost\":\"start\"}", "pole \"t\" musí být celé číslo."},
+        {"{\"t\":9223372036854775808,\"udalost\":\"start\"}", "pole \"t\" musí ležet mezi"},
+        {"{\"t\":1,\"udalost\":5}", "pole \"udalost\" musí být text."},
+        {"{\"t\":1,\"udalost\":\"zavod\"}", "neznámá událost \"zavod\"."},
+        {"{\"t\":1,\"udalost\":\"Start\"}", "neznámá událost \"Start\"."},
+        {"{\"t\":1,\"udalost\":\"nastaveni\"}", "chybí pole \"ini\"."},
+        {"{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":[]}", "pole \"ini\" musí být text."},
+        {radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = iniBezKlice}),
+         "v nastavení (pole \"ini\") chybí klíč \"BarevneSchema\"."},
+        {"{\"t\":1,\"udalost\":\"cteni\"}", "chybí pole \"data\"."},
+        {"{\"t\":1,\"udalost\":\"cteni\",\"data\":\"abc\"}", "chybí pole \"odpoved\"."},
+        {"{\"t\":1,\"udalost\":\"cteni\",\"data\":\"\",\"odpoved\":true}",
+         "pole \"odpoved\" musí být text."},
+        {"{\"t\":1,\"udalost\":\"cteni\",\"data\":\"\",\"odpoved\":\"yes\"}",
+         "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},
+        {"{\"t\":1,\"udalost\":\"cteni\",\"data\":\"a\\u0100\",\"odpoved\":\"ano\"}",
+         "pole \"data\" obsahuje znak s kódem nad 255"},
+        {"{\"t\":1,\"udalost\":\"cteni\",\"data\":\"\xE2\x82\xAC\",\"odpoved\":\"ano\"}",
+         "pole \"data\" obsahuje znak s kódem nad 255"},
+        {"{\"t\":1,\"udalost\":\"cteni\",\"data\":\"" + std::string(637, '1') + "\"}",
+         "pole \"data\" má 637 bajtů, jedno čtení jich má nejvýše 636."},
+        {"{\"t\":1,\"udalost\":\"ulity_start\"}", "chybí pole \"kanal\"."},
+        {"{\"t\":1,\"udalost\":\"ulity_start\",\"kanal\":0}",
+         "pole \"kanal\" musí ležet mezi 1 a 8."},
+        {"{\"t\":1,\"udalost\":\"ulity_start\",\"kanal\":9}",
+         "pole \"kanal\" musí ležet mezi 1 a 8."},
+        {"{\"t\":1,\"udalost\":\"ulity_start\",\"kanal\":\"1\"}",
+         "pole \"kanal\" musí být celé číslo."},
+        {"{\"t\":1,\"udalost\":\"akce\"}", "chybí pole \"id\"."},
+        {"{\"t\":1,\"udalost\":\"akce\",\"id\":3099}", "pole \"id\" musí ležet mezi 3100 a 3115."},
+        {"{\"t\":1,\"udalost\":\"akce\",\"id\":3116}", "pole \"id\" musí ležet mezi 3100 a 3115."},
+        {"{\"t\":1,\"udalost\":\"akce\",\"id\":-3100}", "pole \"id\" musí ležet mezi 3100 a 3115."},
+        {"{\"verze\":2,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 2, tento program čte jen verzi 1."},
+        {"{\"verze\":18446744073709551615,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 18446744073709551615"},
+        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí být 1."},
+        {"{\"verze\":\"1\",\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí být celé číslo."},
+    };
+    for (const auto& [radek, zprava] : pripady) {
+        SCOPED_TRACE(radek.substr(0, 200));
+        const auto precteny = ctiRadekZaznamu(radek, 7);
+        EXPECT_FALSE(precteny.udalost);
+        EXPECT_EQ(precteny.chyba.rfind("Řádek 7 záznamu: " + zprava, 0), 0u) << precteny.chyba;
+    }
+}
+
+TEST(CteckaZaznamu, CteRadekPoRadkuAZastaviSeNaChybe) {
+    std::istringstream vstup(radekZaznamu({.druh = DruhUdalosti::start, .t = 1}, true) +
+                             radekZaznamu({.druh = DruhUdalosti::konec, .t = 2}) +
+                             radekZaznamu({.druh = DruhUdalosti::hodiny, .t = 3}) + "{\"t\":4}\n" +
+                             radekZaznamu({.druh = DruhUdalosti::hodiny, .t = 5}));
+    CteckaZaznamu ctecka(vstup);
+    std::vector<std::int64_t> casy;
+    while (const auto udalost = ctecka.dalsi()) {
+        casy.push_back(udalost->t);
+    }
+    EXPECT_EQ(casy, (std::vector<std::int64_t>{1, 2, 3}));  // lines after "konec" count too
+    EXPECT_EQ(ctecka.chyba(), "Řádek 4 záznamu: chybí pole \"udalost\".");
+    EXPECT_EQ(ctecka.cisloRadku(), 4u);
+    EXPECT_FALSE(ctecka.dalsi());
+}
+
+TEST(CteckaZaznamu, PosledniRadekBezKonceARadekPrilisDlouhy) {
+    std::istringstream bezKonce("{\"t\":1,\"udalost\":\"start\"}\n{\"t\":2,\"udalost\":\"konec\"}");
+    CteckaZaznamu ctecka(bezKonce);
+    EXPECT_TRUE(ctecka.dalsi());
+    EXPECT_TRUE(ctecka.dalsi());
+    EXPECT_FALSE(ctecka.dalsi());
+    EXPECT_EQ(ctecka.chyba(), "");
+
+    std::istringstream prazdny("");
+    EXPECT_FALSE(CteckaZaznamu(prazdny).dalsi());
+
+    std::istringstream dlouhy("{\"t\":1,\"udalost\":\"start\"}\n" +
+                              std::string(NEJDELSI_RADEK_ZAZNAMU + 1, ' ') + "\n");
+    CteckaZaznamu ctecka2(dlouhy);
+    EXPECT_TRUE(ctecka2.dalsi());
+    EXPECT_FALSE(ctecka2.dalsi());
+    EXPECT_EQ(ctecka2.chyba(), "Řádek 2 záznamu je delší než 16777216 bajtů.");
+}
+
+}  // namespace
+}  // namespace vorlenta

@@ -1,0 +1,26 @@
+#include "hostprehravani.h"
+
+namespace vorlenta {
+
+void HostPrehravani::zprava(const std::string& text, const std::string& titulek, Ikona) {
+    if (vypis_ != nullptr) {
+        *vypis_ << "zprava " << titulek << ": " << text << '\n';
+    }
+}
+
+bool HostPrehravani::otazka(const std::string& text, const std::string& titulek, Ikona) {
+    if (vypis_ != nullptr) {
+        *vypis_ << "otazka " << titulek << ": " << text << '\n';
+    }
+    const bool ano = odpoved_.value_or(true);
+    odpoved_.reset();
+    return ano;
+}
+
+void HostPrehravani::zvuk(const std::string& cesta) {
+    if (vypis_ != nullptr) {
+        *vypis_ << "zvuk " << cesta << '\n';
+    }
+}
+
+}  // namespace vorlenta

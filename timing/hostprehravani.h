@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "hostzavodu.h"
+
+namespace vorlenta {
+
+// The host of a replay: it writes down every message, question and sound in the order the
+// engine produced them, and answers a question with the answer the log holds; a question the
+// log does not answer counts as Yes.
+class HostPrehravani : public HostZavodu {
+  public:
+    // vypis gets "zvuk PATH", "zprava CAPTION: TEXT" and "otazka CAPTION: TEXT" lines; none
+    // keeps quiet.
+    explicit HostPrehravani(std::ostream* vypis) : vypis_(vypis) {}
+
+    // The answer to the next question; it answers one question only.
+    void nastavOdpoved(std::optional<bool> odpoved) { odpoved_ = odpoved; }
+
+    void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
+    bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
+    void zvuk(const std::string& cesta) override;
+    void spustCasovacCteni(std::int32_t) override {}
+    void zastavCasovacCteni() override {}
+    void nastavTitulek(const std::string&) override {}
+
+  private:
+    std::ostream* vypis_;
+    std::optional<bool> odpoved_;
+};
+
+}  // namespace vorlenta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "hostzavodu.h"
+
+namespace vorlenta {
+
+// Passes everything on to the program's host and remembers the answer to the engine's
+// question, which the log line of the poll carries.
+class HostZaznamu : public HostZavodu {
+  public:
+    explicit HostZaznamu(HostZavodu& host) : host_(host) {}
+
+    void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
+    bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
+    void zvuk(const std::string& cesta) override;
+    void spustCasovacCteni(std::int32_t intervalMs) override;
+    void zastavCasovacCteni() override;
+    void nastavTitulek(const std::string& titulek) override;
+
+    // The first answer since the last call, if any; forgotten afterwards.
+    std::optional<bool> vezmiOdpoved();
+
+  private:
+    HostZavodu& host_;
+    std::optional<bool> odpoved_;
+};
+
+}  // namespace vorlenta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <ostream>
+
+#include "hostprehravani.h"
+#include "nastaveni.h"
+#include "udalost.h"
+#include "zavod.h"
+
+namespace vorlenta {
+
+// Replays a race log through an engine of its own, with the settings the log carries.
+class PrehravacZaznamu {
+  public:
+    // udalosti gets the engine's messages, questions and sounds (see HostPrehravani).
+    explicit PrehravacZaznamu(std::ostream* udalosti = nullptr);
+
+    void proved(const Udalost& udalost);
+
+    const Zavod& zavod() const { return zavod_; }
+
+  private:
+    Nastaveni nastaveni_;
+    HostPrehravani host_;
+    Zavod zavod_;
+    bool prvniNastaveni_ = true;
+};
+
+}  // namespace vorlenta

@@ -1,0 +1,39 @@
+#include "provedeniudalosti.h"
+
+namespace vorlenta {
+
+void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
+    switch (udalost.druh) {
+        case DruhUdalosti::nastaveni:
+            if (prvniNastaveni) {
+                zavod.vyplnPocatecniRadky();
+                prvniNastaveni = false;
+            }
+            break;
+        case DruhUdalosti::restart:
+            zavod.restart();
+            break;
+        case DruhUdalosti::cteni:
+            zavod.cteni(udalost.t, udalost.data);
+            break;
+        case DruhUdalosti::start:
+            zavod.start(udalost.t);
+            break;
+        case DruhUdalosti::tabule:
+            zavod.tabule(udalost.t);
+            break;
+        case DruhUdalosti::ulityStart:
+            zavod.ulityStart(udalost.kanal);
+            break;
+        case DruhUdalosti::akce:
+            zavod.akce(udalost.t, udalost.id);
+            break;
+        case DruhUdalosti::hodiny:
+            zavod.hodiny(udalost.t);
+            break;
+        case DruhUdalosti::konec:
+            break;
+    }
+}
+
+}  // namespace vorlenta

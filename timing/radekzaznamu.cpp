@@ -1,0 +1,219 @@
+#include "radekzaznamu.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "dekoder.h"
+#include "nastaveni.h"
+#include "poleradku.h"
+
+namespace vorlenta {
+namespace {
+
+using Json = PoleRadku::Json;
+
+std::string latin1NaUtf8(std::string_view bajty) {
+    std::string text;
+    text.reserve(bajty.size() * 2);
+    for (const char znak : bajty) {
+        const auto b = static_cast<unsigned char>(znak);
+        if (b < 0x80) {
+            text += znak;
+        } else {
+            text += static_cast<char>(0xC0 | (b >> 6));
+            text += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return text;
+}
+
+// Back to bytes; none when a character lies above U+00FF. The text is well-formed UTF-8.
+std::optional<std::string> utf8NaLatin1(std::string_view text) {
+    std::string bajty;
+    bajty.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            bajty += text[i];
+            continue;
+        }
+        const bool dvoubajtovy = (b == 0xC2 || b == 0xC3) && i + 1 < text.size() &&
+                                 (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        if (!dvoubajtovy) {
+            return std::nullopt;
+        }
+        bajty += static_cast<char>(((b & 0x1F) << 6) | (text[++i] & 0x3F));
+    }
+    return bajty;
+}
+
+constexpr std::int64_t kNejmensi = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kNejvetsi = std::numeric_limits<std::int64_t>::max();
+
+void ctiCteni(PoleRadku& pole, Udalost& udalost) {
+    const auto data = pole.text("data");
+    if (!data) {
+        return;
+    }
+    auto bajty = utf8NaLatin1(*data);
+    if (!bajty) {
+        pole.selhani("pole \"data\" obsahuje znak s kódem nad 255; čtení nese jen bajty.");
+        return;
+    }
+    if (bajty->size() > static_cast<std::size_t>(DELKA_CTENI)) {
+        pole.selhani("pole \"data\" má " + std::to_string(bajty->size()) +
+                     " bajtů, jedno čtení jich má nejvýše 636.");
+        return;
+    }
+    udalost.data = std::move(*bajty);
+    if (udalost.data.size() == static_cast<std::size_t>(DELKA_CTENI)) {
+        return;  // a full block asks nothing
+    }
+    const auto odpoved = pole.text("odpoved");
+    if (odpoved && *odpoved != "ano" && *odpoved != "ne") {
+        pole.selhani("pole \"odpoved\" musí být \"ano\" nebo \"ne\".");
+    } else if (odpoved) {
+        udalost.odpoved = *odpoved == "ano";
+    }
+}
+
+void ctiNastaveni(PoleRadku& pole, Udalost& udalost) {
+    auto ini = pole.text("ini");
+    if (!ini) {
+        return;
+    }
+    Nastaveni zkusebni;
+    if (const auto chybi = zkusebni.NactiTextNastaveni(*ini)) {
+        pole.selhani("v nastavení (pole \"ini\") chybí klíč \"" + *chybi + "\".");
+        return;
+    }
+    udalost.ini = std::move(*ini);
+}
+
+void ctiPoleDruhu(PoleRadku& pole, Udalost& udalost) {
+    switch (udalost.druh) {
+        case DruhUdalosti::nastaveni:
+            ctiNastaveni(pole, udalost);
+            break;
+        case DruhUdalosti::cteni:
+            ctiCteni(pole, udalost);
+            break;
+        case DruhUdalosti::ulityStart:
+            if (const auto kanal = pole.cislo("kanal", 1, POCET_ZAVODNIKU)) {
+                udalost.kanal = static_cast<std::int32_t>(*kanal);
+            }
+            break;
+        case DruhUdalosti::akce:
+            if (const auto id = pole.cislo("id", PRVNI_AKCE, POSLEDNI_AKCE)) {
+                udalost.id = static_cast<std::int32_t>(*id);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// "verze" may be left out; a later version may mean fields this program would misread.
+bool znamaVerze(const Json& objekt, PoleRadku& pole) {
+    const auto verze = objekt.find("verze");
+    if (verze == objekt.end()) {
+        return true;
+    }
+    if (!verze->is_number_integer()) {
+        pole.selhani("pole \"verze\" musí být celé číslo.");
+        return false;
+    }
+    if (verze->is_number_unsigned() && verze->get<std::uint64_t>() > VERZE_ZAZNAMU) {
+        pole.selhani("záznam má verzi " + verze->dump() + ", tento program čte jen verzi 1.");
+        return false;
+    }
+    if (verze->get<std::int64_t>() < 1) {
+        pole.selhani("pole \"verze\" musí být 1.");
+        return false;
+    }
+    return true;
+}
+
+std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole) {
+    if (!znamaVerze(objekt, pole)) {
+        return std::nullopt;
+    }
+    Udalost udalost;
+    const auto t = pole.cislo("t", kNejmensi, kNejvetsi);
+    const auto nazev = pole.text("udalost");
+    if (!pole.chyba().empty()) {
+        return std::nullopt;
+    }
+    const auto druh = druhUdalosti(*nazev);
+    if (!druh) {
+        return pole.selhani("neznámá událost \"" + *nazev + "\".");
+    }
+    udalost.t = *t;
+    udalost.druh = *druh;
+    ctiPoleDruhu(pole, udalost);
+    if (!pole.chyba().empty()) {
+        return std::nullopt;
+    }
+    return udalost;
+}
+
+}  // namespace
+
+std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
+    Json objekt = Json::object();
+    if (sVerzi) {
+        objekt["verze"] = VERZE_ZAZNAMU;
+    }
+    objekt["t"] = udalost.t;
+    objekt["udalost"] = std::string(nazevUdalosti(udalost.druh));
+    switch (udalost.druh) {
+        case DruhUdalosti::nastaveni:
+            objekt["ini"] = udalost.ini;
+            break;
+        case DruhUdalosti::cteni:
+            objekt["data"] = latin1NaUtf8(udalost.data);
+            if (udalost.data.size() < static_cast<std::size_t>(DELKA_CTENI)) {
+                // A question nobody answered lets the poll go on, as Yes does.
+                objekt["odpoved"] = udalost.odpoved.value_or(true) ? "ano" : "ne";
+            }
+            break;
+        case DruhUdalosti::ulityStart:
+            objekt["kanal"] = udalost.kanal;
+            break;
+        case DruhUdalosti::akce:
+            objekt["id"] = udalost.id;
+            break;
+        default:
+            break;
+    }
+    // Settings text that is not valid UTF-8 gets U+FFFD rather than a lost line.
+    return objekt.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku) {
+    const std::string zacatek = "Řádek " + std::to_string(cisloRadku) + " záznamu: ";
+    if (radek.find_first_not_of(" \t\r") == std::string_view::npos) {
+        return {std::nullopt, zacatek + "je prázdný."};
+    }
+    Json objekt;
+    try {
+        objekt = Json::parse(radek);
+    } catch (const Json::parse_error& chyba) {
+        return {std::nullopt,
+                zacatek + "není platný JSON (chyba u bajtu " + std::to_string(chyba.byte) + ")."};
+    } catch (const std::exception&) {
+        return {std::nullopt, zacatek + "nelze přečíst."};
+    }
+    if (!objekt.is_object()) {
+        return {std::nullopt, zacatek + "není objekt JSON."};
+    }
+    PoleRadku pole(objekt);
+    auto udalost = ctiObjekt(objekt, pole);
+    if (!udalost) {
+        return {std::nullopt, zacatek + pole.chyba()};
+    }
+    return {std::move(udalost), {}};
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorlenta {
+
+// Every input the engine gets, in the order it got it. A log of these replays to the same table.
+enum class DruhUdalosti {
+    nastaveni,   // the settings in force at a Start or Restart, as INI text
+    restart,     // the restart reset of the race state
+    cteni,       // one poll of the track unit
+    start,       // the start was given
+    tabule,      // the scoreboard reached full screen
+    ulityStart,  // the false-start question of a channel was answered Yes
+    akce,        // a click of an action button
+    hodiny,      // a tick of the race clock timer
+    konec,       // the program ends
+};
+
+struct Udalost {
+    DruhUdalosti druh = DruhUdalosti::konec;
+    std::int64_t t = 0;  // the program's clock, ms
+    std::string ini{};   // nastaveni: the INI text (UTF-8)
+    std::string data{};  // cteni: the bytes read, at most 636
+    // cteni shorter than 636 bytes: the answer to the question whether to go on.
+    std::optional<bool> odpoved{};
+    std::int32_t kanal = 0;  // ulityStart: 1..8
+    std::int32_t id = 0;     // akce: 3100..3115
+
+    bool operator==(const Udalost&) const = default;
+};
+
+inline constexpr std::int32_t PRVNI_AKCE = 3100;
+inline constexpr std::int32_t POSLEDNI_AKCE = 3115;
+
+// The name of a kind in the log ("nastaveni", "ulity_start", ...).
+std::string_view nazevUdalosti(DruhUdalosti druh);
+std::optional<DruhUdalosti> druhUdalosti(std::string_view nazev);
+
+}  // namespace vorlenta

@@ -1,0 +1,81 @@
+#include "zaznamenavanyzavod.h"
+
+#include <utility>
+
+#include "dekoder.h"
+#include "nastaveni.h"
+#include "provedeniudalosti.h"
+
+namespace vorlenta {
+
+ZaznamenavanyZavod::ZaznamenavanyZavod(HostZavodu& host, const Nastaveni& nastaveni,
+                                       ZapisovacZaznamu& zapisovac)
+    : host_(host), nastaveni_(nastaveni), zavod_(host_, nastaveni), zapisovac_(zapisovac) {}
+
+void ZaznamenavanyZavod::nastaveni(std::int64_t t) {
+    proved({.druh = DruhUdalosti::nastaveni, .t = t, .ini = nastaveni_.SestavTextNastaveni()});
+}
+
+void ZaznamenavanyZavod::restart(std::int64_t t) {
+    proved({.druh = DruhUdalosti::restart, .t = t});
+}
+
+void ZaznamenavanyZavod::cteni(std::int64_t t, std::string_view data) {
+    proved({.druh = DruhUdalosti::cteni,
+            .t = t,
+            .data = std::string(data.substr(0, static_cast<std::size_t>(DELKA_CTENI)))});
+}
+
+void ZaznamenavanyZavod::start(std::int64_t t) {
+    proved({.druh = DruhUdalosti::start, .t = t});
+}
+
+void ZaznamenavanyZavod::tabule(std::int64_t t) {
+    proved({.druh = DruhUdalosti::tabule, .t = t});
+}
+
+void ZaznamenavanyZavod::ulityStart(std::int64_t t, std::int32_t kanal) {
+    if (kanal >= 1 && kanal <= POCET_ZAVODNIKU) {
+        proved({.druh = DruhUdalosti::ulityStart, .t = t, .kanal = kanal});
+    }
+}
+
+void ZaznamenavanyZavod::akce(std::int64_t t, std::int32_t id) {
+    if (id >= PRVNI_AKCE && id <= POSLEDNI_AKCE) {
+        proved({.druh = DruhUdalosti::akce, .t = t, .id = id});
+    }
+}
+
+void ZaznamenavanyZavod::hodiny(std::int64_t t) {
+    proved({.druh = DruhUdalosti::hodiny, .t = t});
+}
+
+void ZaznamenavanyZavod::konec(std::int64_t t) {
+    zapisovac_.zapis({.druh = DruhUdalosti::konec, .t = t});
+}
+
+void ZaznamenavanyZavod::proved(Udalost udalost) {
+    if (vZavode_) {
+        cekajici_.push_back(std::move(udalost));
+        return;
+    }
+    vZavode_ = true;
+    provedJednu(std::move(udalost));
+    while (!cekajici_.empty()) {
+        Udalost dalsi = std::move(cekajici_.front());
+        cekajici_.pop_front();
+        provedJednu(std::move(dalsi));
+    }
+    vZavode_ = false;
+}
+
+void ZaznamenavanyZavod::provedJednu(Udalost udalost) {
+    host_.vezmiOdpoved();
+    provedUdalost(zavod_, udalost, prvniNastaveni_);
+    if (udalost.druh == DruhUdalosti::cteni) {
+        udalost.odpoved = host_.vezmiOdpoved();
+    }
+    zapisovac_.zapis(udalost);
+}
+
+}  // namespace vorlenta

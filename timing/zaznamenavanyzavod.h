@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "hostzaznamu.h"
+#include "udalost.h"
+#include "zapisovaczaznamu.h"
+#include "zavod.h"
+
+namespace vorlenta {
+
+class Nastaveni;
+
+// The engine as the running program drives it: every event goes to the engine and then, as
+// one line, to the race log, so that the log replays to the same table.
+//
+// The engine's messages and questions are modal, and timer ticks arrive while one is open. An
+// event that comes in while another one is in the engine waits until that one is done and
+// logged: the engine never runs inside itself, and the log holds the events in the order the
+// engine really took them. Only "konec" is logged at once, as the program may end right after.
+class ZaznamenavanyZavod {
+  public:
+    ZaznamenavanyZavod(HostZavodu& host, const Nastaveni& nastaveni, ZapisovacZaznamu& zapisovac);
+
+    Zavod& zavod() { return zavod_; }
+    const Zavod& zavod() const { return zavod_; }
+
+    // The settings in force at a Start or Restart, after the configuration check.
+    void nastaveni(std::int64_t t);
+    void restart(std::int64_t t);
+    // At most 636 bytes are taken, as one poll reads no more.
+    void cteni(std::int64_t t, std::string_view data);
+    void start(std::int64_t t);
+    void tabule(std::int64_t t);
+    // Channels outside 1..8 and ids outside 3100..3115 are not events and are dropped.
+    void ulityStart(std::int64_t t, std::int32_t kanal);
+    void akce(std::int64_t t, std::int32_t id);
+    void hodiny(std::int64_t t);
+    void konec(std::int64_t t);
+
+  private:
+    void proved(Udalost udalost);
+    void provedJednu(Udalost udalost);
+
+    HostZaznamu host_;
+    const Nastaveni& nastaveni_;
+    Zavod zavod_;
+    ZapisovacZaznamu& zapisovac_;
+    bool prvniNastaveni_ = true;
+    bool vZavode_ = false;
+    std::deque<Udalost> cekajici_;
+};
+
+}  // namespace vorlenta

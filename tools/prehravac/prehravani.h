@@ -1,0 +1,25 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "stavzavodu.h"
+#include "volbyprehravace.h"
+
+namespace vorlenta {
+
+// Exit codes of the player.
+inline constexpr int PREHRANO = 0;
+inline constexpr int CHYBA_ZAZNAMU = 1;  // a broken line, or a file that cannot be read or written
+inline constexpr int CHYBA_VOLEB = 2;
+
+// The 8 rows, the 10 cells of each separated by a tab, each row ended by "\n".
+void vypisTabulku(const Tabulka& tabulka, std::ostream& vystup);
+
+// Replays the log read from `zaznam` as the options ask (volby.zaznam is not opened here):
+// events and steps go to `vystup` in the order they happened, then the final table. A broken
+// line stops the replay with its message on `chyby`; nothing more is printed or written then.
+int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vystup,
+            std::ostream& chyby);
+
+}  // namespace vorlenta

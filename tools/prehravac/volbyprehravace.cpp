@@ -1,0 +1,56 @@
+#include "volbyprehravace.h"
+
+namespace vorlenta {
+
+const char* const NAPOVEDA_PREHRAVACE =
+    "Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] [--kroky]\n"
+    "\n"
+    "Přehraje záznam závodu a vypíše konečnou tabulku výsledků: 8 řádků, jeden na závodníka,\n"
+    "10 buněk oddělených tabulátorem, v UTF-8.\n"
+    "\n"
+    "  --csv SOUBOR  zapíše soubor výsledků (CSV ve Windows-1250) pro konečný stav,\n"
+    "                i když závod ještě neskončil\n"
+    "  --udalosti    nejprve vypíše v pořadí všechny zvuky, zprávy a otázky závodu\n"
+    "                (zvuk CESTA, zprava TITULEK: TEXT, otazka TITULEK: TEXT)\n"
+    "  --kroky       po každém řádku záznamu, který změnil tabulku, vypíše \"# N\"\n"
+    "                (číslo řádku) a tabulku\n"
+    "  -h, --help    vypíše tuto nápovědu\n";
+
+std::optional<VolbyPrehravace> ctiVolby(const std::vector<std::string>& argumenty,
+                                        std::string& chyba) {
+    VolbyPrehravace volby;
+    bool maZaznam = false;
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const std::string& argument = argumenty[i];
+        if (argument == "-h" || argument == "--help") {
+            volby.napoveda = true;
+        } else if (argument == "--udalosti") {
+            volby.udalosti = true;
+        } else if (argument == "--kroky") {
+            volby.kroky = true;
+        } else if (argument == "--csv") {
+            if (volby.csv || i + 1 == argumenty.size()) {
+                chyba = volby.csv ? "Volba --csv je uvedena dvakrát."
+                                  : "Za volbou --csv chybí jméno souboru výsledků.";
+                return std::nullopt;
+            }
+            volby.csv = argumenty[++i];
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            chyba = "Neznámá volba " + argument + ".";
+            return std::nullopt;
+        } else if (maZaznam) {
+            chyba = "Přehrát lze jen jeden záznam, navíc je uvedeno " + argument + ".";
+            return std::nullopt;
+        } else {
+            volby.zaznam = argument;
+            maZaznam = true;
+        }
+    }
+    if (!maZaznam && !volby.napoveda) {
+        chyba = "Chybí záznam závodu, který se má přehrát.";
+        return std::nullopt;
+    }
+    return volby;
+}
+
+}  // namespace vorlenta
