@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,15 +145,22 @@ void CDlgZavodnici::vyberLogo(int i, bool kontrolaPriOtevreni) {
             return;
         }
     }
-    QImage obrazek;
-    if (!obrazek.load(cesta, "BMP")) {
+    // The size comes from the header, so that a huge picture is reported by its size instead
+    // of failing to fit in memory; one that fits must also load whole.
+    QImageReader ctecka(cesta, "BMP");
+    const QSize velikost = ctecka.size();
+    if (!velikost.isValid()) {
         radky_[i].stav->setText(QStringLiteral("v souboru došlo k chybě"));
         return;
     }
-    if (obrazek.width() > kNejsirsiLogo || obrazek.height() > kNejvyssiLogo) {
+    if (velikost.width() > kNejsirsiLogo || velikost.height() > kNejvyssiLogo) {
         radky_[i].stav->setText(
-            QStringLiteral("velikost %1x%2px").arg(obrazek.width()).arg(obrazek.height()));
+            QStringLiteral("velikost %1x%2px").arg(velikost.width()).arg(velikost.height()));
         nastavIkonuLoga(i, kIkonaVelka);
+        return;
+    }
+    if (ctecka.read().isNull()) {
+        radky_[i].stav->setText(QStringLiteral("v souboru došlo k chybě"));
         return;
     }
     if (kontrolaPriOtevreni) {

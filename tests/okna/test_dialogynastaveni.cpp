@@ -587,21 +587,29 @@ void TestDialogyNastaveni::zavodniciJmena() {
 }
 
 void TestDialogyNastaveni::zavodniciVelikostLoga_data() {
-    QTest::addColumn<int>("sirka");  // 0: a file that is no bitmap; -1: dialog cancelled
+    // druh: "bmp" a real bitmap; "text" no bitmap at all; "zruseno" the file dialog cancelled;
+    // "hlavicka" a bitmap whose header claims a size too large to hold in memory.
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<int>("sirka");
     QTest::addColumn<int>("vyska");
     QTest::addColumn<QString>("stav");
     QTest::addColumn<int>("ikona");
     QTest::addColumn<bool>("prijato");
-    QTest::newRow("150 x 100 fits") << 150 << 100 << "logo150x100.bmp" << 108 << true;
-    QTest::newRow("1 x 1 fits") << 1 << 1 << "logo1x1.bmp" << 108 << true;
-    QTest::newRow("151 x 100 too wide") << 151 << 100 << "velikost 151x100px" << 107 << false;
-    QTest::newRow("150 x 101 too high") << 150 << 101 << "velikost 150x101px" << 107 << false;
-    QTest::newRow("320 x 240") << 320 << 240 << "velikost 320x240px" << 107 << false;
-    QTest::newRow("not a bitmap") << 0 << 0 << "v souboru došlo k chybě" << 108 << false;
-    QTest::newRow("dialog cancelled") << -1 << 0 << "stare.bmp" << 108 << false;
+    QTest::newRow("150 x 100 fits") << "bmp" << 150 << 100 << "logo150x100.bmp" << 108 << true;
+    QTest::newRow("1 x 1 fits") << "bmp" << 1 << 1 << "logo1x1.bmp" << 108 << true;
+    QTest::newRow("151 x 100 too wide")
+        << "bmp" << 151 << 100 << "velikost 151x100px" << 107 << false;
+    QTest::newRow("150 x 101 too high")
+        << "bmp" << 150 << 101 << "velikost 150x101px" << 107 << false;
+    QTest::newRow("320 x 240") << "bmp" << 320 << 240 << "velikost 320x240px" << 107 << false;
+    QTest::newRow("too large to load")
+        << "hlavicka" << 16000 << 9000 << "velikost 16000x9000px" << 107 << false;
+    QTest::newRow("not a bitmap") << "text" << 0 << 0 << "v souboru došlo k chybě" << 108 << false;
+    QTest::newRow("dialog cancelled") << "zruseno" << 0 << 0 << "stare.bmp" << 108 << false;
 }
 
 void TestDialogyNastaveni::zavodniciVelikostLoga() {
+    QFETCH(QString, druh);
     QFETCH(int, sirka);
     QFETCH(int, vyska);
     QFETCH(QString, stav);
@@ -615,13 +623,25 @@ void TestDialogyNastaveni::zavodniciVelikostLoga() {
     nastaveni[indexJmena(0)] = "Jezdec";
     nastaveni[indexLoga(0)] = stare.toStdString();
     QString nove;
-    if (sirka > 0) {
+    if (druh == "bmp") {
         nove = bmp(slozka, sirka, vyska);
-    } else if (sirka == 0) {
+    } else if (druh == "hlavicka") {
+        nove = bmp(slozka, 1, 1);
+    } else if (druh == "text") {
         nove = slozka.filePath(QStringLiteral("text.bmp"));
+    }
+    if (druh != "bmp" && druh != "zruseno") {
         QFile soubor(nove);
-        QVERIFY(soubor.open(QIODevice::WriteOnly));
-        soubor.write("BM not really a bitmap");
+        QVERIFY(soubor.open(QIODevice::ReadWrite));
+        if (druh == "text") {
+            soubor.write("BM not really a bitmap");
+        } else {
+            // Width and height of the bitmap info header, little-endian.
+            const qint32 rozmery[] = {qToLittleEndian<qint32>(sirka),
+                                      qToLittleEndian<qint32>(vyska)};
+            soubor.seek(18);
+            soubor.write(reinterpret_cast<const char*>(rozmery), sizeof rozmery);
+        }
     }
     SkriptovaneDialogy dialogy;
     dialogy.soubory.push_back(nove);
