@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include "dialogy.h"
+#include "nastaveni.h"
+#include "oknonastaveni.h"
+
+namespace vorlenta {
+
+// Menu commands of the configuration.
+inline constexpr int ID_DELKA_MERITKO = 40002;
+inline constexpr int ID_ZOBRAZENI = 40003;
+inline constexpr int ID_POCITANI = 40004;
+inline constexpr int ID_ZAVODNICI = 40005;
+inline constexpr int ID_OKRUHY = 40006;
+inline constexpr int ID_KOMUNIKACE = 40007;
+inline constexpr int ID_TOVARNI_NASTAVENI = 40010;
+inline constexpr int ID_NACIST_NASTAVENI = 40011;
+inline constexpr int ID_ULOZIT_NASTAVENI = 40012;
+inline constexpr int ID_AUTOMATICKE_NAHRAVANI = 40013;
+// Loads CestaIniSouboru without a dialog (start-up); never a menu command.
+inline constexpr int NACIST_BEZ_DIALOGU = 50000;
+
+// The configuration of the program: the settings commands and their dialogs, the check
+// marks of the configured groups, the completeness check with its wizard, the settings files
+// and the automatic loading of the remembered file. Works on the main window's settings and
+// file path; every box goes through Dialogy.
+class SpravceNastaveni {
+  public:
+    SpravceNastaveni(Nastaveni& nastaveni, QString& cestaIniSouboru, Dialogy& dialogy,
+                     OknoNastaveni& okno);
+
+    // 40002..40007: the dialog of one group; in the wizard, the next step after it.
+    void OnNastaveni(int id);
+    // 1 when all six groups are marked, otherwise 0 (see PrerusenoUzivatelem).
+    int ZkontrolujNastaveni();
+    // 40010 factory settings, 40011 load, 40012 save, NACIST_BEZ_DIALOGU.
+    void OnSouborNastaveni(int id);
+    void OznacitPolozku(int id);
+    // 40013: automatic loading "OFF"/"ON".
+    void OnAutomatickeNahravani();
+
+    // Start-up: takes the remembered file and, before the window counts as initialised,
+    // loads it and switches automatic loading on.
+    void nactiPriSpusteni();
+    // The check loop before a race: false, after a warning, when the user gave up.
+    bool zkontrolujPredZavodem();
+    // A race restart resets the flows of the check; automatic loading stays as the menu and
+    // the remembered file show it.
+    void restartZavodu();
+
+    // Status line form of a path: at most 55 characters, else "... " and the last 55.
+    static QString zkratCestu(const QString& cesta);
+
+    bool PrerusenoUzivatelem = false;
+    bool NastavovaniProbehlo = false;
+    bool NabidnoutKontrolu = true;
+    bool RezimPruvodce = false;
+    int KrokPruvodce = ID_DELKA_MERITKO;
+    bool UkladaniBezi = false;
+    bool KontrolaPriUkladani = false;
+    bool AutomatickeNahravani = false;
+    bool PotvrditPrepnuti = true;
+    bool CestaZDialogu = false;
+    bool OknoInicializovano = false;
+
+  private:
+    void upravSkupinu(int id);
+    template <class Dialog>
+    bool potvrzen(Dialog& dialog);
+    void pokracujPruvodce();
+    bool smyckaKontroly();
+    void tovarniNastaveni();
+    void uloz();
+    bool zkontrolujPredUlozenim();
+    void zapisVybranySoubor();
+    void nacti(bool sDialogem);
+    bool potvrdPrepnuti(bool zapnout);
+    void varujPreruseno();
+
+    Nastaveni& nastaveni_;
+    QString& cestaIniSouboru_;
+    Dialogy& dialogy_;
+    OknoNastaveni& okno_;
+};
+
+}  // namespace vorlenta
