@@ -3,19 +3,19 @@
 namespace vorlenta {
 
 const std::array<std::string_view, POCET_NASTAVENI> listNames = {
-    "Meritko",    "DelkaDrahy", "ZobrazeniZavodniku", "AutomatickePocitaniVyjetiZDrahy",
-    "Zavodnik1",  "Logo1",      "Zavodnik2",          "Logo2",
-    "Zavodnik3",  "Logo3",      "Zavodnik4",          "Logo4",
-    "Zavodnik5",  "Logo5",      "Zavodnik6",          "Logo6",
-    "Zavodnik7",  "Logo7",      "Zavodnik8",          "Logo8",
-    "PocetKol",   "KomunikacniPort", "RychlostPrenosu", "Parita",
-    "PocetBitu",  "StopBity",   "UsporadaniZavodniku", "BarevneSchema",
+    "Meritko",   "DelkaDrahy",      "ZobrazeniZavodniku",  "AutomatickePocitaniVyjetiZDrahy",
+    "Zavodnik1", "Logo1",           "Zavodnik2",           "Logo2",
+    "Zavodnik3", "Logo3",           "Zavodnik4",           "Logo4",
+    "Zavodnik5", "Logo5",           "Zavodnik6",           "Logo6",
+    "Zavodnik7", "Logo7",           "Zavodnik8",           "Logo8",
+    "PocetKol",  "KomunikacniPort", "RychlostPrenosu",     "Parita",
+    "PocetBitu", "StopBity",        "UsporadaniZavodniku", "BarevneSchema",
 };
 
 const std::array<std::string_view, POCET_NASTAVENI> tovarniNastaveni = {
-    "32", "20", "1", "0", "Závodník 1", "", "Závodník 2", "", "", "", "", "", "", "", "",
-    "",   "",   "",  "",  "",           "12", "COM1", "CBR_57600", "NOPARITY", "8",
-    "ONESTOPBIT", "0", "0",
+    "32", "20",   "1",         "0",        "Závodník 1", "",           "Závodník 2", "",  "", "",
+    "",   "",     "",          "",         "",           "",           "",           "",  "", "",
+    "12", "COM1", "CBR_57600", "NOPARITY", "8",          "ONESTOPBIT", "0",          "0",
 };
 
 namespace {

@@ -27,15 +27,19 @@ enum IndexNastaveni : int {
     BAREVNE_SCHEMA = 27,
 };
 
-constexpr int indexJmena(int radek) { return ZAVODNIK_1 + 2 * radek; }
-constexpr int indexLoga(int radek) { return LOGO_1 + 2 * radek; }
+constexpr int indexJmena(int radek) {
+    return ZAVODNIK_1 + 2 * radek;
+}
+constexpr int indexLoga(int radek) {
+    return LOGO_1 + 2 * radek;
+}
 
 extern const std::array<std::string_view, POCET_NASTAVENI> listNames;
 extern const std::array<std::string_view, POCET_NASTAVENI> tovarniNastaveni;
 
 // The 28 settings texts (UTF-8), all empty until loaded, reset or edited.
 class Nastaveni {
-public:
+  public:
     std::string& operator[](int index) { return hodnoty_.at(static_cast<std::size_t>(index)); }
     const std::string& operator[](int index) const {
         return hodnoty_.at(static_cast<std::size_t>(index));
@@ -56,7 +60,7 @@ public:
 
     bool operator==(const Nastaveni&) const = default;
 
-private:
+  private:
     std::array<std::string, POCET_NASTAVENI> hodnoty_{};
 };
 

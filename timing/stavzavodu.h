@@ -39,6 +39,10 @@ inline constexpr const char* PRAPOR_PRAZDNA_NADRZ = "7";
 
 inline constexpr const char* BEZ_ZAVODNIKA = "-1";  // name cell of a row without a racer
 
+// Command ids of the racers' action buttons: 3100 + 2 x row, plus 1 for the lower button.
+inline constexpr std::int32_t PRVNI_AKCE = 3100;
+inline constexpr std::int32_t POSLEDNI_AKCE = 3115;
+
 // The latest decoded record of a channel.
 struct Zaznam {
     std::int32_t CasPruchodu = 0;  // track unit's clock at the last crossing, ms

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "stavzavodu.h"
+
 namespace vorlenta {
 
 // Every input the engine gets, in the order it got it. A log of these replays to the same table.
@@ -32,9 +34,6 @@ struct Udalost {
 
     bool operator==(const Udalost&) const = default;
 };
-
-inline constexpr std::int32_t PRVNI_AKCE = 3100;
-inline constexpr std::int32_t POSLEDNI_AKCE = 3115;
 
 // The name of a kind in the log ("nastaveni", "ulity_start", ...).
 std::string_view nazevUdalosti(DruhUdalosti druh);

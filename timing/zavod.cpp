@@ -14,9 +14,6 @@ namespace vorlenta {
 
 namespace {
 
-constexpr std::int32_t PRVNI_AKCE = 3100;
-constexpr std::int32_t POSLEDNI_AKCE = 3115;
-
 // a - b for two clock stamps, saturating instead of overflowing.
 std::int64_t rozdilCasu(std::int64_t a, std::int64_t b) {
     std::int64_t rozdil = 0;

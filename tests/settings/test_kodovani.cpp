@@ -12,13 +12,15 @@ const std::string kCesky = "Příliš žluťoučký kůň úpěl ďábelské ód
 
 TEST(Kodovani, CeskyTextProjdeTamAZpet) {
     const std::string cp = utf8NaCp1250(kCesky);
-    EXPECT_EQ(cp.size(), 53u);  // one byte per character
+    EXPECT_EQ(cp.size(), 53u);                            // one byte per character
     EXPECT_EQ(static_cast<unsigned char>(cp[1]), 0xF8u);  // ř
     EXPECT_EQ(cp1250NaUtf8(cp), kCesky);
 }
 
 TEST(Kodovani, ZnakMimoKodovouStrankuJeOtaznik) {
-    EXPECT_EQ(utf8NaCp1250("a€b"), "a\x80" "b");
+    EXPECT_EQ(utf8NaCp1250("a€b"),
+              "a\x80"
+              "b");
     EXPECT_EQ(utf8NaCp1250("日本"), "??");
     EXPECT_EQ(utf8NaCp1250("x\xC3"), "x?");  // cut sequence
 }
@@ -37,12 +39,12 @@ TEST(Kodovani, RozpoznaniUtf8) {
         bool utf8;
     };
     const Pripad pripady[] = {
-        {"Zavodnik 1", false},              // plain ASCII: either reading is the same
-        {"Z\xC3\xA1vodn\xC3\xADk", true},   // Závodník in UTF-8
-        {"Z\xE1vodn\xEDk", false},          // Závodník in Windows-1250
-        {"\xC0\x80", false},                // overlong
-        {"\xED\xA0\x80", false},            // surrogate
-        {"\xE2\x82", false},                // cut at the end
+        {"Zavodnik 1", false},             // plain ASCII: either reading is the same
+        {"Z\xC3\xA1vodn\xC3\xADk", true},  // Závodník in UTF-8
+        {"Z\xE1vodn\xEDk", false},         // Závodník in Windows-1250
+        {"\xC0\x80", false},               // overlong
+        {"\xED\xA0\x80", false},           // surrogate
+        {"\xE2\x82", false},               // cut at the end
     };
     for (const auto& p : pripady) {
         EXPECT_EQ(jeVicebajtoveUtf8(p.bajty), p.utf8) << p.bajty;

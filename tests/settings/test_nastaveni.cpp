@@ -21,7 +21,7 @@ void zapisBajty(const std::filesystem::path& cesta, const std::string& bajty) {
 }
 
 class SouborNastaveni : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path slozka_ =
         std::filesystem::temp_directory_path() /
         ("vorlenta-nastaveni-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -38,8 +38,8 @@ TEST(Nastaveni, TovarniText) {
                          "AutomatickePocitaniVyjetiZDrahy=0\r\nZavodnik1=Závodník 1\r\nLogo1=\r\n",
                          0),
               0u);
-    EXPECT_TRUE(text.ends_with(
-        "StopBity=ONESTOPBIT\r\nUsporadaniZavodniku=0\r\nBarevneSchema=0\r\n"));
+    EXPECT_TRUE(
+        text.ends_with("StopBity=ONESTOPBIT\r\nUsporadaniZavodniku=0\r\nBarevneSchema=0\r\n"));
     for (int r = 2; r < 8; ++r) {
         EXPECT_EQ(n.jmeno(r), "");
     }
