@@ -7,6 +7,8 @@
 #include "zdroje.h"
 
 CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
+    // Race logs go to the same vendor's folder as the remembered settings file.
+    setOrganizationName(QStringLiteral("Tamerix"));
     // The program speaks Czech whatever the desktop's language: "Ano", "Ne", "Otevřít".
     if (prekladQt_.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

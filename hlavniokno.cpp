@@ -2,14 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
-#include "aplikace.h"
 #include "dlgoaplikaci.h"
 #include "hodiny.h"
 #include "prikazy.h"
@@ -17,16 +15,12 @@
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
-#include "textovysoubor.h"
 #include "uvodniplocha.h"
 #include "zdroje.h"
 
 using namespace vorlenta;
 
 namespace {
-
-const QString kChyba = QStringLiteral("Chyba");
-constexpr int kNejdelsiCestaVeStavu = 55;
 
 // The given service, or the real one when none was given.
 template <typename Vychozi, typename Rozhrani, typename... Argumenty>
@@ -45,31 +39,30 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       prohlizec_(nebo<SystemovyProhlizec>(std::move(zavislosti.prohlizec))),
       casovace_([this](int id) { OnTimer(id); }),
       host_(*this, *dialogy_, zvuky_, casovace_),
-      zavod_(host_, Nastaveni),
-      kanal_(*dialogy_) {
+      souborZaznamu_(*dialogy_, zavislosti.slozkaZaznamu),
+      zavod_(host_, Nastaveni, souborZaznamu_.zapisovac()),
+      kanal_(*dialogy_),
+      spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this) {
     setAttribute(Qt::WA_DeleteOnClose);
     vytvorOkno();
-    if (CAplikace* aplikace = CAplikace::instance()) {
-        aplikace->RezimPruvodce = false;
-        aplikace->KontrolaPriUkladani = false;
-        aplikace->NabidnoutKontrolu = true;
-    }
-    CestaIniSouboru = ulozeneHodnoty_.cestaIniSouboru();
-    nastavStav(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
-    nactiPriStartu();
+    nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
+    // Its error boxes come before the window shows.
+    spravce_.nactiPriSpusteni();
     PismoStavu = QFont(QStringLiteral("Tahoma"), 9);
     PismoStavu.setStyleHint(QFont::SansSerif);
     StavovyRadek->setFont(PismoStavu);
     casovace_.spust(CASOVAC_HODIN, INTERVAL_HODIN);
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
-    zavod_.vyplnPocatecniRadky();
+    // The start-up state of the race, not an event: a log begins with the settings of a start.
+    zavod_.zavod().vyplnPocatecniRadky();
     casovace_.spust(CASOVAC_OKNA_ODPOCTU, INTERVAL_OKNA_ODPOCTU);
-    zavod_.stav().PriznakyKanalu.fill({});
+    stavZavodu().PriznakyKanalu.fill({});
     uspora_->pozastav();
-    OknoInicializovano = true;
+    spravce_.OknoInicializovano = true;
 }
 
 CHlavniOkno::~CHlavniOkno() {
+    zapisKonec();
     uspora_->obnov();
 }
 
@@ -127,103 +120,86 @@ void CHlavniOkno::vejdiSeDoListy() {
     }
 }
 
-QString CHlavniOkno::zkracenaCesta(const QString& cesta) {
-    if (cesta.size() <= kNejdelsiCestaVeStavu) {
-        return cesta;
-    }
-    return QStringLiteral("... ") + cesta.right(kNejdelsiCestaVeStavu);
+QString CHlavniOkno::textStavu() const {
+    return StavovyRadek ? StavovyRadek->text() : QString();
 }
 
-void CHlavniOkno::nastavStav(const QString& text) {
+bool CHlavniOkno::jeOznacena(int idPolozky) const {
+    return nabidka_->jeZaskrtnuta(idPolozky);
+}
+
+void CHlavniOkno::oznac(int idPolozky, bool oznacit) {
+    nabidka_->zaskrtni(idPolozky, oznacit);
+}
+
+void CHlavniOkno::nastavTextPolozky(int idPolozky, const QString& text) {
+    nabidka_->nastavText(idPolozky, text);
+}
+
+// Once the race view has replaced the status line, texts are dropped.
+void CHlavniOkno::nastavStavovyRadek(const QString& text) {
     if (StavovyRadek) {
         StavovyRadek->setText(text);
     }
 }
 
-QString CHlavniOkno::textStavu() const {
-    return StavovyRadek ? StavovyRadek->text() : QString();
+QString CHlavniOkno::ulozenaCesta() const {
+    return ulozeneHodnoty_.cestaIniSouboru();
 }
 
-// The remembered file, loaded without a dialog; its errors show before the window does.
-void CHlavniOkno::nactiPriStartu() {
-    if (CestaIniSouboru.isEmpty() || OknoInicializovano) {
-        return;
-    }
-    nastavStav(zkracenaCesta(CestaIniSouboru));
-    PotvrditPrepnuti = false;
-    ukazAutomatickeNahravani(true);
-    PotvrditPrepnuti = true;
-    OnSouborNastaveni(NACIST_BEZ_DIALOGU);
+void CHlavniOkno::ulozCestu(const QString& cesta) {
+    ulozeneHodnoty_.ulozCestuIniSouboru(cesta);
 }
 
-void CHlavniOkno::ukazAutomatickeNahravani(bool zapnuto) {
-    nabidka_->nastavText(PRIKAZ_AUTOMATICKE_NAHRAVANI,
-                         zapnuto ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    AutomatickeNahravani = zapnuto;
-}
-
-void CHlavniOkno::OnSouborNastaveni(int id) {
-    if (id == NACIST_BEZ_DIALOGU) {
-        nactiSoubor();
-    }
-}
-
-void CHlavniOkno::nactiSoubor() {
-    const std::optional<std::string> text =
-        ctiTextovySoubor(QFile::encodeName(CestaIniSouboru).toStdString());
-    if (!text) {
-        dialogy_->zprava(
-            QStringLiteral("Chyba pri manipulaci (vytváření/otevírání) s INI souborem!"), kChyba,
-            Ikona::chyba);
-        return;
-    }
-    if (const std::optional<std::string> chybi = Nastaveni.NactiTextNastaveni(*text)) {
-        dialogy_->zprava(QStringLiteral("Chyba při nahrávání INI souboru [") +
-                             QString::fromStdString(*chybi) + QStringLiteral("]."),
-                         kChyba, Ikona::chyba);
-        return;
-    }
-    for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
-        OznacitPolozku(id);
-    }
-}
-
-void CHlavniOkno::OznacitPolozku(int id) {
-    nabidka_->zaskrtni(id, true);
+void CHlavniOkno::smazCestu() {
+    ulozeneHodnoty_.smazCestuIniSouboru();
 }
 
 bool CHlavniOkno::OtevriSeriovyPort() {
     return kanal_.OtevriSeriovyPort(Nastaveni);
 }
 
-void CHlavniOkno::OnTimer(int id) {
-    switch (id) {
-        case CASOVAC_CTENI:
-            OnCteni();
-            break;
-        case CASOVAC_HODIN:
-            zavod_.hodiny(hodinyProgramu());
-            break;
-        default:
-            break;
+void CHlavniOkno::zapisNastaveni(std::int64_t t) {
+    zavod_.nastaveni(t);
+    zapsaneNastaveni_ = Nastaveni;
+}
+
+// Every input of the engine comes this way, so the log holds it. Settings changed since the
+// log last took them (a dialog used while the race runs) go into the log first, so that a
+// replay computes with the values the engine had.
+template <typename Udalost>
+void CHlavniOkno::predej(Udalost&& udalost) {
+    const std::int64_t t = hodinyProgramu();
+    if (souborZaznamu_.zahajen() && Nastaveni != zapsaneNastaveni_) {
+        zapisNastaveni(t);
+    }
+    udalost(t);
+    souborZaznamu_.ohlasSelhani();
+}
+
+void CHlavniOkno::zapisKonec() {
+    if (!konecZapsan_) {
+        konecZapsan_ = true;
+        zavod_.konec(hodinyProgramu());
     }
 }
 
-// One block of the track unit for the engine. When the device was lost and the user chose to
-// go on, the port is opened again before the next poll, so that the race survives a cable
-// pulled out and put back.
-void CHlavniOkno::OnCteni() {
-    kanal_.zacniCteni([this](const QByteArray& blok) {
-        zavod_.cteni(hodinyProgramu(),
-                     std::string_view(blok.constData(), static_cast<std::size_t>(blok.size())));
-        if (casovace_.bezi(CASOVAC_CTENI)) {
-            kanal_.obnovPoVypadku();
-        }
-    });
-}
-
 void CHlavniOkno::OnPrikaz(int id) {
+    if (id >= PRIKAZ_DELKA_A_MERITKO && id <= PRIKAZ_KOMUNIKACNI_KANAL) {
+        spravce_.OnNastaveni(id);
+        return;
+    }
+    if (id >= PRIKAZ_TOVARNI_NASTAVENI && id <= PRIKAZ_ULOZIT_DO_SOUBORU) {
+        spravce_.OnSouborNastaveni(id);
+        return;
+    }
     switch (id) {
+        case PRIKAZ_START_ZAVODU:
+            OnStartZavodu();
+            break;
+        case PRIKAZ_AUTOMATICKE_NAHRAVANI:
+            spravce_.OnAutomatickeNahravani();
+            break;
         case PRIKAZ_KONEC:
             close();
             break;
@@ -238,7 +214,80 @@ void CHlavniOkno::OnPrikaz(int id) {
     }
 }
 
+// Start, or restart once the race was under way: the configuration must be complete, the
+// port open; then the log takes the settings in force and the polls begin.
+void CHlavniOkno::OnStartZavodu() {
+    if (zavod().stav().ZavodZahajen) {
+        if (!dialogy_->otazka(QStringLiteral("Skutečně si přejete závod restartovat?"),
+                              QStringLiteral("Varování"), Ikona::otazka)) {
+            return;
+        }
+        restartZavodu();
+    }
+    if (!spravce_.zkontrolujPredZavodem()) {
+        return;
+    }
+    // The port's parameters are built afresh from the settings in force at every open.
+    if (!OtevriSeriovyPort()) {
+        return;
+    }
+    souborZaznamu_.zahaj(QDateTime::currentDateTime());
+    zapisNastaveni(hodinyProgramu());
+    souborZaznamu_.ohlasSelhani();
+    nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
+    nabidka_->povol(PRIKAZ_START_ZAVODU, false);
+    casovace_.spust(CASOVAC_CTENI, zavod().stav().IntervalCteni);
+}
+
+// The reset of a race under way. Only the clock and the window of the countdown keep running.
+void CHlavniOkno::restartZavodu() {
+    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU,
+                         CASOVAC_CTENI, CASOVAC_KONCE}) {
+        casovace_.zastav(id);
+    }
+    // A poll still waiting for the old port must not reach the race just reset.
+    ++spusteniCteni_;
+    spravce_.restartZavodu();
+    Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
+    predej([this](std::int64_t t) { zavod_.restart(t); });
+    uspora_->pozastav();
+    kanal_.zavri();
+    showMinimized();
+}
+
+void CHlavniOkno::OnTimer(int id) {
+    switch (id) {
+        case CASOVAC_CTENI:
+            OnCteni();
+            break;
+        case CASOVAC_HODIN:
+            predej([this](std::int64_t t) { zavod_.hodiny(t); });
+            break;
+        default:
+            break;
+    }
+}
+
+// One block of the track unit for the engine. When the device was lost and the user chose to
+// go on, the port is opened again before the next poll, so that the race survives a cable
+// pulled out and put back.
+void CHlavniOkno::OnCteni() {
+    kanal_.zacniCteni([this, spusteni = spusteniCteni_](const QByteArray& blok) {
+        if (spusteni != spusteniCteni_) {
+            return;
+        }
+        predej([this, &blok](std::int64_t t) {
+            zavod_.cteni(t,
+                         std::string_view(blok.constData(), static_cast<std::size_t>(blok.size())));
+        });
+        if (casovace_.bezi(CASOVAC_CTENI)) {
+            kanal_.obnovPoVypadku();
+        }
+    });
+}
+
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
+    zapisKonec();
     udalost->accept();
 }
 

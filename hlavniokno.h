@@ -8,46 +8,59 @@
 #include "hostokna.h"
 #include "nabidkaokna.h"
 #include "nastaveni.h"
+#include "oknonastaveni.h"
 #include "prehravaczvuku.h"
 #include "seriovykanal.h"
+#include "souborzaznamu.h"
+#include "spravcenastaveni.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
-#include "zavod.h"
+#include "zaznamenavanyzavod.h"
 
 class QLabel;
 class UvodniPlocha;
 
 // The main window: the start-up window with its menu, splash picture and status line, the
-// settings in force, the race engine, the timers and the line to the track unit. It deletes
-// itself when closed.
-class CHlavniOkno : public QMainWindow {
+// settings in force with their commands, the race engine fed through the race log, the timers
+// and the line to the track unit. It deletes itself when closed.
+class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     Q_OBJECT
   public:
     explicit CHlavniOkno(ZavislostiOkna zavislosti = {});
     ~CHlavniOkno() override;
 
-    static QString zkracenaCesta(const QString& cesta);
-
     vorlenta::Nastaveni& nastaveni() { return Nastaveni; }
     const QString& cestaIniSouboru() const { return CestaIniSouboru; }
-    vorlenta::Zavod& zavod() { return zavod_; }
+    vorlenta::SpravceNastaveni& spravce() { return spravce_; }
+    // The engine, to look at: its every input goes through the race log.
+    const vorlenta::Zavod& zavod() const { return zavod_.zavod(); }
+    // The race state's flags that belong to the window's start sequence (ZavodZahajen).
+    vorlenta::StavZavodu& stavZavodu() { return zavod_.zavod().stav(); }
     vorlenta::HostZavodu& host() { return host_; }
     vorlenta::Dialogy& dialogy() { return *dialogy_; }
     vorlenta::Casovace& casovace() { return casovace_; }
     vorlenta::PrehravacZvuku& zvuky() { return zvuky_; }
     vorlenta::SeriovyKanal& kanal() { return kanal_; }
     NabidkaOkna& nabidka() { return *nabidka_; }
-    bool automatickeNahravani() const { return AutomatickeNahravani; }
+    // The race log of this run; empty before the first start.
+    const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
 
-    // The status line; once it is gone (the race view), texts are dropped.
-    void nastavStav(const QString& text);
     QString textStavu() const;
 
     bool OtevriSeriovyPort();
     void OnTimer(int id);
     void OnPrikaz(int id);
-    void OnSouborNastaveni(int id);
-    void OznacitPolozku(int id);
+    void OnStartZavodu();
+
+    // The configuration's view of the window.
+    bool jeOznacena(int idPolozky) const override;
+    void oznac(int idPolozky, bool oznacit) override;
+    void nastavTextPolozky(int idPolozky, const QString& text) override;
+    void nastavStavovyRadek(const QString& text) override;
+    QString ulozenaCesta() const override;
+    void ulozCestu(const QString& cesta) override;
+    void smazCestu() override;
+    QWidget* rodicDialogu() override { return this; }
 
   protected:
     void closeEvent(QCloseEvent* udalost) override;
@@ -57,9 +70,11 @@ class CHlavniOkno : public QMainWindow {
     void vytvorOkno();
     void umistiRam();
     void vejdiSeDoListy();
-    void nactiPriStartu();
-    void ukazAutomatickeNahravani(bool zapnuto);
-    void nactiSoubor();
+    void restartZavodu();
+    void zapisNastaveni(std::int64_t t);
+    template <typename Udalost>
+    void predej(Udalost&& udalost);
+    void zapisKonec();
     void OnCteni();
     void OnOAplikaci();
     void OnNapoveda();
@@ -73,15 +88,17 @@ class CHlavniOkno : public QMainWindow {
     vorlenta::PrehravacZvuku zvuky_;
     vorlenta::Casovace casovace_;
     vorlenta::HostOkna host_;
-    vorlenta::Zavod zavod_;
+    SouborZaznamu souborZaznamu_;
+    vorlenta::ZaznamenavanyZavod zavod_;
     vorlenta::SeriovyKanal kanal_;
+    vorlenta::SpravceNastaveni spravce_;
     NabidkaOkna* nabidka_ = nullptr;
     UvodniPlocha* plocha_ = nullptr;
     QPointer<QLabel> StavovyRadek;
     QFont PismoStavu;
     QRect ram_;
 
-    bool AutomatickeNahravani = false;
-    bool PotvrditPrepnuti = true;
-    bool OknoInicializovano = false;
+    vorlenta::Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
+    quint64 spusteniCteni_ = 0;             // counts the restarts that drop a waiting poll
+    bool konecZapsan_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "dialogy.h"
@@ -12,4 +13,5 @@ struct ZavislostiOkna {
     std::unique_ptr<vorlenta::Dialogy> dialogy;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec;
+    QString slozkaZaznamu;  // where race logs are created
 };

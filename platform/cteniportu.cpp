@@ -45,6 +45,8 @@ void CteniPortu::dokonci() {
     if (port.isOpen()) {
         blok = port.read(DELKA_CTENI);
         port.clear(QSerialPort::Input);
+        // A full queue has stopped the serial layer's reading; setting its size starts it again.
+        port.setReadBufferSize(port.readBufferSize());
     }
     Prijemce prijemce = std::move(prijemce_);
     prijemce_ = nullptr;

@@ -51,6 +51,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
-# The program finds its sounds in soubory/ of the working folder.
+# The program finds its sounds in soubory/ of the working folder. The demo's race logs stay
+# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody.
 cd "$koren/build"
-XDG_CONFIG_HOME="$konfigurace" ./vorlenta
+XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta

@@ -50,7 +50,7 @@ void SpravceNastaveni::OznacitPolozku(int id) {
 // ---- Settings dialogs and the wizard ----
 
 void SpravceNastaveni::OnNastaveni(int id) {
-    if (id < ID_DELKA_MERITKO || id > ID_KOMUNIKACE) {
+    if (id < PRIKAZ_DELKA_A_MERITKO || id > PRIKAZ_KOMUNIKACNI_KANAL) {
         return;
     }
     upravSkupinu(id);
@@ -67,7 +67,7 @@ bool SpravceNastaveni::potvrzen(Dialog& dialog) {
 void SpravceNastaveni::upravSkupinu(int id) {
     QWidget* rodic = okno_.rodicDialogu();
     switch (id) {
-        case ID_DELKA_MERITKO: {
+        case PRIKAZ_DELKA_A_MERITKO: {
             CDlgDelkaMeritko dialog(nastaveni_, RezimPruvodce, rodic);
             // The group counts as set as soon as the dialog shows values, even when cancelled.
             OznacitPolozku(id);
@@ -76,7 +76,7 @@ void SpravceNastaveni::upravSkupinu(int id) {
             }
             return;
         }
-        case ID_ZOBRAZENI: {
+        case PRIKAZ_PREPNUTI_ZOBRAZENI: {
             CDlgZobrazeni dialog(nastaveni_, RezimPruvodce, rodic);
             if (potvrzen(dialog)) {
                 dialog.predej(nastaveni_);
@@ -84,7 +84,7 @@ void SpravceNastaveni::upravSkupinu(int id) {
             }
             return;
         }
-        case ID_POCITANI: {
+        case PRIKAZ_AUTOMATICKE_POCITANI: {
             CDlgPocitani dialog(nastaveni_, RezimPruvodce, rodic);
             if (potvrzen(dialog)) {
                 dialog.predej(nastaveni_);
@@ -92,7 +92,7 @@ void SpravceNastaveni::upravSkupinu(int id) {
             }
             return;
         }
-        case ID_ZAVODNICI: {
+        case PRIKAZ_ZAVODNICI: {
             CDlgZavodnici dialog(nastaveni_, RezimPruvodce, dialogy_, rodic);
             if (potvrzen(dialog)) {
                 dialog.predej(nastaveni_);
@@ -101,7 +101,7 @@ void SpravceNastaveni::upravSkupinu(int id) {
             }
             return;
         }
-        case ID_OKRUHY: {
+        case PRIKAZ_POCET_OKRUHU: {
             CDlgOkruhy dialog(nastaveni_, RezimPruvodce, rodic);
             if (potvrzen(dialog)) {
                 dialog.predej(nastaveni_);
@@ -123,13 +123,13 @@ void SpravceNastaveni::upravSkupinu(int id) {
 // Every step is shown, whatever the user did in the one before; the chain ends after the
 // serial channel and offers to save, unless it runs inside a save already.
 void SpravceNastaveni::pokracujPruvodce() {
-    if (KrokPruvodce < ID_KOMUNIKACE) {
+    if (KrokPruvodce < PRIKAZ_KOMUNIKACNI_KANAL) {
         ++KrokPruvodce;
         OnNastaveni(KrokPruvodce);
         return;
     }
     RezimPruvodce = false;
-    KrokPruvodce = ID_DELKA_MERITKO;
+    KrokPruvodce = PRIKAZ_DELKA_A_MERITKO;
     if (UkladaniBezi) {
         return;
     }
@@ -137,7 +137,7 @@ void SpravceNastaveni::pokracujPruvodce() {
             QStringLiteral("Bylo vytvořeno nové nastvení. Přejete si toto nastavení uložit?"),
             kOtazka, Ikona::otazka)) {
         NabidnoutKontrolu = false;
-        OnSouborNastaveni(ID_ULOZIT_NASTAVENI);
+        OnSouborNastaveni(PRIKAZ_ULOZIT_DO_SOUBORU);
     }
 }
 
@@ -145,7 +145,7 @@ void SpravceNastaveni::pokracujPruvodce() {
 
 int SpravceNastaveni::ZkontrolujNastaveni() {
     bool uplne = true;
-    for (int id = ID_DELKA_MERITKO; id <= ID_KOMUNIKACE && uplne; ++id) {
+    for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL && uplne; ++id) {
         uplne = okno_.jeOznacena(id);
     }
     if (uplne) {
@@ -166,11 +166,11 @@ int SpravceNastaveni::ZkontrolujNastaveni() {
         case CDlgCheckConfig::PRUVODCE:
             NastavovaniProbehlo = true;
             RezimPruvodce = true;
-            OnNastaveni(ID_DELKA_MERITKO);
+            OnNastaveni(PRIKAZ_DELKA_A_MERITKO);
             break;
         case CDlgCheckConfig::NAHRAT:
             NastavovaniProbehlo = true;
-            OnSouborNastaveni(ID_NACIST_NASTAVENI);
+            OnSouborNastaveni(PRIKAZ_NACIST_ZE_SOUBORU);
             break;
         default:
             PrerusenoUzivatelem = true;
@@ -211,20 +211,20 @@ void SpravceNastaveni::restartZavodu() {
     PotvrditPrepnuti = true;
     UkladaniBezi = false;
     CestaZDialogu = false;
-    KrokPruvodce = ID_DELKA_MERITKO;
+    KrokPruvodce = PRIKAZ_DELKA_A_MERITKO;
 }
 
 // ---- Settings files ----
 
 void SpravceNastaveni::OnSouborNastaveni(int id) {
     switch (id) {
-        case ID_TOVARNI_NASTAVENI:
+        case PRIKAZ_TOVARNI_NASTAVENI:
             tovarniNastaveni();
             return;
-        case ID_ULOZIT_NASTAVENI:
+        case PRIKAZ_ULOZIT_DO_SOUBORU:
             uloz();
             return;
-        case ID_NACIST_NASTAVENI:
+        case PRIKAZ_NACIST_ZE_SOUBORU:
             nacti(true);
             return;
         case NACIST_BEZ_DIALOGU:
@@ -238,7 +238,7 @@ void SpravceNastaveni::OnSouborNastaveni(int id) {
 void SpravceNastaveni::tovarniNastaveni() {
     nastaveni_.nastavTovarni();
     okno_.nastavStavovyRadek(QStringLiteral("Tovární nastavení bylo úspěšně nahráno."));
-    for (int id = ID_DELKA_MERITKO; id <= ID_KOMUNIKACE; ++id) {
+    for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
         OznacitPolozku(id);
     }
 }
@@ -310,7 +310,7 @@ void SpravceNastaveni::nacti(bool sDialogem) {
                         kChyba, Ikona::chyba);
         return;
     }
-    for (int id = ID_DELKA_MERITKO; id <= ID_KOMUNIKACE; ++id) {
+    for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
         OznacitPolozku(id);
     }
 }
@@ -334,7 +334,7 @@ void SpravceNastaveni::OnAutomatickeNahravani() {
             okno_.nastavStavovyRadek(QStringLiteral("Konfigurační data byla smazána z registru."));
         }
     }
-    okno_.nastavTextPolozky(ID_AUTOMATICKE_NAHRAVANI,
+    okno_.nastavTextPolozky(PRIKAZ_AUTOMATICKE_NAHRAVANI,
                             zapnout ? QStringLiteral("ON") : QStringLiteral("OFF"));
     AutomatickeNahravani = zapnout;
     CestaZDialogu = false;

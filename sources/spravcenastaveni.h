@@ -5,22 +5,9 @@
 #include "dialogy.h"
 #include "nastaveni.h"
 #include "oknonastaveni.h"
+#include "prikazy.h"
 
 namespace vorlenta {
-
-// Menu commands of the configuration.
-inline constexpr int ID_DELKA_MERITKO = 40002;
-inline constexpr int ID_ZOBRAZENI = 40003;
-inline constexpr int ID_POCITANI = 40004;
-inline constexpr int ID_ZAVODNICI = 40005;
-inline constexpr int ID_OKRUHY = 40006;
-inline constexpr int ID_KOMUNIKACE = 40007;
-inline constexpr int ID_TOVARNI_NASTAVENI = 40010;
-inline constexpr int ID_NACIST_NASTAVENI = 40011;
-inline constexpr int ID_ULOZIT_NASTAVENI = 40012;
-inline constexpr int ID_AUTOMATICKE_NAHRAVANI = 40013;
-// Loads CestaIniSouboru without a dialog (start-up); never a menu command.
-inline constexpr int NACIST_BEZ_DIALOGU = 50000;
 
 // The configuration of the program: the settings commands and their dialogs, the check
 // marks of the configured groups, the completeness check with its wizard, the settings files
@@ -57,7 +44,7 @@ class SpravceNastaveni {
     bool NastavovaniProbehlo = false;
     bool NabidnoutKontrolu = true;
     bool RezimPruvodce = false;
-    int KrokPruvodce = ID_DELKA_MERITKO;
+    int KrokPruvodce = PRIKAZ_DELKA_A_MERITKO;
     bool UkladaniBezi = false;
     bool KontrolaPriUkladani = false;
     bool AutomatickeNahravani = false;

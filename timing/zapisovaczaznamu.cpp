@@ -7,17 +7,26 @@
 
 namespace vorlenta {
 
-ZapisovacZaznamu::ZapisovacZaznamu(const std::string& cesta) : cesta_(cesta) {
+ZapisovacZaznamu::ZapisovacZaznamu(const std::string& cesta) {
+    otevri(cesta);
+}
+
+bool ZapisovacZaznamu::otevri(const std::string& cesta) {
+    if (soubor_ != nullptr || !vPoradku()) {
+        return false;
+    }
+    cesta_ = cesta;
     soubor_ = std::fopen(cesta.c_str(), "ab");
     if (soubor_ == nullptr) {
         selhani("nelze otevřít");
-        return;
+        return false;
     }
     if (std::fseek(soubor_, 0, SEEK_END) != 0) {
         selhani("nelze otevřít");
-        return;
+        return false;
     }
     prazdny_ = std::ftell(soubor_) == 0;
+    return true;
 }
 
 ZapisovacZaznamu::~ZapisovacZaznamu() {
@@ -27,7 +36,7 @@ ZapisovacZaznamu::~ZapisovacZaznamu() {
 }
 
 bool ZapisovacZaznamu::zapis(const Udalost& udalost) {
-    if (!vPoradku()) {
+    if (soubor_ == nullptr || !vPoradku()) {
         return false;
     }
     const std::string radek = radekZaznamu(udalost, prazdny_);

@@ -15,9 +15,15 @@ class ZapisovacZaznamu {
   public:
     // Opens the file for appending, creating it when it is missing.
     explicit ZapisovacZaznamu(const std::string& cesta);
+    // No file yet: lines are dropped without a failure until otevri.
+    ZapisovacZaznamu() = default;
     ~ZapisovacZaznamu();
     ZapisovacZaznamu(const ZapisovacZaznamu&) = delete;
     ZapisovacZaznamu& operator=(const ZapisovacZaznamu&) = delete;
+
+    // The file of a writer made without one; false, with chyba, when it cannot be opened.
+    bool otevri(const std::string& cesta);
+    bool jeOtevreny() const { return soubor_ != nullptr; }
 
     // Writes and flushes one line; the first line of an empty file carries "verze".
     bool zapis(const Udalost& udalost);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "prostreditestu.h"
 #include "rozlozeniokna.h"
 #include "skriptovanedialogy.h"
+#include "spravcenastaveni.h"
 #include "textovysoubor.h"
 #include "ulozenehodnoty.h"
 
@@ -132,23 +134,13 @@ class TestHlavniOkno : public QObject {
         QCOMPARE(obdelnikStavovehoRadku(QSize(374, 214)), QRect(0, 198, 374, 16));
     }
 
-    void zkracenaCesta() {
-        const QString kratka(55, QLatin1Char('k'));
-        QCOMPARE(CHlavniOkno::zkracenaCesta(kratka), kratka);
-        const QString dlouha =
-            QStringLiteral("/") + QString(14, QLatin1Char('a')) + QString(55, QLatin1Char('b'));
-        QCOMPARE(dlouha.size(), 70);
-        QCOMPARE(CHlavniOkno::zkracenaCesta(dlouha),
-                 QStringLiteral("... ") + QString(55, QLatin1Char('b')));
-    }
-
     void prvniSpusteni() {
         std::unique_ptr<CHlavniOkno> okno(noveOkno());
         QVERIFY(!okno->isVisible());
         QVERIFY(dialogy_->zaznam.isEmpty());
         QCOMPARE(okno->textStavu(), QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
         QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("OFF"));
-        QVERIFY(!okno->automatickeNahravani());
+        QVERIFY(!okno->spravce().AutomatickeNahravani);
         overPocatecniRadky(*okno, QStringList(8, QStringLiteral("-1")));
         QCOMPARE(okno->nastaveni()[ZOBRAZENI_ZAVODNIKU], std::string("1"));
         QCOMPARE(okno->nastaveni()[DELKA_DRAHY], std::string());
@@ -195,9 +187,9 @@ class TestHlavniOkno : public QObject {
                      "Chyba: Chyba pri manipulaci (vytváření/otevírání) s INI souborem!")});
         QCOMPARE(dialogy_->ikony, QList<Ikona>{Ikona::chyba});
         QCOMPARE(dialogy_->oknoViditelne, QList<bool>{false});
-        QCOMPARE(okno->textStavu(), CHlavniOkno::zkracenaCesta(cesta));
+        QCOMPARE(okno->textStavu(), SpravceNastaveni::zkratCestu(cesta));
         QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("ON"));
-        QVERIFY(okno->automatickeNahravani());
+        QVERIFY(okno->spravce().AutomatickeNahravani);
         Nastaveni ocekavane;
         ocekavane[ZOBRAZENI_ZAVODNIKU] = "1";
         QCOMPARE(okno->nastaveni(), ocekavane);
@@ -292,12 +284,65 @@ class TestHlavniOkno : public QObject {
         QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_AUTOMATICKE_POCITANI));
         okno->nabidka().akce(PRIKAZ_ZAVODNICI)->trigger();
         QVERIFY(!okno->nabidka().jeZaskrtnuta(PRIKAZ_ZAVODNICI));
-        okno->OznacitPolozku(PRIKAZ_ZAVODNICI);
+        okno->spravce().OznacitPolozku(PRIKAZ_ZAVODNICI);
         QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_ZAVODNICI));
         okno->nabidka().nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
         QCOMPARE(okno->nabidka().akce(40001)->text(), QStringLiteral("Restart závodu ..."));
         okno->nabidka().povolPozici(0, false);
         QVERIFY(!okno->menuBar()->actions().at(0)->isEnabled());
+    }
+
+    // The menu reaches the configuration, which works on the window's own menu, status line,
+    // remembered file and settings, with the window as the parent of its dialogs.
+    void nastaveniZNabidky() {
+        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        okno->nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
+        QCOMPARE(okno->textStavu(), QStringLiteral("Tovární nastavení bylo úspěšně nahráno."));
+        for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
+            QVERIFY(okno->nabidka().jeZaskrtnuta(id));
+        }
+        QCOMPARE(okno->nastaveni()[POCET_KOL], std::string("12"));
+
+        QStringList titulky;
+        for (int id = PRIKAZ_DELKA_A_MERITKO; id <= PRIKAZ_KOMUNIKACNI_KANAL; ++id) {
+            dialogy_->dialogy.push_back([&, okno = okno.get()](QDialog& dialog) {
+                titulky << (dialog.parentWidget() == okno ? dialog.windowTitle() : QString());
+                return int(QDialog::Rejected);
+            });
+            okno->nabidka().akce(id)->trigger();
+        }
+        QCOMPARE(titulky.size(), 6);
+        QCOMPARE(titulky.first(), QStringLiteral("Délka a měřítko dráhy"));
+        QVERIFY(!titulky.contains(QString()));
+
+        // "OFF" asks first; No changes nothing.
+        dialogy_->odpovedi.push_back(false);
+        okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->trigger();
+        QCOMPARE(dialogy_->zaznam.last(),
+                 QStringLiteral("Otázka: Následující akce uloží příznak automatického nahrávání "
+                                "INI souboru. Pokračovat?"));
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("OFF"));
+
+        const QString cesta = slozka_.filePath(QStringLiteral("z nabidky.ini"));
+        dialogy_->soubory.push_back(cesta);
+        okno->nabidka().akce(PRIKAZ_ULOZIT_DO_SOUBORU)->trigger();
+        QCOMPARE(okno->cestaIniSouboru(), cesta);
+        QCOMPARE(UlozeneHodnoty().cestaIniSouboru(), cesta);
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("ON"));
+        QCOMPARE(okno->textStavu(), QStringLiteral("Data byla úspěšně nahrána."));
+        QVERIFY(QFile::exists(cesta));
+
+        okno->nastaveni()[POCET_KOL] = "3";
+        dialogy_->soubory.push_back(cesta);
+        okno->nabidka().akce(PRIKAZ_NACIST_ZE_SOUBORU)->trigger();
+        QCOMPARE(okno->nastaveni()[POCET_KOL], std::string("12"));
+
+        dialogy_->odpovedi.push_back(true);
+        okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->trigger();
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->text(), QStringLiteral("OFF"));
+        QCOMPARE(UlozeneHodnoty().cestaIniSouboru(), QString());
+        QCOMPARE(okno->textStavu(), QStringLiteral("Konfigurační data byla smazána z registru."));
+        QVERIFY(!dialogy_->zaznam.join(QLatin1Char('\n')).contains(QStringLiteral("CHYBI")));
     }
 
     void konecObnoviUsporuEnergie_data() {

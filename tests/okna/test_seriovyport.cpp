@@ -206,6 +206,19 @@ class TestSeriovyPort : public QObject {
         QCOMPARE(jednoCteni(), dalsi);
     }
 
+    // The unit never stops sending: between two polls more arrives than the input queue holds.
+    // The port must keep receiving after the queue was full and purged.
+    void souvislyProud() {
+        Pseudoterminal terminal;
+        QVERIFY(kanal_->OtevriSeriovyPort(tovarniPro(terminal.slave())));
+        for (int poll = 0; poll < 3; ++poll) {
+            const QByteArray data = zaznamy(3000);
+            QVERIFY(terminal.posli(data));
+            QTRY_VERIFY(kanal_->port().port().bytesAvailable() >= SeriovyPort::VELIKOST_FRONTY);
+            QCOMPARE(jednoCteni(), data.left(636));
+        }
+    }
+
     // A block that fills while the poll waits; the window goes on meanwhile.
     void blokPrichaziPostupne() {
         Pseudoterminal terminal;

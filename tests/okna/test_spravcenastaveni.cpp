@@ -151,7 +151,7 @@ class TestSpravceNastaveni : public QObject {
 void TestSpravceNastaveni::tovarniNastaveni() {
     Prostredi p;
     p.cestaIniSouboru = QStringLiteral("/kdesi/jiny.ini");
-    p.spravce.OnSouborNastaveni(ID_TOVARNI_NASTAVENI);
+    p.spravce.OnSouborNastaveni(PRIKAZ_TOVARNI_NASTAVENI);
     Nastaveni tovarni;
     tovarni.nastavTovarni();
     QVERIFY(p.nastaveni == tovarni);
@@ -170,7 +170,7 @@ void TestSpravceNastaveni::ulozeniANacteni() {
     ukladani.okno.oznacVse();
     const QString cesta = ukladani.soubor(QStringLiteral("závod 2024.ini"));
     ukladani.dialogy.soubory.push_back(cesta);
-    ukladani.spravce.OnSouborNastaveni(ID_ULOZIT_NASTAVENI);
+    ukladani.spravce.OnSouborNastaveni(PRIKAZ_ULOZIT_DO_SOUBORU);
     QCOMPARE(ukladani.dialogy.zaznam, QStringList{kUlozit});
     // The file is Windows-1250 text, 28 lines ended by CR LF.
     const QByteArray bajty = ukladani.obsah(cesta);
@@ -182,19 +182,19 @@ void TestSpravceNastaveni::ulozeniANacteni() {
     QCOMPARE(bajty.count("\r\n"), 28);
     QCOMPARE(ukladani.cestaIniSouboru, cesta);
     QCOMPARE(ukladani.okno.ulozena, std::optional<QString>(cesta));
-    QCOMPARE(ukladani.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+    QCOMPARE(ukladani.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
     QCOMPARE(ukladani.okno.stavovyRadek, kNahrano);
     QVERIFY(!ukladani.spravce.UkladaniBezi && !ukladani.spravce.KontrolaPriUkladani);
 
     // Loaded through the dialog into an empty program.
     Prostredi nacteni;
     nacteni.dialogy.soubory.push_back(cesta);
-    nacteni.spravce.OnSouborNastaveni(ID_NACIST_NASTAVENI);
+    nacteni.spravce.OnSouborNastaveni(PRIKAZ_NACIST_ZE_SOUBORU);
     QCOMPARE(nacteni.dialogy.zaznam, QStringList{kOtevrit});
     QVERIFY(nacteni.nastaveni == vyplnene());
     QVERIFY(nacteni.okno.vseOznaceno());
     QCOMPARE(nacteni.okno.ulozena, std::optional<QString>(cesta));
-    QCOMPARE(nacteni.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+    QCOMPARE(nacteni.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
     QCOMPARE(nacteni.okno.stavovyRadek, kNahrano);
 
     // Loaded without a dialog: the remembered value and the status line stay as they are.
@@ -205,15 +205,15 @@ void TestSpravceNastaveni::ulozeniANacteni() {
     QVERIFY(bezDialogu.nastaveni == vyplnene());
     QVERIFY(bezDialogu.okno.vseOznaceno());
     QVERIFY(!bezDialogu.okno.ulozena.has_value());
-    QCOMPARE(bezDialogu.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("OFF"));
+    QCOMPARE(bezDialogu.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("OFF"));
 
     // A cancelled file dialog changes nothing.
     Prostredi zruseno;
     zruseno.dialogy.soubory.push_back(QString());
-    zruseno.spravce.OnSouborNastaveni(ID_NACIST_NASTAVENI);
+    zruseno.spravce.OnSouborNastaveni(PRIKAZ_NACIST_ZE_SOUBORU);
     QVERIFY(zruseno.nastaveni == Nastaveni());
     QVERIFY(!zruseno.okno.ulozena.has_value());
-    QCOMPARE(zruseno.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("OFF"));
+    QCOMPARE(zruseno.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("OFF"));
 }
 
 void TestSpravceNastaveni::poskozenySoubor_data() {
@@ -245,7 +245,7 @@ void TestSpravceNastaveni::poskozenySoubor() {
         p.zapis(cesta, obsah);
     }
     p.dialogy.soubory.push_back(cesta);
-    p.spravce.OnSouborNastaveni(ID_NACIST_NASTAVENI);
+    p.spravce.OnSouborNastaveni(PRIKAZ_NACIST_ZE_SOUBORU);
     QCOMPARE(p.dialogy.zaznam, (QStringList{kOtevrit, zprava}));
     QCOMPARE(p.dialogy.ikony.last(), Ikona::chyba);
     const Nastaveni zeSouboru = vyplnene();
@@ -253,22 +253,22 @@ void TestSpravceNastaveni::poskozenySoubor() {
         QCOMPARE(p.nastaveni[i], i < nahrazeno ? zeSouboru[i] : predtim[i]);
     }
     // No mark is set by a failed load; the chosen file is remembered all the same.
-    QCOMPARE(p.okno.znacky, QSet<int>{ID_POCITANI});
+    QCOMPARE(p.okno.znacky, QSet<int>{PRIKAZ_AUTOMATICKE_POCITANI});
     QCOMPARE(p.okno.ulozena, std::optional<QString>(cesta));
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
 }
 
 void TestSpravceNastaveni::souborNelzeVytvorit() {
     Prostredi p;
-    p.spravce.OnSouborNastaveni(ID_TOVARNI_NASTAVENI);
+    p.spravce.OnSouborNastaveni(PRIKAZ_TOVARNI_NASTAVENI);
     const QString cesta = p.soubor(QStringLiteral("neexistuje/zavod.ini"));
     p.dialogy.soubory.push_back(cesta);
-    p.spravce.OnSouborNastaveni(ID_ULOZIT_NASTAVENI);
+    p.spravce.OnSouborNastaveni(PRIKAZ_ULOZIT_DO_SOUBORU);
     QCOMPARE(p.dialogy.zaznam, (QStringList{kUlozit, kChybaSouboru}));
     QCOMPARE(p.dialogy.ikony.last(), Ikona::chyba);
     QVERIFY(!QFile::exists(cesta));
     QCOMPARE(p.okno.ulozena, std::optional<QString>(cesta));
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
     QCOMPARE(p.okno.stavovyRadek, kNahrano);
     QVERIFY(!p.spravce.UkladaniBezi && !p.spravce.KontrolaPriUkladani);
 }
@@ -377,7 +377,7 @@ void TestSpravceNastaveni::neuplneNastaveni() {
     if (odkud == "start") {
         QCOMPARE(p.spravce.zkontrolujPredZavodem(), zvladnuto);
     } else if (odkud == "ulozeni") {
-        p.spravce.OnSouborNastaveni(ID_ULOZIT_NASTAVENI);
+        p.spravce.OnSouborNastaveni(PRIKAZ_ULOZIT_DO_SOUBORU);
     } else {
         p.dialogy.odpovedi.push_back(true);
         p.spravce.OnAutomatickeNahravani();
@@ -388,7 +388,7 @@ void TestSpravceNastaveni::neuplneNastaveni() {
     // A file chosen for loading is remembered, even when it turns out damaged.
     const bool zapnuto = volba == "button2024";
     QCOMPARE(p.okno.ulozena.has_value(), zapnuto);
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI],
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI],
              zapnuto ? QStringLiteral("ON") : QStringLiteral("OFF"));
     QVERIFY(!p.spravce.UkladaniBezi && !p.spravce.KontrolaPriUkladani);
     QVERIFY(!p.spravce.NastavovaniProbehlo);
@@ -421,7 +421,7 @@ void TestSpravceNastaveni::pruvodcePotvrzeny() {
                                    "Dokončit"}));
     QVERIFY(p.okno.vseOznaceno());
     QVERIFY(!p.spravce.RezimPruvodce);
-    QCOMPARE(p.spravce.KrokPruvodce, ID_DELKA_MERITKO);
+    QCOMPARE(p.spravce.KrokPruvodce, PRIKAZ_DELKA_A_MERITKO);
     QVERIFY(p.spravce.NabidnoutKontrolu);
     QCOMPARE(p.nastaveni[MERITKO], std::string("32"));
     QCOMPARE(p.nastaveni[DELKA_DRAHY], std::string("20"));
@@ -432,7 +432,7 @@ void TestSpravceNastaveni::pruvodcePotvrzeny() {
     if (ulozit) {
         QCOMPARE(p.obsah(cesta), jakoSoubor(p.nastaveni));
         QCOMPARE(p.okno.ulozena, std::optional<QString>(cesta));
-        QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+        QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
     }
 }
 
@@ -456,7 +456,7 @@ void TestSpravceNastaveni::pruvodceZruseny() {
         QStringList{kOtazkaUlozit, kChybaNastavovani, kDialog113, kPreruseno};
     QCOMPARE(p.dialogy.zaznam, ocekavano);
     QCOMPARE(p.dialogy.ikony[p.dialogy.zaznam.indexOf(kChybaNastavovani)], Ikona::chyba);
-    QCOMPARE(p.okno.znacky, (QSet<int>{ID_DELKA_MERITKO, ID_POCITANI}));
+    QCOMPARE(p.okno.znacky, (QSet<int>{PRIKAZ_DELKA_A_MERITKO, PRIKAZ_AUTOMATICKE_POCITANI}));
     QVERIFY(p.spravce.NabidnoutKontrolu);
     QVERIFY(!p.spravce.RezimPruvodce);
     QVERIFY(!p.okno.ulozena.has_value());
@@ -469,13 +469,13 @@ void TestSpravceNastaveni::pruvodceZUlozeni() {
     p.krokyPruvodce(true);
     const QString cesta = p.soubor(QStringLiteral("ulozeni.ini"));
     p.dialogy.soubory.push_back(cesta);
-    p.spravce.OnSouborNastaveni(ID_ULOZIT_NASTAVENI);
+    p.spravce.OnSouborNastaveni(PRIKAZ_ULOZIT_DO_SOUBORU);
     // No closing question inside a save: the save goes on with its file dialog.
     const QStringList ocekavano = QStringList{kDialog113} + kDialogyPruvodce + QStringList{kUlozit};
     QCOMPARE(p.dialogy.zaznam, ocekavano);
     QVERIFY(!nahratPovoleno);
     QCOMPARE(p.obsah(cesta), jakoSoubor(p.nastaveni));
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
 }
 
 void TestSpravceNastaveni::automatickeNahravani_data() {
@@ -522,7 +522,7 @@ void TestSpravceNastaveni::automatickeNahravani() {
     p.cestaIniSouboru = cesta;
     if (zapnuto) {
         p.okno.ulozena = cesta;
-        p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI] = QStringLiteral("ON");
+        p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI] = QStringLiteral("ON");
         p.spravce.AutomatickeNahravani = true;
     }
     p.dialogy.odpovedi.push_back(odpoved);
@@ -530,7 +530,7 @@ void TestSpravceNastaveni::automatickeNahravani() {
     p.spravce.OnAutomatickeNahravani();
     QCOMPARE(p.dialogy.zaznam, zaznam);
     QCOMPARE(p.spravce.AutomatickeNahravani, potom);
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI],
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI],
              potom ? QStringLiteral("ON") : QStringLiteral("OFF"));
     QCOMPARE(p.okno.ulozena, potom ? std::optional<QString>(cesta) : std::nullopt);
     QCOMPARE(p.okno.stavovyRadek, stav);
@@ -552,7 +552,7 @@ void TestSpravceNastaveni::zapnutiPruvodcem() {
                                   QStringList{kOtazkaUlozit, kUlozit};
     QCOMPARE(p.dialogy.zaznam, ocekavano);
     QVERIFY(p.spravce.AutomatickeNahravani);
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("ON"));
     QCOMPARE(p.okno.ulozena, std::optional<QString>(cesta));
     QCOMPARE(p.okno.stavovyRadek, kNahrano);
     QCOMPARE(p.obsah(cesta), jakoSoubor(p.nastaveni));
@@ -609,7 +609,7 @@ void TestSpravceNastaveni::nacteniPriSpusteni() {
     QCOMPARE(p.okno.stavovyRadek, nacita ? SpravceNastaveni::zkratCestu(cesta) : vychozi);
     QVERIFY(cesta.size() > 55);
     QCOMPARE(p.spravce.AutomatickeNahravani, nacita);
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI],
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI],
              nacita ? QStringLiteral("ON") : QStringLiteral("OFF"));
     // The remembered value stays, also when its file is gone.
     QCOMPARE(p.okno.ulozena.has_value(), !ulozena.isEmpty());
@@ -628,18 +628,18 @@ void TestSpravceNastaveni::restartNechavaNahravani() {
     p.spravce.PrerusenoUzivatelem = true;
     p.spravce.NastavovaniProbehlo = true;
     p.spravce.UkladaniBezi = true;
-    p.spravce.KrokPruvodce = ID_OKRUHY;
+    p.spravce.KrokPruvodce = PRIKAZ_POCET_OKRUHU;
     p.spravce.restartZavodu();
     QVERIFY(!p.spravce.PrerusenoUzivatelem && !p.spravce.NastavovaniProbehlo);
     QVERIFY(!p.spravce.UkladaniBezi && !p.spravce.CestaZDialogu);
-    QCOMPARE(p.spravce.KrokPruvodce, ID_DELKA_MERITKO);
+    QCOMPARE(p.spravce.KrokPruvodce, PRIKAZ_DELKA_A_MERITKO);
     QVERIFY(p.spravce.PotvrditPrepnuti);
     // The state still agrees with the menu: the next use of the command switches off.
     QVERIFY(p.spravce.AutomatickeNahravani);
     p.dialogy.odpovedi.push_back(true);
     p.spravce.OnAutomatickeNahravani();
     QCOMPARE(p.dialogy.zaznam.last(), kOtazkaVypnout);
-    QCOMPARE(p.okno.textyPolozek[ID_AUTOMATICKE_NAHRAVANI], QStringLiteral("OFF"));
+    QCOMPARE(p.okno.textyPolozek[PRIKAZ_AUTOMATICKE_NAHRAVANI], QStringLiteral("OFF"));
     QVERIFY(!p.okno.ulozena.has_value());
 }
 

@@ -34,6 +34,26 @@ TEST(ZapisovacZaznamu, KazdyRadekJeHnedVSouboruADalsiSpusteniPripisuje) {
     EXPECT_EQ(obsah(cesta), radekZaznamu(start, true) + radekZaznamu(cteni) + radekZaznamu(konec));
 }
 
+// The program has its writer before the first start; the file comes with that start.
+TEST(ZapisovacZaznamu, BezSouboruNicNezapiseAzDoOtevreni) {
+    const std::string cesta = test::souborTestu("pozdeji.jsonl");
+    const Udalost hodiny{.druh = DruhUdalosti::hodiny, .t = 5};
+    const Udalost start{.druh = DruhUdalosti::start, .t = 10};
+    ZapisovacZaznamu zapisovac;
+    EXPECT_FALSE(zapisovac.zapis(hodiny));
+    EXPECT_TRUE(zapisovac.vPoradku());
+    EXPECT_FALSE(zapisovac.jeOtevreny());
+    ASSERT_TRUE(zapisovac.otevri(cesta)) << zapisovac.chyba();
+    EXPECT_FALSE(zapisovac.otevri(cesta));
+    EXPECT_TRUE(zapisovac.zapis(start));
+    EXPECT_EQ(obsah(cesta), radekZaznamu(start, true));
+
+    ZapisovacZaznamu bezSlozky;
+    EXPECT_FALSE(bezSlozky.otevri(test::souborTestu("chybi") + "/zaznam.jsonl"));
+    EXPECT_FALSE(bezSlozky.vPoradku());
+    EXPECT_FALSE(bezSlozky.zapis(start));
+}
+
 TEST(ZapisovacZaznamu, SelhaniSeOhlasiAZaznamSeUzNeprodluzuje) {
     const std::string bezSlozky = test::souborTestu("chybi") + "/zaznam.jsonl";
     ZapisovacZaznamu nelzeOtevrit(bezSlozky);

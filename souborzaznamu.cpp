@@ -1,0 +1,63 @@
+#include "souborzaznamu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "dialogy.h"
+
+using namespace vorlenta;
+
+SouborZaznamu::SouborZaznamu(Dialogy& dialogy, const QString& slozka)
+    : dialogy_(dialogy), slozka_(slozka.isEmpty() ? vychoziSlozka() : slozka) {}
+
+QString SouborZaznamu::vychoziSlozka() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/zavody");
+}
+
+QString SouborZaznamu::nazevSouboru(const QDateTime& cas) {
+    return QStringLiteral("zavod-%1.jsonl").arg(cas.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+}
+
+void SouborZaznamu::zahaj(const QDateTime& ted) {
+    if (zahajen_) {
+        return;
+    }
+    zahajen_ = true;
+    if (!QDir().mkpath(slozka_)) {
+        varuj(QStringLiteral("Složku záznamů závodů \"%1\" nelze vytvořit. Závod běží dál, ale "
+                             "nezaznamenává se.")
+                  .arg(QDir::toNativeSeparators(slozka_)));
+        return;
+    }
+    const QString cesta = volnaCesta(ted);
+    if (!zapisovac_.otevri(QFile::encodeName(cesta).toStdString())) {
+        varuj(QString::fromStdString(zapisovac_.chyba()));
+        return;
+    }
+    cesta_ = cesta;
+}
+
+// Two runs started within one second must not share a log: it would replay as one race.
+QString SouborZaznamu::volnaCesta(const QDateTime& ted) const {
+    const QDir slozka(slozka_);
+    QString cesta = slozka.filePath(nazevSouboru(ted));
+    for (int i = 2; QFile::exists(cesta); ++i) {
+        cesta = slozka.filePath(nazevSouboru(ted).replace(QStringLiteral(".jsonl"),
+                                                          QStringLiteral("-%1.jsonl").arg(i)));
+    }
+    return cesta;
+}
+
+void SouborZaznamu::ohlasSelhani() {
+    if (!ohlaseno_ && !zapisovac_.vPoradku()) {
+        varuj(QString::fromStdString(zapisovac_.chyba()));
+    }
+}
+
+// Set before the box opens: events handled while it is open must not show it again.
+void SouborZaznamu::varuj(const QString& text) {
+    ohlaseno_ = true;
+    dialogy_.zprava(text, QStringLiteral("Varování"), Ikona::varovani);
+}

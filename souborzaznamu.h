@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "zapisovaczaznamu.h"
+
+namespace vorlenta {
+class Dialogy;
+}
+
+// The race log of one run of the program. The file is created at the first start of a race,
+// in the folder of race logs, and named by the date and time of that start. A log that cannot
+// be created or written is reported once; the race goes on without it.
+class SouborZaznamu {
+  public:
+    // slozka empty: the folder of race logs of this user.
+    SouborZaznamu(vorlenta::Dialogy& dialogy, const QString& slozka);
+
+    static QString vychoziSlozka();
+    // "zavod-2026-12-15-093012.jsonl"
+    static QString nazevSouboru(const QDateTime& cas);
+
+    vorlenta::ZapisovacZaznamu& zapisovac() { return zapisovac_; }
+
+    // Creates the file at the first call of the run; later calls do nothing.
+    void zahaj(const QDateTime& ted);
+    bool zahajen() const { return zahajen_; }
+    // The file written to; empty before the first start or when it could not be created.
+    const QString& cesta() const { return cesta_; }
+
+    // A write that failed is reported the first time it is seen.
+    void ohlasSelhani();
+
+  private:
+    QString volnaCesta(const QDateTime& ted) const;
+    void varuj(const QString& text);
+
+    vorlenta::Dialogy& dialogy_;
+    QString slozka_;
+    QString cesta_;
+    vorlenta::ZapisovacZaznamu zapisovac_;
+    bool zahajen_ = false;
+    bool ohlaseno_ = false;
+};

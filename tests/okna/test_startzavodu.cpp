@@ -1,0 +1,326 @@
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "blokcteni.h"
+#include "ctenizaznamu.h"
+#include "hlaseni.h"
+#include "hlavniokno.h"
+#include "prehravani.h"
+#include "prikazy.h"
+#include "prostreditestu.h"
+#include "pseudoterminal.h"
+#include "skriptovanedialogy.h"
+#include "ulozenehodnoty.h"
+
+using namespace vorlenta;
+
+namespace {
+
+const QString kHardwareNekomunikuje = QStringLiteral("Chyba: ") + hlaseni::HARDWARE_NEKOMUNIKUJE;
+
+class BezUspory : public UsporaEnergie {
+  public:
+    bool pozastav() override { return true; }
+    void obnov() override {}
+};
+
+class BezProhlizece : public Prohlizec {
+  public:
+    void otevri(const QString&) override {}
+};
+
+// Scripted answers; a hook runs while the question about a silent track unit is open, as the
+// user would plug the cable back in before answering.
+class DialogyZavodu : public SkriptovaneDialogy {
+  public:
+    std::function<void()> predOtazkouHardwaru;
+    bool otazka(const QString& text, const QString& titulek, Ikona ikona) override {
+        if (text == QString::fromUtf8(hlaseni::HARDWARE_NEKOMUNIKUJE) && predOtazkouHardwaru) {
+            std::exchange(predOtazkouHardwaru, nullptr)();
+        }
+        return SkriptovaneDialogy::otazka(text, titulek, ikona);
+    }
+};
+
+std::vector<Udalost> udalostiZaznamu(const QString& cesta) {
+    std::ifstream soubor(QFile::encodeName(cesta).toStdString(), std::ios::binary);
+    CteckaZaznamu ctecka(soubor);
+    std::vector<Udalost> udalosti;
+    while (auto udalost = ctecka.dalsi()) {
+        udalosti.push_back(std::move(*udalost));
+    }
+    if (!ctecka.chyba().empty()) {
+        qWarning("%s", ctecka.chyba().c_str());
+    }
+    return udalosti;
+}
+
+qsizetype pocet(const std::vector<Udalost>& udalosti, DruhUdalosti druh) {
+    return std::count_if(udalosti.begin(), udalosti.end(),
+                         [druh](const Udalost& u) { return u.druh == druh; });
+}
+
+std::string jakoVystupPrehravace(const Tabulka& tabulka) {
+    std::ostringstream vystup;
+    vypisTabulku(tabulka, vystup);
+    return vystup.str();
+}
+
+std::string prehrajZaznam(const QString& cesta) {
+    std::ifstream soubor(QFile::encodeName(cesta).toStdString(), std::ios::binary);
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+    const int kod = prehraj(VolbyPrehravace{.zaznam = cesta.toStdString()}, soubor, vystup, chyby);
+    return kod == PREHRANO ? vystup.str() : "CHYBA " + chyby.str();
+}
+
+}  // namespace
+
+class TestStartZavodu : public QObject {
+    Q_OBJECT
+
+    DialogyZavodu* dialogy_ = nullptr;
+    std::unique_ptr<QTemporaryDir> slozka_;
+    std::unique_ptr<CHlavniOkno> okno_;
+
+    QString slozkaZaznamu() const { return slozka_->filePath(QStringLiteral("zavody")); }
+
+    CHlavniOkno& noveOkno(const QString& slozkaZaznamu) {
+        ZavislostiOkna z;
+        auto dialogy = std::make_unique<DialogyZavodu>();
+        dialogy_ = dialogy.get();
+        z.dialogy = std::move(dialogy);
+        z.uspora = std::make_unique<BezUspory>();
+        z.prohlizec = std::make_unique<BezProhlizece>();
+        z.slozkaZaznamu = slozkaZaznamu;
+        okno_ = std::make_unique<CHlavniOkno>(std::move(z));
+        return *okno_;
+    }
+
+    // Factory settings from the menu, and the given device as the port.
+    CHlavniOkno& pripraveneOkno(const QString& port, const QString& slozka = {}) {
+        CHlavniOkno& okno = noveOkno(slozka.isEmpty() ? slozkaZaznamu() : slozka);
+        okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
+        okno.nastaveni()[KOMUNIKACNI_PORT] = port.toStdString();
+        return okno;
+    }
+
+    const StavZavodu& stav() const { return okno_->zavod().stav(); }
+
+    // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, and
+    // the poll that takes it is waited for.
+    bool projed(Pseudoterminal& terminal, long cas) {
+        const std::string blok = test::blokCteni({{.kanal = 1, .cas = cas}}, stav().ZaznamKanalu);
+        return terminal.posli(QByteArray::fromStdString(blok)) &&
+               QTest::qWaitFor([&] { return stav().ZaznamKanalu[0].CasPruchodu == cas; }, 10000);
+    }
+
+    // The track unit falls silent and the user gives up: no poll is left running.
+    bool ukonciCteni() {
+        dialogy_->odpovedi.push_back(false);
+        return QTest::qWaitFor(
+            [&] { return !okno_->casovace().bezi(CASOVAC_CTENI) && !okno_->kanal().cteniBezi(); },
+            10000);
+    }
+
+    void overPrehrani() {
+        QVERIFY(!okno_->cestaZaznamu().isEmpty());
+        QCOMPARE(prehrajZaznam(okno_->cestaZaznamu()),
+                 jakoVystupPrehravace(stav().TabulkaVysledku));
+    }
+
+  private slots:
+    void init() {
+        UlozeneHodnoty().smazCestuIniSouboru();
+        slozka_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(slozka_->isValid());
+    }
+    void cleanup() {
+        okno_.reset();
+        slozka_.reset();
+    }
+
+    // Start with factory settings, laps through the real engine, the track unit falling silent,
+    // a restart; the log replays to the window's table at every stage.
+    void startKoloAZaznam() {
+        Pseudoterminal terminal;
+        QVERIFY(terminal.platny());
+        CHlavniOkno& okno = pripraveneOkno(terminal.slave());
+        okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
+        QVERIFY(dialogy_->zaznam.isEmpty());
+        QAction* start = okno.nabidka().akce(PRIKAZ_START_ZAVODU);
+        QCOMPARE(start->text(), QStringLiteral("Odpočet ..."));
+        QVERIFY(!start->isEnabled());
+        QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
+        QCOMPARE(okno.casovace().interval(CASOVAC_CTENI), 350);
+        QVERIFY(!okno.casovace().bezi(CASOVAC_ANIMACE));
+        QVERIFY(okno.kanal().jeOtevreny());
+
+        const QStringList zaznamy = QDir(slozkaZaznamu()).entryList(QDir::Files);
+        QCOMPARE(zaznamy.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral(R"(^zavod-\d{4}-\d\d-\d\d-\d{6}\.jsonl$)"))
+                    .match(zaznamy.first())
+                    .hasMatch());
+        QCOMPARE(okno.cestaZaznamu(), QDir(slozkaZaznamu()).filePath(zaznamy.first()));
+        std::vector<Udalost> udalosti = udalostiZaznamu(okno.cestaZaznamu());
+        QCOMPARE(udalosti.size(), std::size_t(1));
+        QCOMPARE(udalosti[0].druh, DruhUdalosti::nastaveni);
+        QCOMPARE(udalosti[0].ini, okno.nastaveni().SestavTextNastaveni());
+
+        QVERIFY(projed(terminal, 5000));   // the unit's clock
+        QVERIFY(projed(terminal, 9000));   // the start crossing
+        QVERIFY(projed(terminal, 13500));  // lap 1
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:500"));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_RYCHLOST], std::string("512"));
+        // A track length changed while the race runs is in the log before the lap it counts in.
+        okno.nastaveni()[DELKA_DRAHY] = "40";
+        QVERIFY(projed(terminal, 18000));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_RYCHLOST], std::string("1024"));
+        QVERIFY(dialogy_->zaznam.isEmpty());
+        overPrehrani();
+
+        // "Ne": no more polls until the next start.
+        QVERIFY(ukonciCteni());
+        QCOMPARE(dialogy_->zaznam, QStringList{kHardwareNekomunikuje});
+        const qsizetype cteni = pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni);
+        QTest::qWait(1200);
+        QVERIFY(!okno.kanal().cteniBezi());
+        QCOMPARE(pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni), cteni);
+        overPrehrani();
+
+        // Once the race is under way, Start is a restart: the race begins again on the same log.
+        okno.stavZavodu().ZavodZahajen = true;
+        dialogy_->odpovedi.push_back(true);
+        okno.OnStartZavodu();
+        QCOMPARE(dialogy_->zaznam.last(),
+                 QStringLiteral("Varování: Skutečně si přejete závod restartovat?"));
+        QVERIFY(!stav().ZavodZahajen);
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
+        QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
+        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(projed(terminal, 21000));  // the start crossing after a restart
+        QVERIFY(projed(terminal, 25000));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:000"));
+        udalosti = udalostiZaznamu(okno.cestaZaznamu());
+        QCOMPARE(pocet(udalosti, DruhUdalosti::restart), 1);
+        QCOMPARE(pocet(udalosti, DruhUdalosti::nastaveni), 3);
+        QVERIFY(ukonciCteni());
+        overPrehrani();
+        QCOMPARE(QDir(slozkaZaznamu()).entryList(QDir::Files), zaznamy);
+
+        // The end of the program closes the log, once.
+        const std::string tabulka = jakoVystupPrehravace(stav().TabulkaVysledku);
+        const QString cesta = okno.cestaZaznamu();
+        okno.close();
+        okno_.reset();
+        udalosti = udalostiZaznamu(cesta);
+        QCOMPARE(udalosti.back().druh, DruhUdalosti::konec);
+        QCOMPARE(pocet(udalosti, DruhUdalosti::konec), 1);
+        QCOMPARE(prehrajZaznam(cesta), tabulka);
+    }
+
+    // The device goes away during a race and comes back: on "Ano" the port is opened again with
+    // the same settings before the next poll, and the race goes on.
+    void kratkeCteniAno() {
+        const QString cesta = slozka_->filePath(QStringLiteral("jednotka"));
+        auto terminal = std::make_unique<Pseudoterminal>();
+        QVERIFY(QFile::link(terminal->slave(), cesta));
+        CHlavniOkno& okno = pripraveneOkno(cesta);
+        okno.nastaveni()[RYCHLOST_PRENOSU] = "CBR_19200";
+        okno.OnStartZavodu();
+        QVERIFY(projed(*terminal, 5000));
+
+        dialogy_->predOtazkouHardwaru = [&] {
+            terminal = std::make_unique<Pseudoterminal>();
+            QFile::remove(cesta);
+            QFile::link(terminal->slave(), cesta);
+        };
+        dialogy_->odpovedi.push_back(true);
+        terminal.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogy_->zaznam.contains(kHardwareNekomunikuje), 10000);
+        QVERIFY(terminal);
+        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
+        QCOMPARE(terminal->atributy().c_cflag & CBAUD, tcflag_t(B19200));
+        QVERIFY(projed(*terminal, 9000));
+        QVERIFY(projed(*terminal, 13500));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:500"));
+        QCOMPARE(dialogy_->zaznam, QStringList{kHardwareNekomunikuje});
+        QVERIFY(ukonciCteni());
+        const std::vector<Udalost> udalosti = udalostiZaznamu(okno.cestaZaznamu());
+        QVERIFY(std::any_of(udalosti.begin(), udalosti.end(),
+                            [](const Udalost& u) { return u.odpoved == std::optional(true); }));
+        overPrehrani();
+    }
+
+    // A start that ends early starts nothing and creates no log.
+    void startNezacne_data() {
+        QTest::addColumn<bool>("uplneNastaveni");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QStringList>("hlaseni");
+        QTest::newRow("zrušená kontrola")
+            << false << QString()
+            << QStringList{QStringLiteral("dialog: Nekompletní nastavení ..."),
+                           QStringLiteral("Varování: Uživatel přerušil vykonávání právě "
+                                          "probíhající akce.")};
+        QTest::newRow("port nelze otevřít")
+            << true << QStringLiteral("/dev/neexistuje")
+            << QStringList{QStringLiteral("Chyba: Komunikační port nelze otevřít!")};
+    }
+    void startNezacne() {
+        QFETCH(bool, uplneNastaveni);
+        QFETCH(QString, port);
+        QFETCH(QStringList, hlaseni);
+        CHlavniOkno& okno = uplneNastaveni ? pripraveneOkno(port) : noveOkno(slozkaZaznamu());
+        dialogy_->dialogy.push_back([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("button2026"))->click();
+            return dialog.result();
+        });
+        if (uplneNastaveni) {
+            dialogy_->dialogy.clear();
+        }
+        okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
+        QCOMPARE(dialogy_->zaznam, hlaseni);
+        QCOMPARE(okno.nabidka().akce(PRIKAZ_START_ZAVODU)->text(),
+                 QStringLiteral("&Start závodu ..."));
+        QVERIFY(okno.nabidka().akce(PRIKAZ_START_ZAVODU)->isEnabled());
+        for (int id = CASOVAC_ANIMACE; id <= CASOVAC_KONCE; ++id) {
+            QCOMPARE(okno.casovace().bezi(id), id == CASOVAC_OKNA_ODPOCTU || id == CASOVAC_HODIN);
+        }
+        QVERIFY(!QDir(slozkaZaznamu()).exists());
+        QVERIFY(okno.cestaZaznamu().isEmpty());
+    }
+
+    // Without a folder for logs the race goes on unrecorded, after one warning.
+    void zaznamNelzeVytvorit() {
+        QFile prekazka(slozka_->filePath(QStringLiteral("soubor")));
+        QVERIFY(prekazka.open(QIODevice::WriteOnly));
+        prekazka.close();
+        Pseudoterminal terminal;
+        CHlavniOkno& okno =
+            pripraveneOkno(terminal.slave(), prekazka.fileName() + QStringLiteral("/zavody"));
+        okno.OnStartZavodu();
+        QCOMPARE(dialogy_->zaznam.size(), 1);
+        QVERIFY(dialogy_->zaznam.first().startsWith(
+            QStringLiteral("Varování: Složku záznamů závodů \"")));
+        QCOMPARE(dialogy_->ikony, QList<Ikona>{Ikona::varovani});
+        QVERIFY(okno.cestaZaznamu().isEmpty());
+        QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
+        QVERIFY(projed(terminal, 5000));
+        QVERIFY(projed(terminal, 9000));
+        QVERIFY(projed(terminal, 13500));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
+        QCOMPARE(dialogy_->zaznam.size(), 1);
+        QVERIFY(ukonciCteni());
+    }
+};
+
+VORLENTA_TEST_MAIN(TestStartZavodu)
+#include "test_startzavodu.moc"
