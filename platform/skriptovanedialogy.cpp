@@ -24,10 +24,10 @@ bool SkriptovaneDialogy::otazka(const QString& text, const QString& titulek, Iko
     return odpoved;
 }
 
-QString SkriptovaneDialogy::otevritSoubor(const QString& filtr) {
-    zapis(QStringLiteral("otevrit: ") + filtr, Ikona::zadna);
+QString SkriptovaneDialogy::dalsiSoubor(const QString& druh, const QString& filtr) {
+    zapis(druh + QStringLiteral(": ") + filtr, Ikona::zadna);
     if (soubory.empty()) {
-        zapis(QStringLiteral("CHYBI ODPOVED: otevrit"), Ikona::zadna);
+        zapis(QStringLiteral("CHYBI ODPOVED: ") + druh, Ikona::zadna);
         return {};
     }
     QString cesta = soubory.front();
@@ -35,15 +35,12 @@ QString SkriptovaneDialogy::otevritSoubor(const QString& filtr) {
     return cesta;
 }
 
+QString SkriptovaneDialogy::otevritSoubor(const QString& filtr) {
+    return dalsiSoubor(QStringLiteral("otevrit"), filtr);
+}
+
 QString SkriptovaneDialogy::ulozitSoubor(const QString& filtr) {
-    zapis(QStringLiteral("ulozit: ") + filtr, Ikona::zadna);
-    if (soubory.empty()) {
-        zapis(QStringLiteral("CHYBI ODPOVED: ulozit"), Ikona::zadna);
-        return {};
-    }
-    QString cesta = soubory.front();
-    soubory.pop_front();
-    return cesta;
+    return dalsiSoubor(QStringLiteral("ulozit"), filtr);
 }
 
 int SkriptovaneDialogy::spustDialog(QDialog& dialog) {

@@ -27,6 +27,7 @@ class SkriptovaneDialogy : public Dialogy {
 
   private:
     void zapis(const QString& radek, Ikona ikona);
+    QString dalsiSoubor(const QString& druh, const QString& filtr);
 };
 
 }  // namespace vorlenta

@@ -64,6 +64,15 @@ bool SpravceNastaveni::potvrzen(Dialog& dialog) {
     return dialogy_.spustDialog(dialog) == QDialog::Accepted;
 }
 
+template <class Dialog>
+void SpravceNastaveni::upravAOznac(int id) {
+    Dialog dialog(nastaveni_, RezimPruvodce, okno_.rodicDialogu());
+    if (potvrzen(dialog)) {
+        dialog.predej(nastaveni_);
+        OznacitPolozku(id);
+    }
+}
+
 void SpravceNastaveni::upravSkupinu(int id) {
     QWidget* rodic = okno_.rodicDialogu();
     switch (id) {
@@ -76,22 +85,12 @@ void SpravceNastaveni::upravSkupinu(int id) {
             }
             return;
         }
-        case PRIKAZ_PREPNUTI_ZOBRAZENI: {
-            CDlgZobrazeni dialog(nastaveni_, RezimPruvodce, rodic);
-            if (potvrzen(dialog)) {
-                dialog.predej(nastaveni_);
-                OznacitPolozku(id);
-            }
+        case PRIKAZ_PREPNUTI_ZOBRAZENI:
+            upravAOznac<CDlgZobrazeni>(id);
             return;
-        }
-        case PRIKAZ_AUTOMATICKE_POCITANI: {
-            CDlgPocitani dialog(nastaveni_, RezimPruvodce, rodic);
-            if (potvrzen(dialog)) {
-                dialog.predej(nastaveni_);
-                OznacitPolozku(id);
-            }
+        case PRIKAZ_AUTOMATICKE_POCITANI:
+            upravAOznac<CDlgPocitani>(id);
             return;
-        }
         case PRIKAZ_ZAVODNICI: {
             CDlgZavodnici dialog(nastaveni_, RezimPruvodce, dialogy_, rodic);
             if (potvrzen(dialog)) {
@@ -101,22 +100,12 @@ void SpravceNastaveni::upravSkupinu(int id) {
             }
             return;
         }
-        case PRIKAZ_POCET_OKRUHU: {
-            CDlgOkruhy dialog(nastaveni_, RezimPruvodce, rodic);
-            if (potvrzen(dialog)) {
-                dialog.predej(nastaveni_);
-                OznacitPolozku(id);
-            }
+        case PRIKAZ_POCET_OKRUHU:
+            upravAOznac<CDlgOkruhy>(id);
             return;
-        }
-        default: {
-            CDlgNastaveniKomunikace dialog(nastaveni_, RezimPruvodce, rodic);
-            if (potvrzen(dialog)) {
-                dialog.predej(nastaveni_);
-                OznacitPolozku(id);
-            }
+        default:
+            upravAOznac<CDlgNastaveniKomunikace>(id);
             return;
-        }
     }
 }
 

@@ -56,6 +56,9 @@ class SpravceNastaveni {
     void upravSkupinu(int id);
     template <class Dialog>
     bool potvrzen(Dialog& dialog);
+    // Runs the dialog of a group; after OK its values are taken and the group is marked.
+    template <class Dialog>
+    void upravAOznac(int id);
     void pokracujPruvodce();
     bool smyckaKontroly();
     void tovarniNastaveni();
