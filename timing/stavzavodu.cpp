@@ -2,17 +2,26 @@
 
 #include <algorithm>
 
+#include "hlaseni.h"
 #include "nastaveni.h"
 
 namespace vorlenta {
+namespace {
+
+// The name cell of a row: the racer's name, or "-1" for a row without a racer.
+std::string bunkaJmena(const Nastaveni& nastaveni, int radek) {
+    const std::string& jmeno = nastaveni.jmeno(radek);
+    return jmeno.empty() ? BEZ_ZAVODNIKA : jmeno;
+}
+
+}  // namespace
 
 RadekTabulky StavZavodu::pocatecniRadek(const Nastaveni& nastaveni, int radek) {
-    const std::string& jmeno = nastaveni.jmeno(radek);
-    return {"( )", jmeno.empty() ? BEZ_ZAVODNIKA : jmeno,
-            "0",   "...",
-            "...", "...",
-            "...", "...",
-            "8",   PRAPOR_ZELENY};
+    using namespace hlaseni;
+    const std::string nazev = bunkaJmena(nastaveni, radek);
+    return {
+        PORADI_ZACATEK,  nazev,           "0", NEZNAMA_HODNOTA, NEZNAMA_HODNOTA, NEZNAMA_HODNOTA,
+        NEZNAMA_HODNOTA, NEZNAMA_HODNOTA, "8", PRAPOR_ZELENY};
 }
 
 void StavZavodu::vyplnPocatecniRadky(const Nastaveni& nastaveni) {
@@ -23,9 +32,7 @@ void StavZavodu::vyplnPocatecniRadky(const Nastaveni& nastaveni) {
 
 void StavZavodu::vyplnJmena(const Nastaveni& nastaveni) {
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        const std::string& jmeno = nastaveni.jmeno(r);
-        TabulkaVysledku[static_cast<std::size_t>(r)][SLOUPEC_JMENO] =
-            jmeno.empty() ? BEZ_ZAVODNIKA : jmeno;
+        TabulkaVysledku[static_cast<std::size_t>(r)][SLOUPEC_JMENO] = bunkaJmena(nastaveni, r);
     }
 }
 

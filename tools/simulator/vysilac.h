@@ -29,8 +29,6 @@ class Vysilac {
     // ends or fails.
     VysledekZapisu vysilej(const volatile std::sig_atomic_t& konec);
 
-    std::uint64_t odeslanoBajtu() const { return odeslano_; }
-
   private:
     void pockejNaRadu(Takt::Hodiny::time_point zacatek);
 
