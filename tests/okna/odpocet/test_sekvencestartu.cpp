@@ -186,7 +186,7 @@ void TestSekvenceStartu::prvniZavod() {
     QVERIFY(!z.okno.animace);
     QVERIFY(z.startDan);
     QCOMPARE(z.okno.udalosti.mid(6),
-             (QStringList{QStringLiteral("start"), QStringLiteral("restart v nabidce"),
+             (QStringList{QStringLiteral("restart v nabidce"), QStringLiteral("start"),
                           QStringLiteral("tabule")}));
 }
 
