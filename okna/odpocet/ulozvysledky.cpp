@@ -27,3 +27,14 @@ QString ulozVysledky(vorlenta::Dialogy& dialogy, const std::string& textVysledku
                        QStringLiteral("Chyba"), Ikona::chyba);
     }
 }
+
+QString cestaVysledkuZavodu(const QString& cestaZaznamu, int cisloZavodu) {
+    if (cestaZaznamu.isEmpty()) {
+        return {};
+    }
+    QString zaklad = cestaZaznamu;
+    if (zaklad.endsWith(QStringLiteral(".jsonl"))) {
+        zaklad.chop(6);
+    }
+    return zaklad + QStringLiteral("-%1.csv").arg(cisloZavodu);
+}

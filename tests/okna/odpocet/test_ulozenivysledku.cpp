@@ -38,6 +38,7 @@ class TestUlozeniVysledku : public QObject {
     void nezdarNicNezkazi();
     void odpovedi_data();
     void odpovedi();
+    void vysledkyVedleZaznamu();
 };
 
 void TestUlozeniVysledku::zapisNahradiSouborCely() {
@@ -114,6 +115,14 @@ void TestUlozeniVysledku::odpovedi() {
     }
     const QStringList csv = QDir(slozka.path()).entryList({QStringLiteral("*.csv")});
     QCOMPARE(csv.size(), ulozeno.isEmpty() ? 0 : 1);
+}
+
+void TestUlozeniVysledku::vysledkyVedleZaznamu() {
+    QCOMPARE(cestaVysledkuZavodu(QStringLiteral("/d/zavody/zavod-2026-12-15-093012.jsonl"), 2),
+             QStringLiteral("/d/zavody/zavod-2026-12-15-093012-2.csv"));
+    QCOMPARE(cestaVysledkuZavodu(QStringLiteral("/d/zavod-2026-12-15-093012-3.jsonl"), 1),
+             QStringLiteral("/d/zavod-2026-12-15-093012-3-1.csv"));
+    QCOMPARE(cestaVysledkuZavodu(QString(), 1), QString());
 }
 
 QTEST_GUILESS_MAIN(TestUlozeniVysledku)
