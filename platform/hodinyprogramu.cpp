@@ -1,16 +1,13 @@
-#include "hodiny.h"
-
-#include <QElapsedTimer>
+#include "hodinyprogramu.h"
 
 namespace vorlenta {
 
-std::int64_t hodinyProgramu() {
-    static const QElapsedTimer start = [] {
-        QElapsedTimer casovac;
-        casovac.start();
-        return casovac;
-    }();
-    return start.elapsed();
+HodinyProgramu::HodinyProgramu() {
+    start_.start();
+}
+
+std::int64_t HodinyProgramu::ted() const {
+    return start_.elapsed();
 }
 
 }  // namespace vorlenta
