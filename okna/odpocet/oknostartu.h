@@ -30,7 +30,8 @@ class OknoStartu {
     // No: the program ends as "Konec" ends it.
     virtual void ukonciProgram() = 0;
 
-    // The start is given: the menu switches to restart and the start-up controls go.
+    // The start is given: the menu switches to restart, the start-up controls go, and from now
+    // on Start is a restart.
     virtual void prepniNaZavod() = 0;
     // The window covers the screen: title, race view and its timers.
     virtual void vstupDoTabule() = 0;

@@ -14,7 +14,6 @@ void SekvenceStartu::zacni() {
 
 void SekvenceStartu::restart() {
     odpocet_.restart();
-    ZavodZahajen = false;
     FazeStartu = FAZE_POSUN;
     PocitadloOdpoctu = 0;
     NahodneZpozdeni = 0;
@@ -27,7 +26,6 @@ void SekvenceStartu::OnAnimace(const QRect& okno) {
             break;
         case FAZE_START_DAN:
             okno_.prepniNaZavod();
-            ZavodZahajen = true;
             FazeStartu = FAZE_RUST;
             hlidac_.zacni();
             break;

@@ -41,8 +41,6 @@ class SekvenceStartu {
     int FazeStartu = FAZE_POSUN;
     int PocitadloOdpoctu = 0;
     int NahodneZpozdeni = 0;
-    // A race was started: the Start command works as Restart.
-    bool ZavodZahajen = false;
 
   private:
     void posun(const QRect& okno);

@@ -178,7 +178,7 @@ void TestSekvenceStartu::prvniZavod() {
     QVERIFY(!z.startDan);
 
     QVERIFY(z.dokud([&] { return z.sekvence.FazeStartu == FAZE_RUST; }));
-    QVERIFY(z.sekvence.ZavodZahajen);
+    QCOMPARE(z.okno.udalosti.last(), QStringLiteral("restart v nabidce"));
     const int tikPredRustem = z.tikyAnimace;
     QVERIFY(z.dokud([&] { return z.sekvence.FazeStartu == FAZE_TABULE; }));
     QCOMPARE(z.tikyAnimace - tikPredRustem, 87);
@@ -268,7 +268,7 @@ void TestSekvenceStartu::restartBehemRustu() {
     z.okno.animace = z.okno.odpocet = false;
     z.sekvence.restart();
     z.okno.minimalizovane = true;
-    QVERIFY(!z.sekvence.ZavodZahajen);
+    QCOMPARE(z.sekvence.PocitadloOdpoctu, 0);
     const QRect ramPredRestartem = z.okno.ram;
     z.okno.udalosti.clear();
     z.start();

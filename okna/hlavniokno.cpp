@@ -10,10 +10,11 @@
 #include <cstdio>
 
 #include "dlgoaplikaci.h"
-#include "hodiny.h"
+#include "hodinyprogramu.h"
 #include "nahodnezpozdeni.h"
 #include "pohybokna.h"
 #include "prikazy.h"
+#include "qtcasovace.h"
 #include "qtdialogy.h"
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
@@ -42,16 +43,19 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     : dialogy_(nebo<QtDialogy>(std::move(zavislosti.dialogy), this)),
       uspora_(nebo<SystemovaUsporaEnergie>(std::move(zavislosti.uspora))),
       prohlizec_(nebo<SystemovyProhlizec>(std::move(zavislosti.prohlizec))),
-      casovace_([this](int id) { OnTimer(id); }),
-      host_(*this, *dialogy_, zvuky_, casovace_),
+      casovace_(nebo<QtCasovace>(std::move(zavislosti.casovace))),
+      hodiny_(nebo<HodinyProgramu>(std::move(zavislosti.hodiny))),
+      rizeni_(Nastaveni, *dialogy_, zvuky_, *casovace_, *hodiny_, zavislosti.slozkaZaznamu),
       zpozdeni_(nebo<NahodneZpozdeni>(std::move(zavislosti.zpozdeni))),
       oknoOdpoctu_(ikona101()),
       sekvence_(*this, oknoOdpoctu_.stav(), *zpozdeni_),
-      souborZaznamu_(*dialogy_, zavislosti.slozkaZaznamu),
-      zavod_(host_, Nastaveni, souborZaznamu_.zapisovac()),
-      kanal_(*dialogy_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this) {
     setAttribute(Qt::WA_DeleteOnClose);
+    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_OKNA_ODPOCTU,
+                         CASOVAC_RADKU, CASOVAC_KONCE}) {
+        casovace_->obsluhuj(id, [this, id] { OnTimer(id); });
+    }
+    connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
@@ -59,19 +63,19 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     PismoStavu = QFont(QStringLiteral("Tahoma"), 9);
     PismoStavu.setStyleHint(QFont::SansSerif);
     StavovyRadek->setFont(PismoStavu);
-    casovace_.spust(CASOVAC_HODIN, INTERVAL_HODIN);
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
-    // The start-up state of the race, not an event: a log begins with the settings of a start.
-    zavod_.zavod().vyplnPocatecniRadky();
-    casovace_.spust(CASOVAC_OKNA_ODPOCTU, INTERVAL_OKNA_ODPOCTU);
-    stavZavodu().PriznakyKanalu.fill({});
+    rizeni_.vyplnPocatecniRadky();
+    casovace_->spust(CASOVAC_OKNA_ODPOCTU, INTERVAL_OKNA_ODPOCTU);
     uspora_->pozastav();
     spravce_.OknoInicializovano = true;
 }
 
 CHlavniOkno::~CHlavniOkno() {
-    zapisKonec();
+    rizeni_.konec();
     uspora_->obnov();
+    for (int id = 1; id <= Casovace::POCET; ++id) {
+        casovace_->obsluhuj(id, {});
+    }
 }
 
 // A hidden, always-on-top window with a caption and a close box only, centred on the primary
@@ -165,35 +169,6 @@ void CHlavniOkno::smazCestu() {
     ulozeneHodnoty_.smazCestuIniSouboru();
 }
 
-bool CHlavniOkno::OtevriSeriovyPort() {
-    return kanal_.OtevriSeriovyPort(Nastaveni);
-}
-
-void CHlavniOkno::zapisNastaveni(std::int64_t t) {
-    zavod_.nastaveni(t);
-    zapsaneNastaveni_ = Nastaveni;
-}
-
-// Every input of the engine comes this way, so the log holds it. Settings changed since the
-// log last took them (a dialog used while the race runs) go into the log first, so that a
-// replay computes with the values the engine had.
-template <typename Udalost>
-void CHlavniOkno::predej(Udalost&& udalost) {
-    const std::int64_t t = hodinyProgramu();
-    if (souborZaznamu_.zahajen() && Nastaveni != zapsaneNastaveni_) {
-        zapisNastaveni(t);
-    }
-    udalost(t);
-    souborZaznamu_.ohlasSelhani();
-}
-
-void CHlavniOkno::zapisKonec() {
-    if (!konecZapsan_) {
-        konecZapsan_ = true;
-        zavod_.konec(hodinyProgramu());
-    }
-}
-
 void CHlavniOkno::OnPrikaz(int id) {
     if (id >= PRIKAZ_DELKA_A_MERITKO && id <= PRIKAZ_KOMUNIKACNI_KANAL) {
         spravce_.OnNastaveni(id);
@@ -227,7 +202,7 @@ void CHlavniOkno::OnPrikaz(int id) {
 // Start, or restart once the race was under way: the configuration must be complete, the
 // port open; then the log takes the settings in force and the polls begin.
 void CHlavniOkno::OnStartZavodu() {
-    if (sekvence_.ZavodZahajen) {
+    if (zavod().stav().ZavodZahajen) {
         if (!dialogy_->otazka(QStringLiteral("Skutečně si přejete závod restartovat?"),
                               QStringLiteral("Varování"), Ikona::otazka)) {
             return;
@@ -237,39 +212,33 @@ void CHlavniOkno::OnStartZavodu() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
-    // The port's parameters are built afresh from the settings in force at every open.
-    if (!OtevriSeriovyPort()) {
+    if (!rizeni_.zahaj()) {
         return;
     }
-    souborZaznamu_.zahaj(QDateTime::currentDateTime());
-    zapisNastaveni(hodinyProgramu());
-    souborZaznamu_.ohlasSelhani();
     ++cisloZavodu_;
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, false);
-    casovace_.spust(CASOVAC_ANIMACE, SekvenceStartu::INTERVAL_ANIMACE);
+    casovace_->spust(CASOVAC_ANIMACE, SekvenceStartu::INTERVAL_ANIMACE);
     sekvence_.zacni();
-    casovace_.spust(CASOVAC_CTENI, zavod().stav().IntervalCteni);
 }
 
-// The reset of a race under way. Only the clock and the window of the countdown keep running.
+// The reset of a race under way. Only the clock and the window of the countdown keep running;
+// the controller stops the poll.
 void CHlavniOkno::restartZavodu() {
-    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU,
-                         CASOVAC_CTENI, CASOVAC_KONCE}) {
-        casovace_.zastav(id);
+    for (const int id :
+         {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU, CASOVAC_KONCE}) {
+        casovace_->zastav(id);
     }
-    // A poll still waiting for the old port must not reach the race just reset.
-    ++spusteniCteni_;
     spravce_.restartZavodu();
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
-    predej([this](std::int64_t t) { zavod_.restart(t); });
+    rizeni_.restart();
     sekvence_.restart();
     uspora_->pozastav();
-    kanal_.zavri();
     showMinimized();
 }
 
-// The rectangle is read once, before any branch: the start sequence tests where the window was
+// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here. The
+// rectangle is read once, before any branch: the start sequence tests where the window was
 // when the tick began, not where its own move put it.
 void CHlavniOkno::OnTimer(int id) {
     const QRect window = ramOkna();
@@ -286,37 +255,13 @@ void CHlavniOkno::OnTimer(int id) {
         case CASOVAC_KONCE:
             OnKonecZavodu();
             break;
-        case CASOVAC_CTENI:
-            OnCteni();
-            break;
-        case CASOVAC_HODIN:
-            predej([this](std::int64_t t) { zavod_.hodiny(t); });
-            break;
         default:
             break;
     }
 }
 
-// One block of the track unit for the engine. When the device was lost and the user chose to
-// go on, the port is opened again before the next poll, so that the race survives a cable
-// pulled out and put back.
-void CHlavniOkno::OnCteni() {
-    kanal_.zacniCteni([this, spusteni = spusteniCteni_](const QByteArray& blok) {
-        if (spusteni != spusteniCteni_) {
-            return;
-        }
-        predej([this, &blok](std::int64_t t) {
-            zavod_.cteni(t,
-                         std::string_view(blok.constData(), static_cast<std::size_t>(blok.size())));
-        });
-        if (casovace_.bezi(CASOVAC_CTENI)) {
-            kanal_.obnovPoVypadku();
-        }
-    });
-}
-
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
-    zapisKonec();
+    rizeni_.konec();
     udalost->accept();
 }
 
@@ -364,8 +309,7 @@ void CHlavniOkno::presun(const QRect& ram) {
         setWindowState(Qt::WindowNoState);
     }
     uvolniVelikost();
-    const QRect ramVOkne = frameGeometry();
-    const QSize okraje = ramVOkne.size() - geometry().size();
+    const QSize okraje = frameGeometry().size() - geometry().size();
     move(ram.topLeft() + QGuiApplication::primaryScreen()->geometry().topLeft());
     resize(ram.size() - okraje);
 }
@@ -376,15 +320,15 @@ void CHlavniOkno::zobrazMaximalizovane() {
 }
 
 void CHlavniOkno::spustOdpocet() {
-    casovace_.spust(CASOVAC_ODPOCTU, SekvenceStartu::INTERVAL_ODPOCTU);
+    casovace_->spust(CASOVAC_ODPOCTU, SekvenceStartu::INTERVAL_ODPOCTU);
 }
 
 void CHlavniOkno::zastavOdpocet() {
-    casovace_.zastav(CASOVAC_ODPOCTU);
+    casovace_->zastav(CASOVAC_ODPOCTU);
 }
 
 void CHlavniOkno::zastavAnimaci() {
-    casovace_.zastav(CASOVAC_ANIMACE);
+    casovace_->zastav(CASOVAC_ANIMACE);
 }
 
 void CHlavniOkno::zvuk(const QString& cesta) {
@@ -403,33 +347,35 @@ bool CHlavniOkno::potvrdUlityStart(int kanal) {
 }
 
 void CHlavniOkno::ulityStart(int kanal) {
-    predej([this, kanal](std::int64_t t) { zavod_.ulityStart(t, kanal); });
+    rizeni_.ulityStart(kanal);
 }
 
 // As "Konec": the log is closed and the power saving restored when the window goes.
 void CHlavniOkno::ukonciProgram() {
-    for (int id = CASOVAC_ANIMACE; id <= CASOVAC_KONCE; ++id) {
-        casovace_.zastav(id);
+    for (int id = 1; id <= Casovace::POCET; ++id) {
+        if (id != CASOVAC_CTENI && id != CASOVAC_HODIN) {
+            casovace_->zastav(id);
+        }
     }
     close();
 }
 
-// The menus of the settings stay grey for the rest of the run: a race's settings are in its
-// log, and a restart uses them again.
+// The menus of the settings stay grey for the rest of the run, restarts included.
 void CHlavniOkno::prepniNaZavod() {
     nabidka_->povolPozici(2, false);
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, true);
+    rizeni_.oznacZahajeni();
     nabidka_->povolPozici(0, false);
     plocha_->odstranOvladace();
 }
 
 void CHlavniOkno::vstupDoTabule() {
     setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
-    predej([this](std::int64_t t) { zavod_.tabule(t); });
-    casovace_.spust(CASOVAC_RADKU, 10);
-    casovace_.spust(CASOVAC_KONCE, 800);
-    casovace_.spust(CASOVAC_LOGA, 1000);
+    rizeni_.tabule();
+    casovace_->spust(CASOVAC_RADKU, 10);
+    casovace_->spust(CASOVAC_KONCE, 800);
+    casovace_->spust(CASOVAC_LOGA, 1000);
     update();
 }
 
@@ -437,7 +383,7 @@ void CHlavniOkno::vstupDoTabule() {
 void CHlavniOkno::OnOknoOdpoctu() {
     const QPoint roh = QGuiApplication::primaryScreen()->geometry().topLeft();
     if (oknoOdpoctu_.OnTimer(roh)) {
-        predej([this](std::int64_t t) { zavod_.start(t); });
+        rizeni_.start();
     }
 }
 
@@ -447,7 +393,7 @@ void CHlavniOkno::OnKonecZavodu() {
     if (!zavod().zavodSkoncil()) {
         return;
     }
-    casovace_.zastav(CASOVAC_KONCE);
+    casovace_->zastav(CASOVAC_KONCE);
     const std::string text = zavod().vysledky();
     automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), cisloZavodu_);
     QString duvod;
