@@ -23,6 +23,7 @@ const QString kVarovani = QStringLiteral("Varování");
 const QString kOtazka = QStringLiteral("Otázka");
 const QString kFiltrNastaveni = QStringLiteral("Konfigurační soubory (*.ini)|*.ini|");
 const QString kPreruseno = QStringLiteral("Uživatel přerušil vykonávání právě probíhající akce.");
+// "pri" without its háček is the text users know; do not correct it.
 const QString kChybaSouboru =
     QStringLiteral("Chyba pri manipulaci (vytváření/otevírání) s INI souborem!");
 
@@ -122,6 +123,7 @@ void SpravceNastaveni::pokracujPruvodce() {
     if (UkladaniBezi) {
         return;
     }
+    // "nastvení" is the question's text as users know it; do not correct it.
     if (dialogy_.otazka(
             QStringLiteral("Bylo vytvořeno nové nastvení. Přejete si toto nastavení uložit?"),
             kOtazka, Ikona::otazka)) {
@@ -349,6 +351,7 @@ bool SpravceNastaveni::potvrdPrepnuti(bool zapnout) {
         return false;
     }
     if (cestaIniSouboru_.isEmpty()) {
+        // "Neprve" is the message's text as users know it; do not correct it.
         dialogy_.zprava(QStringLiteral("Nebyla nalezena žádná platná cesta k INI souboru. Neprve "
                                        "je potřeba nahrát, nebo uložit inicializační soubor."),
                         kChyba, Ikona::chyba);
