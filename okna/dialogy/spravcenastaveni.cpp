@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 
+#include "celysoubor.h"
 #include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
@@ -10,6 +11,7 @@
 #include "dlgpocitani.h"
 #include "dlgzavodnici.h"
 #include "dlgzobrazeni.h"
+#include "kodovani.h"
 #include "textovysoubor.h"
 
 namespace vorlenta {
@@ -274,7 +276,8 @@ void SpravceNastaveni::zapisVybranySoubor() {
     cestaIniSouboru_ = cesta;
     CestaZDialogu = true;
     OnAutomatickeNahravani();
-    if (!zapisTextovySoubor(nazevSouboru(cestaIniSouboru_), nastaveni_.SestavTextNastaveni())) {
+    const std::string text = utf8NaCp1250(nastaveni_.SestavTextNastaveni());
+    if (!zapisCelySoubor(cestaIniSouboru_, QByteArray::fromStdString(text))) {
         dialogy_.zprava(kChybaSouboru, kChyba, Ikona::chyba);
     }
 }

@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "celysoubor.h"
 #include "prehravaczvuku.h"
 #include "prostreditestu.h"
 #include "qtcasovace.h"
@@ -171,6 +174,37 @@ class TestPlatforma : public QObject {
         qInstallMessageHandler(puvodni);
         QCOMPARE(hlaseni.size(), 1);
         QVERIFY(hlaseni.constFirst().startsWith(QStringLiteral("Inhibit = ")));
+    }
+
+    // A settings file is replaced by a new one, never rewritten in place: a second name of the
+    // old file still reads the old text. A write that cannot happen says why on stderr.
+    void celySoubor() {
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("zavod.ini"));
+        const QString odkaz = slozka.filePath(QStringLiteral("odkaz.ini"));
+        QVERIFY(zapisCelySoubor(cesta, "stary"));
+        QVERIFY(::link(QFile::encodeName(cesta).constData(),
+                       QFile::encodeName(odkaz).constData()) == 0);
+        QVERIFY(zapisCelySoubor(cesta, "novy"));
+        const auto obsah = [](const QString& soubor) {
+            QFile f(soubor);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("CHYBI");
+        };
+        QCOMPARE(obsah(cesta), QByteArray("novy"));
+        QCOMPARE(obsah(odkaz), QByteArray("stary"));
+
+        static QStringList hlaseni;
+        hlaseni.clear();
+        const QtMessageHandler puvodni = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& zprava) { hlaseni << zprava; });
+        const bool zapsano =
+            zapisCelySoubor(slozka.filePath(QStringLiteral("neni/zavod.ini")), "novy");
+        qInstallMessageHandler(puvodni);
+        QVERIFY(!zapsano);
+        QCOMPARE(hlaseni.size(), 1);
+        QVERIFY(hlaseni.constFirst().contains(QStringLiteral("neni/zavod.ini")));
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("odkaz.ini"), QStringLiteral("zavod.ini")}));
     }
 
     // Real timers tick their own handler only; ids outside 1..8 do nothing.
