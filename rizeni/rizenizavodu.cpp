@@ -1,6 +1,7 @@
 #include "rizenizavodu.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 
 #include "casovace.h"
 #include "hodiny.h"
@@ -50,12 +51,14 @@ void RizeniZavodu::zapisNastaveni(std::int64_t t) {
 template <typename Udalost>
 void RizeniZavodu::predej(Udalost&& udalost) {
     const std::int64_t t = hodiny_.ted();
-    ++hloubka_;
-    if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
-        zapisNastaveni(t);
+    {
+        ++hloubka_;
+        const auto hotovo = qScopeGuard([this] { --hloubka_; });
+        if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
+            zapisNastaveni(t);
+        }
+        udalost(t);
     }
-    udalost(t);
-    --hloubka_;
     souborZaznamu_.ohlasSelhani();
     if (hloubka_ == 0) {
         predejRadky();

@@ -8,6 +8,8 @@ balicky=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
 )
+# The power-saving test runs a desktop of its own on a private bus.
+balicky+=(dbus-daemon)
 
 chybi=()
 for balicek in "${balicky[@]}"; do

@@ -40,6 +40,7 @@ CDlgDelkaMeritko::CDlgDelkaMeritko(const Nastaveni& nastaveni, bool rezimPruvodc
 }
 
 void CDlgDelkaMeritko::vytvorPrvky() {
+    // "Dálka" (not "Délka") is the label users know; do not correct it.
     umisti(new QLabel(QStringLiteral("Dálka dráhy"), this), "popisekDelky", 7, 10, 42, 8);
     editDelky_ = umisti(jenCislice(new QLineEdit(this)), "edit1000", 50, 7, 40, 14);
     sipkyDelky_ = umisti(new SipkyNahoruDolu(this), "updown1001", 90, 7, 10, 14);

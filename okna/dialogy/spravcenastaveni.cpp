@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 
+#include "celysoubor.h"
 #include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
@@ -10,6 +11,7 @@
 #include "dlgpocitani.h"
 #include "dlgzavodnici.h"
 #include "dlgzobrazeni.h"
+#include "kodovani.h"
 #include "textovysoubor.h"
 
 namespace vorlenta {
@@ -23,6 +25,7 @@ const QString kVarovani = QStringLiteral("Varování");
 const QString kOtazka = QStringLiteral("Otázka");
 const QString kFiltrNastaveni = QStringLiteral("Konfigurační soubory (*.ini)|*.ini|");
 const QString kPreruseno = QStringLiteral("Uživatel přerušil vykonávání právě probíhající akce.");
+// "pri" without its háček is the text users know; do not correct it.
 const QString kChybaSouboru =
     QStringLiteral("Chyba pri manipulaci (vytváření/otevírání) s INI souborem!");
 
@@ -122,6 +125,7 @@ void SpravceNastaveni::pokracujPruvodce() {
     if (UkladaniBezi) {
         return;
     }
+    // "nastvení" is the question's text as users know it; do not correct it.
     if (dialogy_.otazka(
             QStringLiteral("Bylo vytvořeno nové nastvení. Přejete si toto nastavení uložit?"),
             kOtazka, Ikona::otazka)) {
@@ -272,7 +276,8 @@ void SpravceNastaveni::zapisVybranySoubor() {
     cestaIniSouboru_ = cesta;
     CestaZDialogu = true;
     OnAutomatickeNahravani();
-    if (!zapisTextovySoubor(nazevSouboru(cestaIniSouboru_), nastaveni_.SestavTextNastaveni())) {
+    const std::string text = utf8NaCp1250(nastaveni_.SestavTextNastaveni());
+    if (!zapisCelySoubor(cestaIniSouboru_, QByteArray::fromStdString(text))) {
         dialogy_.zprava(kChybaSouboru, kChyba, Ikona::chyba);
     }
 }
@@ -349,6 +354,7 @@ bool SpravceNastaveni::potvrdPrepnuti(bool zapnout) {
         return false;
     }
     if (cestaIniSouboru_.isEmpty()) {
+        // "Neprve" is the message's text as users know it; do not correct it.
         dialogy_.zprava(QStringLiteral("Nebyla nalezena žádná platná cesta k INI souboru. Neprve "
                                        "je potřeba nahrát, nebo uložit inicializační soubor."),
                         kChyba, Ikona::chyba);

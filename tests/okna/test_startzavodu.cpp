@@ -13,6 +13,7 @@
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
 #include "skriptovanedialogy.h"
+#include "testovacicasovace.h"
 #include "ulozenehodnoty.h"
 
 using namespace vorlenta;
@@ -52,6 +53,7 @@ class TestStartZavodu : public QObject {
     Q_OBJECT
 
     DialogyZavodu* dialogy_ = nullptr;
+    TestovaciCasovace* casovace_ = nullptr;
     std::unique_ptr<QTemporaryDir> slozka_;
     std::unique_ptr<CHlavniOkno> okno_;
 
@@ -64,6 +66,9 @@ class TestStartZavodu : public QObject {
         z.dialogy = std::move(dialogy);
         z.uspora = std::make_unique<BezUspory>();
         z.prohlizec = std::make_unique<BezProhlizece>();
+        auto casovace = std::make_unique<TestovaciCasovace>();
+        casovace_ = casovace.get();
+        z.casovace = std::move(casovace);
         z.slozkaZaznamu = slozkaZaznamu;
         okno_ = std::make_unique<CHlavniOkno>(std::move(z));
         return *okno_;
@@ -79,23 +84,29 @@ class TestStartZavodu : public QObject {
 
     const StavZavodu& stav() const { return okno_->zavod().stav(); }
 
-    // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, and
-    // the poll that takes it is waited for.
+    bool cteniBezi() const { return okno_->rizeni().kanal().cteniBezi(); }
+
+    // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, the poll
+    // timer ticks, and the poll that takes the block is waited for.
     bool projed(Pseudoterminal& terminal, long cas) {
         const std::string blok = test::blokCteni({{.kanal = 1, .cas = cas}}, stav().ZaznamKanalu);
-        return terminal.posli(QByteArray::fromStdString(blok)) &&
-               QTest::qWaitFor([&] { return stav().ZaznamKanalu[0].CasPruchodu == cas; }, 10000);
+        return terminal.posli(QByteArray::fromStdString(blok)) && casovace_->tikni(CASOVAC_CTENI) &&
+               QTest::qWaitFor(
+                   [&] { return stav().ZaznamKanalu[0].CasPruchodu == cas && !cteniBezi(); },
+                   10000);
     }
 
-    // The track unit falls silent and the user gives up: no poll is left running.
+    // The track unit falls silent (the next poll gets nothing within the read's real limit) and
+    // the user gives up: no poll is left running.
     bool ukonciCteni() {
         dialogy_->odpovedi.push_back(false);
-        return QTest::qWaitFor(
-            [&] {
-                return !okno_->casovace().bezi(CASOVAC_CTENI) &&
-                       !okno_->rizeni().kanal().cteniBezi();
-            },
-            10000);
+        return casovace_->tikni(CASOVAC_CTENI) &&
+               QTest::qWaitFor(
+                   [&] {
+                       return !okno_->casovace().bezi(CASOVAC_CTENI) &&
+                              !okno_->rizeni().kanal().cteniBezi();
+                   },
+                   10000);
     }
 
     void overPrehrani() {
@@ -161,7 +172,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(ukonciCteni());
         QCOMPARE(dialogy_->zaznam, QStringList{kHardwareNekomunikuje});
         const qsizetype cteni = pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni);
-        QTest::qWait(1200);
+        QVERIFY(!casovace_->tikni(CASOVAC_CTENI));
         QVERIFY(!okno.rizeni().kanal().cteniBezi());
         QCOMPARE(pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni), cteni);
         overPrehrani();
@@ -215,6 +226,7 @@ class TestStartZavodu : public QObject {
         };
         dialogy_->odpovedi.push_back(true);
         terminal.reset();
+        QVERIFY(casovace_->tikni(CASOVAC_CTENI));
         QTRY_VERIFY_WITH_TIMEOUT(dialogy_->zaznam.contains(kHardwareNekomunikuje), 10000);
         QVERIFY(terminal);
         QVERIFY(okno.rizeni().kanal().jeOtevreny());

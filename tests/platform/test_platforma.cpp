@@ -1,9 +1,14 @@
+#include <unistd.h>
+
 #include <QAbstractButton>
+#include <QDBusConnection>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "celysoubor.h"
 #include "prehravaczvuku.h"
 #include "prostreditestu.h"
 #include "qtcasovace.h"
@@ -53,6 +58,24 @@ struct Odpoved {
 };
 
 }  // namespace
+
+// The desktop's screen saver as a test plays it: each inhibition gets the next cookie.
+class Setric : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+  public:
+    QStringList volani;
+
+  public slots:
+    uint Inhibit(const QString& aplikace, const QString& duvod) {
+        volani << QStringLiteral("Inhibit %1: %2").arg(aplikace, duvod);
+        return ++cookie_;
+    }
+    void UnInhibit(uint cookie) { volani << QStringLiteral("UnInhibit %1").arg(cookie); }
+
+  private:
+    uint cookie_ = 0;
+};
 
 class TestPlatforma : public QObject {
     Q_OBJECT
@@ -171,6 +194,78 @@ class TestPlatforma : public QObject {
         qInstallMessageHandler(puvodni);
         QCOMPARE(hlaseni.size(), 1);
         QVERIFY(hlaseni.constFirst().startsWith(QStringLiteral("Inhibit = ")));
+    }
+
+    // A desktop of our own on a private bus, answering only when the event loop runs: the
+    // inhibition is asked for without waiting, a release asked for before the cookie came is
+    // sent once it comes, and the object's end gives back what it holds.
+    void usporaNaSbernici() {
+        QProcess sbernice;
+        sbernice.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address")});
+        if (!sbernice.waitForStarted()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        QVERIFY(sbernice.waitForReadyRead(5000));
+        const QString adresa = QString::fromLocal8Bit(sbernice.readLine()).trimmed();
+        QDBusConnection plocha = QDBusConnection::connectToBus(adresa, QStringLiteral("plocha"));
+        QVERIFY(plocha.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        Setric setric;
+        QVERIFY(plocha.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &setric,
+                                      QDBusConnection::ExportAllSlots));
+        const QDBusConnection program =
+            QDBusConnection::connectToBus(adresa, QStringLiteral("program"));
+        {
+            SystemovaUsporaEnergie uspora(program);
+            QVERIFY(uspora.pozastav());
+            QVERIFY(setric.volani.isEmpty());
+            uspora.obnov();
+            QTRY_COMPARE(setric.volani,
+                         (QStringList{QStringLiteral("Inhibit test_platforma: Probíhá závod"),
+                                      QStringLiteral("UnInhibit 1")}));
+            QVERIFY(uspora.pozastav());
+            QVERIFY(uspora.pozastav());
+            QTRY_COMPARE(setric.volani.size(), 3);
+            QTest::qWait(50);  // the cookie usually arrives; a release waits for it if not
+        }
+        QTRY_COMPARE(setric.volani.size(), 4);
+        QCOMPARE(setric.volani.last(), QStringLiteral("UnInhibit 2"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("plocha"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        sbernice.kill();
+        sbernice.waitForFinished();
+    }
+
+    // A settings file is replaced by a new one, never rewritten in place: a second name of the
+    // old file still reads the old text. A write that cannot happen says why on stderr.
+    void celySoubor() {
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("zavod.ini"));
+        const QString odkaz = slozka.filePath(QStringLiteral("odkaz.ini"));
+        QVERIFY(zapisCelySoubor(cesta, "stary"));
+        QVERIFY(::link(QFile::encodeName(cesta).constData(),
+                       QFile::encodeName(odkaz).constData()) == 0);
+        QVERIFY(zapisCelySoubor(cesta, "novy"));
+        const auto obsah = [](const QString& soubor) {
+            QFile f(soubor);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("CHYBI");
+        };
+        QCOMPARE(obsah(cesta), QByteArray("novy"));
+        QCOMPARE(obsah(odkaz), QByteArray("stary"));
+
+        static QStringList hlaseni;
+        hlaseni.clear();
+        const QtMessageHandler puvodni = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& zprava) { hlaseni << zprava; });
+        const bool zapsano =
+            zapisCelySoubor(slozka.filePath(QStringLiteral("neni/zavod.ini")), "novy");
+        qInstallMessageHandler(puvodni);
+        QVERIFY(!zapsano);
+        QCOMPARE(hlaseni.size(), 1);
+        QVERIFY(hlaseni.constFirst().contains(QStringLiteral("neni/zavod.ini")));
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("odkaz.ini"), QStringLiteral("zavod.ini")}));
     }
 
     // Real timers tick their own handler only; ids outside 1..8 do nothing.
