@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <cstdio>
 
 #include "dlgoaplikaci.h"
 #include "hodinyprogramu.h"
@@ -396,10 +395,7 @@ void CHlavniOkno::OnKonecZavodu() {
     casovace_->zastav(CASOVAC_KONCE);
     const std::string text = zavod().vysledky();
     automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), cisloZavodu_);
-    QString duvod;
-    if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, text, &duvod)) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(automatickeVysledky_),
-                     qUtf8Printable(duvod));
+    if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, text)) {
         automatickeVysledky_.clear();
     }
     ulozVysledky(*dialogy_, text);

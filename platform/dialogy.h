@@ -22,6 +22,9 @@ class Dialogy {
     // path, or empty when the user cancelled. Opening accepts existing files only.
     virtual QString otevritSoubor(const QString& filtr) = 0;
     virtual QString ulozitSoubor(const QString& filtr) = 0;
+    // The same, but a chosen file that exists is replaced without a question, as results files
+    // always were.
+    virtual QString ulozitSouborBezDotazu(const QString& filtr) = 0;
     // Runs a modal dialog of the program and returns its result code (QDialog::exec).
     virtual int spustDialog(QDialog& dialog) = 0;
 };

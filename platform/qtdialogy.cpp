@@ -51,6 +51,11 @@ QString QtDialogy::ulozitSoubor(const QString& filtr) {
     return QFileDialog::getSaveFileName(vlastnik_, {}, {}, filtrQt(filtr));
 }
 
+QString QtDialogy::ulozitSouborBezDotazu(const QString& filtr) {
+    return QFileDialog::getSaveFileName(vlastnik_, {}, {}, filtrQt(filtr), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 int QtDialogy::spustDialog(QDialog& dialog) {
     return dialog.exec();
 }

@@ -17,6 +17,7 @@ class QtDialogy : public Dialogy {
     bool otazka(const QString& text, const QString& titulek, Ikona ikona) override;
     QString otevritSoubor(const QString& filtr) override;
     QString ulozitSoubor(const QString& filtr) override;
+    QString ulozitSouborBezDotazu(const QString& filtr) override;
     int spustDialog(QDialog& dialog) override;
 
     // "Description (*.ext)|*.ext|" as a file dialog's filter "Description (*.ext)", pairs

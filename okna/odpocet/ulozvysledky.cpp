@@ -1,7 +1,5 @@
 #include "ulozvysledky.h"
 
-#include <cstdio>
-
 #include "dialogy.h"
 #include "zapisvysledku.h"
 
@@ -14,15 +12,13 @@ QString ulozVysledky(vorlenta::Dialogy& dialogy, const std::string& textVysledku
         return {};
     }
     for (;;) {
-        const QString cesta = dialogy.ulozitSoubor(QString::fromUtf16(FILTR_VYSLEDKU));
+        const QString cesta = dialogy.ulozitSouborBezDotazu(QString::fromUtf16(FILTR_VYSLEDKU));
         if (cesta.isEmpty()) {
             return {};
         }
-        QString duvod;
-        if (zapisVysledky(cesta, textVysledku, &duvod)) {
+        if (zapisVysledky(cesta, textVysledku)) {
             return cesta;
         }
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(cesta), qUtf8Printable(duvod));
         dialogy.zprava(QStringLiteral("Chyba pri vytváření herních výsledků!"),
                        QStringLiteral("Chyba"), Ikona::chyba);
     }

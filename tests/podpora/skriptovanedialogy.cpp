@@ -43,6 +43,10 @@ QString SkriptovaneDialogy::ulozitSoubor(const QString& filtr) {
     return dalsiSoubor(QStringLiteral("ulozit"), filtr);
 }
 
+QString SkriptovaneDialogy::ulozitSouborBezDotazu(const QString& filtr) {
+    return dalsiSoubor(QStringLiteral("ulozit bez dotazu"), filtr);
+}
+
 int SkriptovaneDialogy::spustDialog(QDialog& dialog) {
     zapis(QStringLiteral("dialog: ") + dialog.windowTitle(), Ikona::zadna);
     if (dialogy.empty()) {

@@ -23,6 +23,8 @@ class SkriptovaneDialogy : public Dialogy {
     bool otazka(const QString& text, const QString& titulek, Ikona ikona) override;
     QString otevritSoubor(const QString& filtr) override;
     QString ulozitSoubor(const QString& filtr) override;
+    // Recorded as "ulozit bez dotazu: filter".
+    QString ulozitSouborBezDotazu(const QString& filtr) override;
     int spustDialog(QDialog& dialog) override;
 
   private:

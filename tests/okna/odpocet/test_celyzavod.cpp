@@ -116,10 +116,10 @@ class TestCelyZavod : public QObject {
         QCOMPARE(okno.automatickeVysledky(),
                  okno.cestaZaznamu().chopped(6) + QStringLiteral("-%1.csv").arg(cislo));
         QCOMPARE(obsah(okno.automatickeVysledky()), bajty);
-        QCOMPARE(
-            dialogy_->zaznam.mid(dialogy_->zaznam.size() - 2),
-            (QStringList{QStringLiteral("Otázka: Závod již skončil. Přejete si výsledky uložit"),
-                         QStringLiteral("ulozit: CSV (oddělený čárkou) (*.csv)|*.csv|")}));
+        QCOMPARE(dialogy_->zaznam.mid(dialogy_->zaznam.size() - 2),
+                 (QStringList{
+                     QStringLiteral("Otázka: Závod již skončil. Přejete si výsledky uložit"),
+                     QStringLiteral("ulozit bez dotazu: CSV (oddělený čárkou) (*.csv)|*.csv|")}));
     }
 
     void overTabuli() {

@@ -198,7 +198,8 @@ class TestStartOkna : public QObject {
         QTest::addColumn<QStringList>("konec");    // the boxes after the last finish
         const QString otazka =
             QStringLiteral("Otázka: Závod již skončil. Přejete si výsledky uložit");
-        const QString dialog = QStringLiteral("ulozit: CSV (oddělený čárkou) (*.csv)|*.csv|");
+        const QString dialog =
+            QStringLiteral("ulozit bez dotazu: CSV (oddělený čárkou) (*.csv)|*.csv|");
         const QString chyba = QStringLiteral("Chyba: Chyba pri vytváření herních výsledků!");
         QTest::newRow("Ano") << true << QStringList{QStringLiteral("@/v.csv")}
                              << QStringList{otazka, dialog};

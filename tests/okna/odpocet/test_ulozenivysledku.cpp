@@ -26,7 +26,7 @@ QByteArray cp1250(const std::string& utf8) {
 }
 
 const QString OTAZKA = QStringLiteral("Otázka: Závod již skončil. Přejete si výsledky uložit");
-const QString DIALOG = QStringLiteral("ulozit: CSV (oddělený čárkou) (*.csv)|*.csv|");
+const QString DIALOG = QStringLiteral("ulozit bez dotazu: CSV (oddělený čárkou) (*.csv)|*.csv|");
 const QString CHYBA = QStringLiteral("Chyba: Chyba pri vytváření herních výsledků!");
 
 }  // namespace
@@ -61,9 +61,7 @@ void TestUlozeniVysledku::nezdarNicNezkazi() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("puvodni");
     f.close();
-    QString duvod;
-    QVERIFY(!zapisVysledky(soubor + QStringLiteral("/vysledky.csv"), TEXT, &duvod));
-    QVERIFY(!duvod.isEmpty());
+    QVERIFY(!zapisVysledky(soubor + QStringLiteral("/vysledky.csv"), TEXT));
     // A folder where the file should be.
     QVERIFY(QDir(slozka.path()).mkdir(QStringLiteral("vysledky.csv")));
     QVERIFY(!zapisVysledky(slozka.filePath(QStringLiteral("vysledky.csv")), TEXT));
