@@ -132,7 +132,8 @@ class TestCelyZavod : public QObject {
         QVERIFY(!okno.menuBar()->actions().at(0)->isEnabled());
         QVERIFY(!okno.menuBar()->actions().at(2)->isEnabled());
         QVERIFY(okno.textStavu().isEmpty());
-        QVERIFY(okno.zavod().stav().StartDan);
+        // From a maximised window the growth may end before the countdown window is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(okno.zavod().stav().StartDan, 1000);
         ulozSnimek(okno, QStringLiteral("celyzavod-tabule"));
     }
 
