@@ -2,7 +2,10 @@
 # Sets up, builds and starts the program together with a simulated track unit, so that anyone
 # can try it without a track. The demo has settings of its own under build/demo: the user's own
 # settings and remembered file are never touched.
-# Options are handed to the simulator, e.g. scripts/demo.sh --kolo 4000 --vyjeti 0.1
+# Without options the four cars wait on the grid and leave it 30 s after the start, so that a
+# race started within 20 s gets its lights, start, laps and results as on a real track.
+# Options are handed to the simulator instead, e.g. scripts/demo.sh --kolo 4000 --vyjeti 0.1;
+# its cars then run from the first second and do not wait for the lights.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 koren=$(pwd)
@@ -26,6 +29,21 @@ mkdir -p "$konfigurace/Tamerix"
 hodnota=${nastaveni//\\/\\\\}
 hodnota=${hodnota//\"/\\\"}
 printf '[Setting]\niniFilePath="%s"\n' "$hodnota" >"$konfigurace/Tamerix/vorlenta.conf"
+
+# One race of 12 laps (the factory setting) for four cars: a start crossing 30 s after the
+# simulator starts, then laps of 4.5 to 5.5 s; nothing after the finish.
+if [ "$#" -eq 0 ]; then
+  scenar="$demo/zavod.txt"
+  for kanal in 1 2 3 4; do
+    cas=$((30000 + 250 * kanal))
+    for kolo in $(seq 0 12); do
+      echo "$cas $kanal 7 0"
+      cas=$((cas + 4500 + RANDOM % 1000))
+    done
+  done >"$scenar"
+  set -- --scenar "$scenar"
+  echo "Zvolte „Start závodu ...“ do 20 sekund: auta vyjedou 30 s po spuštění simulátoru."
+fi
 
 "$simulator" --odkaz "$trat" "$@" &
 simulator_pid=$!
