@@ -15,6 +15,7 @@
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
+#include "umistenisouboru.h"
 #include "uvodniplocha.h"
 #include "zdroje.h"
 
@@ -296,8 +297,7 @@ void CHlavniOkno::OnOAplikaci() {
     dialogy_->spustDialog(dialog);
 }
 
-// Beside the executable, wherever the working folder is.
+// Beside the executable (or in the installed data), wherever the working folder is.
 void CHlavniOkno::OnNapoveda() {
-    prohlizec_->otevri(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/soubory/Napoveda.htm"));
+    prohlizec_->otevri(UmisteniSouboru::najdiVedleProgramu(QStringLiteral("soubory/Napoveda.htm")));
 }
