@@ -21,6 +21,4 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/resources/soubory)
   add_custom_command(TARGET vorlenta POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/resources/soubory
             $<TARGET_FILE_DIR:vorlenta>/soubory)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/soubory DESTINATION bin)
 endif()
-install(TARGETS vorlenta RUNTIME DESTINATION bin)
