@@ -10,6 +10,7 @@
 
 #include "dlgoaplikaci.h"
 #include "hodiny.h"
+#include "pismaprogramu.h"
 #include "prikazy.h"
 #include "qtdialogy.h"
 #include "rozlozeniokna.h"
@@ -49,8 +50,9 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
+    // Tahoma where the machine has it, else the carried face rather than whatever is there.
     PismoStavu = QFont(QStringLiteral("Tahoma"), 9);
-    PismoStavu.setStyleHint(QFont::SansSerif);
+    PismoStavu.setFamilies({QStringLiteral("Tahoma"), PismaProgramu::bezpatkove()});
     StavovyRadek->setFont(PismoStavu);
     casovace_.spust(CASOVAC_HODIN, INTERVAL_HODIN);
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
