@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "dialogvorlenty.h"
-#include "dlgcheckconfigfile.h"
+#include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
 #include "dlgoaplikaci.h"
@@ -16,10 +16,12 @@
 #include "dlgpocitani.h"
 #include "dlgzavodnici.h"
 #include "dlgzobrazeni.h"
+#include "hlavniokno.h"
 #include "orezanetexty.h"
 #include "pismaprogramu.h"
 #include "prostreditestu.h"
 #include "skriptovanedialogy.h"
+#include "testovacicasovace.h"
 
 using namespace vorlenta;
 
@@ -49,6 +51,17 @@ std::unique_ptr<QWidget> zavodniciSeStavy(SkriptovaneDialogy& dialogy, bool pruv
     }
     return dialog;
 }
+
+class ZadnaUspora : public UsporaEnergie {
+  public:
+    bool pozastav() override { return true; }
+    void obnov() override {}
+};
+
+class ZadnyProhlizec : public Prohlizec {
+  public:
+    void otevri(const QString&) override {}
+};
 
 QString popis(const QList<OrezanyText>& orezane) {
     QStringList radky;
@@ -105,6 +118,26 @@ class TestTextyVejdou : public QObject {
         QVERIFY2(orezane.isEmpty(), qPrintable(popis(orezane)));
     }
 
+    // The menu bar and the status line of the start-up window.
+    void hlavniOkno() {
+        ZavislostiOkna z;
+        z.dialogy = std::make_unique<SkriptovaneDialogy>();
+        z.uspora = std::make_unique<ZadnaUspora>();
+        z.prohlizec = std::make_unique<ZadnyProhlizec>();
+        z.casovace = std::make_unique<TestovaciCasovace>();
+        std::unique_ptr<CHlavniOkno> okno(new CHlavniOkno(std::move(z)));
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        ulozSnimek(*okno, QStringLiteral("hlavniokno-texty"));
+        QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("StavovyRadek"))->font().family(),
+                 QStringLiteral("Tahoma"));
+        QCOMPARE(
+            QFontInfo(okno->findChild<QLabel*>(QStringLiteral("StavovyRadek"))->font()).family(),
+            PismaProgramu::bezpatkove());
+        const QList<OrezanyText> orezane = orezaneTexty(*okno);
+        QVERIFY2(orezane.isEmpty(), qPrintable(popis(orezane)));
+    }
+
     // The check finds a cut text: the racers dialog in DejaVu Sans, a face wider than the one
     // the dialogs are laid out for, cuts the racers' numbers.
     void kontrolaNajdeOrezanyText() {
@@ -124,5 +157,5 @@ class TestTextyVejdou : public QObject {
     }
 };
 
-QTEST_MAIN(TestTextyVejdou)
+VORLENTA_TEST_MAIN(TestTextyVejdou)
 #include "test_textyvejdou.moc"
