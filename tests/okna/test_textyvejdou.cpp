@@ -114,6 +114,7 @@ class TestTextyVejdou : public QObject {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         ulozSnimek(*dialog, QStringLiteral("dialog") + nazev);
+        QCOMPARE(QFontInfo(dialog->font()).family(), PismaProgramu::bezpatkove());
         const QList<OrezanyText> orezane = orezaneTexty(*dialog);
         QVERIFY2(orezane.isEmpty(), qPrintable(popis(orezane)));
     }
