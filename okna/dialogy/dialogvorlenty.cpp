@@ -15,6 +15,9 @@ QFont DialogVorlenty::pismoDialogu() {
     pismo.setFamilies({PismaProgramu::bezpatkove()});
     pismo.setStyleHint(QFont::SansSerif);
     pismo.setPointSize(8);
+    // Widths as most desktops draw them, not as a desktop's hinting setting would round them:
+    // full hinting makes some texts two pixels wider than their rectangles.
+    pismo.setHintingPreference(QFont::PreferVerticalHinting);
     return pismo;
 }
 
