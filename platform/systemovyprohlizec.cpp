@@ -21,8 +21,12 @@ void SystemovyProhlizec::otevri(const QString& cesta) {
         }
         return;
     }
-    // No parent: a browser that the opener waits for must outlive the program, and the
-    // process object with it.
+    spustOtevirac(program, cesta);
+}
+
+// The opener's exit code tells whether it found a browser. No parent: a browser that the
+// opener waits for must outlive the program, and the process object with it.
+void SystemovyProhlizec::spustOtevirac(const QString& program, const QString& cesta) {
     auto* proces = new QProcess();
     QObject::connect(proces, &QProcess::finished, &prijemce_,
                      [this, cesta](int kod, QProcess::ExitStatus stav) {

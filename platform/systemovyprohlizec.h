@@ -23,6 +23,7 @@ class SystemovyProhlizec : public Prohlizec {
     OknoNapovedy* vlastniOkno() const { return okno_; }
 
   private:
+    void spustOtevirac(const QString& program, const QString& cesta);
     void ukazVlastni(const QString& cesta);
 
     QString otevirac_;
