@@ -10,12 +10,14 @@
 
 #include "dlgoaplikaci.h"
 #include "hodinyprogramu.h"
+#include "pismaprogramu.h"
 #include "prikazy.h"
 #include "qtcasovace.h"
 #include "qtdialogy.h"
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
+#include "umistenisouboru.h"
 #include "uvodniplocha.h"
 #include "zdroje.h"
 
@@ -52,8 +54,9 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
+    // Tahoma where the machine has it, else the carried face rather than whatever is there.
     PismoStavu = QFont(QStringLiteral("Tahoma"), 9);
-    PismoStavu.setStyleHint(QFont::SansSerif);
+    PismoStavu.setFamilies({QStringLiteral("Tahoma"), PismaProgramu::bezpatkove()});
     StavovyRadek->setFont(PismoStavu);
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
     rizeni_.vyplnPocatecniRadky();
@@ -239,8 +242,7 @@ void CHlavniOkno::OnOAplikaci() {
     dialogy_->spustDialog(dialog);
 }
 
-// Beside the executable, wherever the working folder is.
+// Beside the executable (or in the installed data), wherever the working folder is.
 void CHlavniOkno::OnNapoveda() {
-    prohlizec_->otevri(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/soubory/Napoveda.htm"));
+    prohlizec_->otevri(UmisteniSouboru::najdiVedleProgramu(QStringLiteral("soubory/Napoveda.htm")));
 }
