@@ -42,7 +42,13 @@ KresleniTabule::KresleniTabule(QPainter& p, const RozlozeniTabule& rozlozeni,
       barvaRamu_(BarvySchematu::naQColor(barvy.pruh())) {}
 
 void KresleniTabule::kresli(const QRegion& oblast) {
-    for (const QRect& r : oblast) {
+    // White is what the stripes and cells leave: the header band and the lines under the rows.
+    const int horniRadku = roz_.horniOkraj() + VYSKA_NADPISU;
+    QRegion bila = oblast;
+    bila -= QRect(0, 0, roz_.sirka(), roz_.horniOkraj());
+    bila -= QRect(0, horniRadku, roz_.sirka(), roz_.spodniOkraj() - horniRadku);
+    bila -= QRect(0, roz_.zacatekSpodnichPruhu(), roz_.sirka(), roz_.vyska());
+    for (const QRect& r : bila) {
         p_.fillRect(r, Qt::white);
     }
     kresliPruhy(oblast, 0, roz_.horniOkraj());
@@ -79,7 +85,7 @@ void KresleniTabule::kresliNadpisy(const QRegion& oblast) {
             continue;
         }
         p_.fillRect(r, Qt::white);
-        p_.drawText(r, Qt::AlignHCenter | Qt::AlignTop,
+        p_.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                     QString::fromUtf8(SLOUPCE_TABULE[static_cast<std::size_t>(i)].nadpis));
     }
 }
