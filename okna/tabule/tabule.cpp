@@ -46,7 +46,9 @@ void Tabule::zobraz(bool zobrazit) {
         vytvorTlacitka();
     }
     show();
-    raise();
+    if (parentWidget() != nullptr) {
+        raise();  // above the start-up picture
+    }
     update();
 }
 
