@@ -398,24 +398,11 @@ class TestHlavniOkno : public QObject {
                                          QStringLiteral("/soubory/Napoveda.htm")});
     }
 
-    // The engine's requests reach the window: sound, the poll timer and the title.
-    void hostZavodu() {
+    // The engine's title reaches the window through its controller.
+    void titulekZavodu() {
         std::unique_ptr<CHlavniOkno> okno(noveOkno());
-        HostZavodu& host = okno->host();
-        host.zvuk("soubory/beep.wav");
-        QCOMPARE(okno->zvuky().posledni(), QStringLiteral("soubory/beep.wav"));
-        host.spustCasovacCteni(350);
-        QVERIFY(okno->casovace().bezi(CASOVAC_CTENI));
-        QCOMPARE(okno->casovace().interval(CASOVAC_CTENI), 350);
-        host.zastavCasovacCteni();
-        QVERIFY(!okno->casovace().bezi(CASOVAC_CTENI));
-        host.nastavTitulek("Počet kol: 12");
+        emit okno->rizeni().titulekZmenen(QStringLiteral("Počet kol: 12"));
         QCOMPARE(okno->windowTitle(), QStringLiteral("Počet kol: 12"));
-        dialogy_->odpovedi.push_back(true);
-        QVERIFY(host.otazka("Pokračovat?", "Otázka", Ikona::otazka));
-        host.zprava("Hotovo.", "Informace", Ikona::informace);
-        QCOMPARE(dialogy_->zaznam, (QStringList{QStringLiteral("Otázka: Pokračovat?"),
-                                                QStringLiteral("Informace: Hotovo.")}));
     }
 };
 

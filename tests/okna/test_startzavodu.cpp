@@ -4,14 +4,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <fstream>
-#include <sstream>
 
 #include "blokcteni.h"
-#include "ctenizaznamu.h"
 #include "hlaseni.h"
 #include "hlavniokno.h"
-#include "prehravani.h"
+#include "prehranizaznamu.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
@@ -19,6 +16,7 @@
 #include "ulozenehodnoty.h"
 
 using namespace vorlenta;
+using namespace vorlenta::test;
 
 namespace {
 
@@ -47,38 +45,6 @@ class DialogyZavodu : public SkriptovaneDialogy {
         return SkriptovaneDialogy::otazka(text, titulek, ikona);
     }
 };
-
-std::vector<Udalost> udalostiZaznamu(const QString& cesta) {
-    std::ifstream soubor(QFile::encodeName(cesta).toStdString(), std::ios::binary);
-    CteckaZaznamu ctecka(soubor);
-    std::vector<Udalost> udalosti;
-    while (auto udalost = ctecka.dalsi()) {
-        udalosti.push_back(std::move(*udalost));
-    }
-    if (!ctecka.chyba().empty()) {
-        qWarning("%s", ctecka.chyba().c_str());
-    }
-    return udalosti;
-}
-
-qsizetype pocet(const std::vector<Udalost>& udalosti, DruhUdalosti druh) {
-    return std::count_if(udalosti.begin(), udalosti.end(),
-                         [druh](const Udalost& u) { return u.druh == druh; });
-}
-
-std::string jakoVystupPrehravace(const Tabulka& tabulka) {
-    std::ostringstream vystup;
-    vypisTabulku(tabulka, vystup);
-    return vystup.str();
-}
-
-std::string prehrajZaznam(const QString& cesta) {
-    std::ifstream soubor(QFile::encodeName(cesta).toStdString(), std::ios::binary);
-    std::ostringstream vystup;
-    std::ostringstream chyby;
-    const int kod = prehraj(VolbyPrehravace{.zaznam = cesta.toStdString()}, soubor, vystup, chyby);
-    return kod == PREHRANO ? vystup.str() : "CHYBA " + chyby.str();
-}
 
 }  // namespace
 
@@ -125,7 +91,10 @@ class TestStartZavodu : public QObject {
     bool ukonciCteni() {
         dialogy_->odpovedi.push_back(false);
         return QTest::qWaitFor(
-            [&] { return !okno_->casovace().bezi(CASOVAC_CTENI) && !okno_->kanal().cteniBezi(); },
+            [&] {
+                return !okno_->casovace().bezi(CASOVAC_CTENI) &&
+                       !okno_->rizeni().kanal().cteniBezi();
+            },
             10000);
     }
 
@@ -160,7 +129,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QCOMPARE(okno.casovace().interval(CASOVAC_CTENI), 350);
         QVERIFY(!okno.casovace().bezi(CASOVAC_ANIMACE));
-        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.rizeni().kanal().jeOtevreny());
 
         const QStringList zaznamy = QDir(slozkaZaznamu()).entryList(QDir::Files);
         QCOMPARE(zaznamy.size(), 1);
@@ -191,12 +160,12 @@ class TestStartZavodu : public QObject {
         QCOMPARE(dialogy_->zaznam, QStringList{kHardwareNekomunikuje});
         const qsizetype cteni = pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni);
         QTest::qWait(1200);
-        QVERIFY(!okno.kanal().cteniBezi());
+        QVERIFY(!okno.rizeni().kanal().cteniBezi());
         QCOMPARE(pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni), cteni);
         overPrehrani();
 
         // Once the race is under way, Start is a restart: the race begins again on the same log.
-        okno.stavZavodu().ZavodZahajen = true;
+        okno.rizeni().oznacZahajeni();
         dialogy_->odpovedi.push_back(true);
         okno.OnStartZavodu();
         QCOMPARE(dialogy_->zaznam.last(),
@@ -204,7 +173,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(!stav().ZavodZahajen);
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
-        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.rizeni().kanal().jeOtevreny());
         QVERIFY(projed(terminal, 21000));  // the start crossing after a restart
         QVERIFY(projed(terminal, 25000));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:000"));
@@ -246,7 +215,7 @@ class TestStartZavodu : public QObject {
         terminal.reset();
         QTRY_VERIFY_WITH_TIMEOUT(dialogy_->zaznam.contains(kHardwareNekomunikuje), 10000);
         QVERIFY(terminal);
-        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.rizeni().kanal().jeOtevreny());
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QCOMPARE(terminal->atributy().c_cflag & CBAUD, tcflag_t(B19200));
         QVERIFY(projed(*terminal, 9000));

@@ -1,6 +1,7 @@
 #pragma once
 
-// Command ids of the main window's menu and its internal commands.
+// Ids shared by the windows, the dialogs and the race controller, kept on the lowest floor that
+// all of them see. Command ids of the main window's menu and its internal commands.
 enum Prikaz : int {
     PRIKAZ_START_ZAVODU = 40001,
     PRIKAZ_DELKA_A_MERITKO = 40002,
@@ -19,7 +20,8 @@ enum Prikaz : int {
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };
 
-// The window's numbered timers.
+// The numbered timers (see Casovace). The race controller takes the ticks of the poll and the
+// race clock; the main window and its parts take the others.
 enum Casovac : int {
     CASOVAC_ANIMACE = 1,
     CASOVAC_ODPOCTU = 2,

@@ -9,8 +9,9 @@
 #include <QScreen>
 
 #include "dlgoaplikaci.h"
-#include "hodiny.h"
+#include "hodinyprogramu.h"
 #include "prikazy.h"
+#include "qtcasovace.h"
 #include "qtdialogy.h"
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
@@ -37,13 +38,16 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     : dialogy_(nebo<QtDialogy>(std::move(zavislosti.dialogy), this)),
       uspora_(nebo<SystemovaUsporaEnergie>(std::move(zavislosti.uspora))),
       prohlizec_(nebo<SystemovyProhlizec>(std::move(zavislosti.prohlizec))),
-      casovace_([this](int id) { OnTimer(id); }),
-      host_(*this, *dialogy_, zvuky_, casovace_),
-      souborZaznamu_(*dialogy_, zavislosti.slozkaZaznamu),
-      zavod_(host_, Nastaveni, souborZaznamu_.zapisovac()),
-      kanal_(*dialogy_),
+      casovace_(nebo<QtCasovace>(std::move(zavislosti.casovace))),
+      hodiny_(nebo<HodinyProgramu>(std::move(zavislosti.hodiny))),
+      rizeni_(Nastaveni, *dialogy_, zvuky_, *casovace_, *hodiny_, zavislosti.slozkaZaznamu),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this) {
     setAttribute(Qt::WA_DeleteOnClose);
+    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_OKNA_ODPOCTU,
+                         CASOVAC_RADKU, CASOVAC_KONCE}) {
+        casovace_->obsluhuj(id, [this, id] { OnTimer(id); });
+    }
+    connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
@@ -51,19 +55,19 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     PismoStavu = QFont(QStringLiteral("Tahoma"), 9);
     PismoStavu.setStyleHint(QFont::SansSerif);
     StavovyRadek->setFont(PismoStavu);
-    casovace_.spust(CASOVAC_HODIN, INTERVAL_HODIN);
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
-    // The start-up state of the race, not an event: a log begins with the settings of a start.
-    zavod_.zavod().vyplnPocatecniRadky();
-    casovace_.spust(CASOVAC_OKNA_ODPOCTU, INTERVAL_OKNA_ODPOCTU);
-    stavZavodu().PriznakyKanalu.fill({});
+    rizeni_.vyplnPocatecniRadky();
+    casovace_->spust(CASOVAC_OKNA_ODPOCTU, INTERVAL_OKNA_ODPOCTU);
     uspora_->pozastav();
     spravce_.OknoInicializovano = true;
 }
 
 CHlavniOkno::~CHlavniOkno() {
-    zapisKonec();
+    rizeni_.konec();
     uspora_->obnov();
+    for (int id = 1; id <= Casovace::POCET; ++id) {
+        casovace_->obsluhuj(id, {});
+    }
 }
 
 // A hidden, always-on-top window with a caption and a close box only, centred on the primary
@@ -155,35 +159,6 @@ void CHlavniOkno::smazCestu() {
     ulozeneHodnoty_.smazCestuIniSouboru();
 }
 
-bool CHlavniOkno::OtevriSeriovyPort() {
-    return kanal_.OtevriSeriovyPort(Nastaveni);
-}
-
-void CHlavniOkno::zapisNastaveni(std::int64_t t) {
-    zavod_.nastaveni(t);
-    zapsaneNastaveni_ = Nastaveni;
-}
-
-// Every input of the engine comes this way, so the log holds it. Settings changed since the
-// log last took them (a dialog used while the race runs) go into the log first, so that a
-// replay computes with the values the engine had.
-template <typename Udalost>
-void CHlavniOkno::predej(Udalost&& udalost) {
-    const std::int64_t t = hodinyProgramu();
-    if (souborZaznamu_.zahajen() && Nastaveni != zapsaneNastaveni_) {
-        zapisNastaveni(t);
-    }
-    udalost(t);
-    souborZaznamu_.ohlasSelhani();
-}
-
-void CHlavniOkno::zapisKonec() {
-    if (!konecZapsan_) {
-        konecZapsan_ = true;
-        zavod_.konec(hodinyProgramu());
-    }
-}
-
 void CHlavniOkno::OnPrikaz(int id) {
     if (id >= PRIKAZ_DELKA_A_MERITKO && id <= PRIKAZ_KOMUNIKACNI_KANAL) {
         spravce_.OnNastaveni(id);
@@ -227,67 +202,35 @@ void CHlavniOkno::OnStartZavodu() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
-    // The port's parameters are built afresh from the settings in force at every open.
-    if (!OtevriSeriovyPort()) {
+    if (!rizeni_.zahaj()) {
         return;
     }
-    souborZaznamu_.zahaj(QDateTime::currentDateTime());
-    zapisNastaveni(hodinyProgramu());
-    souborZaznamu_.ohlasSelhani();
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, false);
-    casovace_.spust(CASOVAC_CTENI, zavod().stav().IntervalCteni);
 }
 
-// The reset of a race under way. Only the clock and the window of the countdown keep running.
+// The reset of a race under way. Only the clock and the window of the countdown keep running;
+// the controller stops the poll.
 void CHlavniOkno::restartZavodu() {
-    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU,
-                         CASOVAC_CTENI, CASOVAC_KONCE}) {
-        casovace_.zastav(id);
+    for (const int id :
+         {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU, CASOVAC_KONCE}) {
+        casovace_->zastav(id);
     }
-    // A poll still waiting for the old port must not reach the race just reset.
-    ++spusteniCteni_;
     spravce_.restartZavodu();
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
-    predej([this](std::int64_t t) { zavod_.restart(t); });
+    rizeni_.restart();
     uspora_->pozastav();
-    kanal_.zavri();
     showMinimized();
 }
 
+// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here; none of
+// them has work yet.
 void CHlavniOkno::OnTimer(int id) {
-    switch (id) {
-        case CASOVAC_CTENI:
-            OnCteni();
-            break;
-        case CASOVAC_HODIN:
-            predej([this](std::int64_t t) { zavod_.hodiny(t); });
-            break;
-        default:
-            break;
-    }
-}
-
-// One block of the track unit for the engine. When the device was lost and the user chose to
-// go on, the port is opened again before the next poll, so that the race survives a cable
-// pulled out and put back.
-void CHlavniOkno::OnCteni() {
-    kanal_.zacniCteni([this, spusteni = spusteniCteni_](const QByteArray& blok) {
-        if (spusteni != spusteniCteni_) {
-            return;
-        }
-        predej([this, &blok](std::int64_t t) {
-            zavod_.cteni(t,
-                         std::string_view(blok.constData(), static_cast<std::size_t>(blok.size())));
-        });
-        if (casovace_.bezi(CASOVAC_CTENI)) {
-            kanal_.obnovPoVypadku();
-        }
-    });
+    Q_UNUSED(id);
 }
 
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
-    zapisKonec();
+    rizeni_.konec();
     udalost->accept();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
+#include <QString>
 
 #include "hostzavodu.h"
-
-class QWidget;
 
 namespace vorlenta {
 
@@ -12,11 +11,14 @@ class Casovace;
 class Dialogy;
 class PrehravacZvuku;
 
-// What the race engine asks of the main window: its boxes, its sounds, the poll timer and the
-// title.
-class HostOkna : public HostZavodu {
+// What the race engine asks of the world while the race controller runs it: its modal boxes
+// through the program's dialogs (scriptable in tests), its sounds, the poll timer, and the
+// title, which goes out as a signal for whichever window shows it.
+class HostRizeni : public QObject, public HostZavodu {
+    Q_OBJECT
   public:
-    HostOkna(QWidget& okno, Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace);
+    HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace,
+               QObject* rodic = nullptr);
 
     void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
     bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
@@ -25,8 +27,10 @@ class HostOkna : public HostZavodu {
     void zastavCasovacCteni() override;
     void nastavTitulek(const std::string& titulek) override;
 
+  signals:
+    void titulekZmenen(const QString& titulek);
+
   private:
-    QWidget& okno_;
     Dialogy& dialogy_;
     PrehravacZvuku& zvuky_;
     Casovace& casovace_;

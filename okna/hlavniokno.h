@@ -4,25 +4,21 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "casovace.h"
-#include "hostokna.h"
 #include "nabidkaokna.h"
 #include "nastaveni.h"
 #include "oknonastaveni.h"
 #include "prehravaczvuku.h"
-#include "seriovykanal.h"
-#include "souborzaznamu.h"
+#include "rizenizavodu.h"
 #include "spravcenastaveni.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
-#include "zaznamenavanyzavod.h"
 
 class QLabel;
 class UvodniPlocha;
 
 // The main window: the start-up window with its menu, splash picture and status line, the
-// settings in force with their commands, the race engine fed through the race log, the timers
-// and the line to the track unit. It deletes itself when closed.
+// settings in force with their commands, and the views of the race that its controller runs.
+// It deletes itself when closed.
 class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     Q_OBJECT
   public:
@@ -32,22 +28,18 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     vorlenta::Nastaveni& nastaveni() { return Nastaveni; }
     const QString& cestaIniSouboru() const { return CestaIniSouboru; }
     vorlenta::SpravceNastaveni& spravce() { return spravce_; }
-    // The engine, to look at: its every input goes through the race log.
-    const vorlenta::Zavod& zavod() const { return zavod_.zavod(); }
-    // The race state's flags that belong to the window's start sequence (ZavodZahajen).
-    vorlenta::StavZavodu& stavZavodu() { return zavod_.zavod().stav(); }
-    vorlenta::HostZavodu& host() { return host_; }
-    vorlenta::Dialogy& dialogy() { return *dialogy_; }
-    vorlenta::Casovace& casovace() { return casovace_; }
+    // The race: its inputs go through the race log, its state is read-only.
+    vorlenta::RizeniZavodu& rizeni() { return rizeni_; }
+    const vorlenta::Zavod& zavod() const { return rizeni_.zavod(); }
+    const vorlenta::Casovace& casovace() const { return *casovace_; }
     vorlenta::PrehravacZvuku& zvuky() { return zvuky_; }
-    vorlenta::SeriovyKanal& kanal() { return kanal_; }
     NabidkaOkna& nabidka() { return *nabidka_; }
     // The race log of this run; empty before the first start.
-    const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
+    const QString& cestaZaznamu() const { return rizeni_.cestaZaznamu(); }
 
     QString textStavu() const;
 
-    bool OtevriSeriovyPort();
+    // The ticks of the window's own numbered timers (all but the poll and the race clock).
     void OnTimer(int id);
     void OnPrikaz(int id);
     void OnStartZavodu();
@@ -71,34 +63,23 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void umistiRam();
     void vejdiSeDoListy();
     void restartZavodu();
-    void zapisNastaveni(std::int64_t t);
-    template <typename Udalost>
-    void predej(Udalost&& udalost);
-    void zapisKonec();
-    void OnCteni();
     void OnOAplikaci();
     void OnNapoveda();
 
     std::unique_ptr<vorlenta::Dialogy> dialogy_;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora_;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec_;
+    std::unique_ptr<vorlenta::Casovace> casovace_;
+    std::unique_ptr<vorlenta::Hodiny> hodiny_;
     vorlenta::Nastaveni Nastaveni;
     QString CestaIniSouboru;
     vorlenta::UlozeneHodnoty ulozeneHodnoty_;
     vorlenta::PrehravacZvuku zvuky_;
-    vorlenta::Casovace casovace_;
-    vorlenta::HostOkna host_;
-    SouborZaznamu souborZaznamu_;
-    vorlenta::ZaznamenavanyZavod zavod_;
-    vorlenta::SeriovyKanal kanal_;
+    vorlenta::RizeniZavodu rizeni_;
     vorlenta::SpravceNastaveni spravce_;
     NabidkaOkna* nabidka_ = nullptr;
     UvodniPlocha* plocha_ = nullptr;
     QPointer<QLabel> StavovyRadek;
     QFont PismoStavu;
     QRect ram_;
-
-    vorlenta::Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
-    quint64 spusteniCteni_ = 0;             // counts the restarts that drop a waiting poll
-    bool konecZapsan_ = false;
 };

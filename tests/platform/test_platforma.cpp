@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "casovace.h"
 #include "prehravaczvuku.h"
 #include "prostreditestu.h"
+#include "qtcasovace.h"
 #include "qtdialogy.h"
 #include "systemovausporaenergie.h"
 #include "ulozenehodnoty.h"
@@ -173,9 +173,13 @@ class TestPlatforma : public QObject {
         QVERIFY(hlaseni.constFirst().startsWith(QStringLiteral("Inhibit = ")));
     }
 
+    // Real timers tick their own handler only; ids outside 1..8 do nothing.
     void casovace() {
         QList<int> tiky;
-        Casovace casovace([&](int id) { tiky << id; });
+        QtCasovace casovace;
+        for (int id = 1; id <= 9; ++id) {
+            casovace.obsluhuj(id, [&tiky, id] { tiky << id; });
+        }
         casovace.spust(3, 5);
         casovace.spust(9, 5);
         QVERIFY(casovace.bezi(3));

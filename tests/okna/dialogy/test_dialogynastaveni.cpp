@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "dlgcheckconfigfile.h"
+#include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
 #include "dlgokruhy.h"

@@ -1,4 +1,4 @@
-#include "dlgcheckconfigfile.h"
+#include "dlgcheckconfig.h"
 
 #include <QLabel>
 #include <QPushButton>

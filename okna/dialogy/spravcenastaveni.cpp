@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QFile>
 
-#include "dlgcheckconfigfile.h"
+#include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
 #include "dlgokruhy.h"
