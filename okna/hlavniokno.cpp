@@ -49,6 +49,12 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     }
     connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
+    tabule_ = new Tabule(
+        rizeni_.stav(), Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
+    connect(&rizeni_, &RizeniZavodu::radekZmenen, tabule_, &Tabule::radekZmenen);
+    connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
+        dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
+    });
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
@@ -102,6 +108,38 @@ void CHlavniOkno::umistiRam() {
                           frameGeometry().bottom() - geometry().bottom());
     setFixedSize(ram_.size().shrunkBy(okraje));
     move(ram_.topLeft());
+}
+
+void CHlavniOkno::ukazTabuli() {
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    ram_ = obrazovka->geometry();
+    tabuleNaObrazovce_ = true;
+    umistiRam();
+    umistiTabuli();
+    tabule_->zobraz(true);
+    casovace_->spust(CASOVAC_LOGA, 1000);
+    casovace_->spust(CASOVAC_RADKU, 10);
+}
+
+// The board covers the client area below the menu.
+void CHlavniOkno::umistiTabuli() {
+    const int horni = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
+    tabule_->setGeometry(0, horni, width(), height() - horni);
+}
+
+// Moved while the board is shown, the window goes back to the whole screen.
+void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
+    QMainWindow::moveEvent(udalost);
+    if (tabuleNaObrazovce_ && frameGeometry().topLeft() != ram_.topLeft()) {
+        umistiRam();
+    }
+}
+
+void CHlavniOkno::resizeEvent(QResizeEvent* udalost) {
+    QMainWindow::resizeEvent(udalost);
+    if (tabule_ != nullptr && tabule_->isVisible()) {
+        umistiTabuli();
+    }
 }
 
 void CHlavniOkno::showEvent(QShowEvent* udalost) {
@@ -216,6 +254,9 @@ void CHlavniOkno::restartZavodu() {
          {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU, CASOVAC_KONCE}) {
         casovace_->zastav(id);
     }
+    tabuleNaObrazovce_ = false;
+    tabule_->zobraz(false);
+    tabule_->novyZavod();
     spravce_.restartZavodu();
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
     rizeni_.restart();
@@ -223,10 +264,18 @@ void CHlavniOkno::restartZavodu() {
     showMinimized();
 }
 
-// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here; none of
-// them has work yet.
+// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here.
 void CHlavniOkno::OnTimer(int id) {
-    Q_UNUSED(id);
+    switch (id) {
+        case CASOVAC_LOGA:
+            tabule_->tikLoga();
+            break;
+        case CASOVAC_RADKU:
+            tabule_->tikRadku();
+            break;
+        default:
+            break;
+    }
 }
 
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {

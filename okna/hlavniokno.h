@@ -10,6 +10,7 @@
 #include "prehravaczvuku.h"
 #include "rizenizavodu.h"
 #include "spravcenastaveni.h"
+#include "tabule.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
 
@@ -39,6 +40,11 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
 
     QString textStavu() const;
 
+    // The race view: the board fills the window and the window the screen, where it stays;
+    // the logo and row timers (3, 5) run. A restart takes the board away again.
+    void ukazTabuli();
+    const vorlenta::Tabule& tabule() const { return *tabule_; }
+
     // The ticks of the window's own numbered timers (all but the poll and the race clock).
     void OnTimer(int id);
     void OnPrikaz(int id);
@@ -57,12 +63,15 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
   protected:
     void closeEvent(QCloseEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
+    void moveEvent(QMoveEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
 
   private:
     void vytvorOkno();
     void umistiRam();
     void vejdiSeDoListy();
     void restartZavodu();
+    void umistiTabuli();
     void OnOAplikaci();
     void OnNapoveda();
 
@@ -82,4 +91,6 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     QPointer<QLabel> StavovyRadek;
     QFont PismoStavu;
     QRect ram_;
+    vorlenta::Tabule* tabule_ = nullptr;
+    bool tabuleNaObrazovce_ = false;
 };
