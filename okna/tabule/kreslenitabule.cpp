@@ -85,7 +85,8 @@ void KresleniTabule::kresliNadpisy(const QRegion& oblast) {
             continue;
         }
         p_.fillRect(r, Qt::white);
-        p_.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+        // Clipped to the column, but Qt's line spacing may take a pixel more than the box.
+        p_.drawText(r.adjusted(0, 0, 0, cy / 2), Qt::AlignHCenter | Qt::AlignTop,
                     QString::fromUtf8(SLOUPCE_TABULE[static_cast<std::size_t>(i)].nadpis));
     }
 }
