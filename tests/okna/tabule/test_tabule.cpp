@@ -1,6 +1,7 @@
 // The board painted on an image under the offscreen platform: probes of colours where the
 // layout puts them, text fitting, logos tick by tick, the row repaint region, the error
 // message, the action buttons, and screenshots for a person to look at.
+#include <QFile>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -50,6 +51,7 @@ class TestTabule : public QObject {
     void nevejdeSeTextHlasiJednouZaZavod();
     void kontrolaLoga_data();
     void kontrolaLoga();
+    void vadnySouborLoga();
     void logoSeStridaSeJmenem();
     void prekresleniRadku();
     void tlacitkaAkci();
@@ -227,6 +229,30 @@ void TestTabule::kontrolaLoga() {
     const Obdelnik c{10, 20, 10 + bunka.width(), 20 + bunka.height()};
     QCOMPARE(LogaTabule::zkontroluj(cesta, c, obrazek), stav);
     QCOMPARE(obrazek.isNull(), !stav.isEmpty());
+}
+
+// Files that are no bitmap, or a bitmap cut short, are reported and never shown.
+void TestTabule::vadnySouborLoga() {
+    QTemporaryDir slozka;
+    const QString cela = ulozBmp(slozka, QStringLiteral("cela.bmp"), {100, 50}, Qt::red);
+    QFile soubor(cela);
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    const QByteArray data = soubor.readAll();
+    auto zapis = [&](const QString& nazev, const QByteArray& obsah) {
+        QFile f(slozka.filePath(nazev));
+        f.open(QIODevice::WriteOnly);
+        f.write(obsah);
+        return f.fileName();
+    };
+    const Obdelnik bunka{0, 0, 300, 200};
+    QImage obrazek;
+    for (const QString& cesta : {zapis(QStringLiteral("text.bmp"), "toto neni obrazek"),
+                                 zapis(QStringLiteral("useknuta.bmp"), data.left(200)),
+                                 zapis(QStringLiteral("prazdna.bmp"), {}), slozka.path()}) {
+        QCOMPARE(LogaTabule::zkontroluj(cesta, bunka, obrazek),
+                 QStringLiteral("chyba při otevírání souboru"));
+        QVERIFY(obrazek.isNull());
+    }
 }
 
 void TestTabule::logoSeStridaSeJmenem() {
