@@ -154,7 +154,9 @@ void TestAkceTabule::tabuleVHlavnimOkne() {
     auto casovace = std::make_unique<TestovaciCasovace>();
     TestovaciCasovace* c = casovace.get();
     zavislosti.casovace = std::move(casovace);
-    zavislosti.dialogy = std::make_unique<SkriptovaneDialogy>();
+    auto dialogy = std::make_unique<SkriptovaneDialogy>();
+    SkriptovaneDialogy* d = dialogy.get();
+    zavislosti.dialogy = std::move(dialogy);
     QTemporaryDir slozka;
     zavislosti.slozkaZaznamu = slozka.path();
     CHlavniOkno okno(std::move(zavislosti));
@@ -185,6 +187,17 @@ void TestAkceTabule::tabuleVHlavnimOkne() {
     QCOMPARE(okno.frameGeometry(), obrazovka);
     QTest::qWait(20);
     ulozSnimek(okno, QStringLiteral("tabule-hlavni-okno"));
+
+    // A restart takes the board away and stops its timers; the logos are checked anew.
+    okno.rizeni().oznacZahajeni();
+    d->odpovedi.push_back(true);
+    okno.OnStartZavodu();
+    QVERIFY(!okno.tabule().isVisible());
+    QVERIFY(!c->bezi(CASOVAC_LOGA));
+    QVERIFY(!c->bezi(CASOVAC_RADKU));
+    QCOMPARE(okno.tabule().loga().faze(), LogaTabule::Faze::nenactena);
+    okno.move(obrazovka.topLeft() + QPoint(40, 30));
+    QVERIFY(okno.frameGeometry() != obrazovka);  // no longer pinned
 }
 
 VORLENTA_TEST_MAIN(TestAkceTabule)
