@@ -19,6 +19,7 @@
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
 #include "rizenizavodu.h"
+#include "sekvencestartu.h"
 #include "skriptovanedialogy.h"
 #include "tabule.h"
 #include "testovacicasovace.h"
@@ -94,6 +95,7 @@ class TestAkceTabule : public QObject {
   private slots:
     void tlacitkaBehemZavodu();
     void tabuleVHlavnimOkne();
+    void tabuleVeFaziZavodu();
 };
 
 void TestAkceTabule::tlacitkaBehemZavodu() {
@@ -198,6 +200,47 @@ void TestAkceTabule::tabuleVHlavnimOkne() {
     QCOMPARE(okno.tabule().loga().faze(), LogaTabule::Faze::nenactena);
     okno.move(obrazovka.topLeft() + QPoint(40, 30));
     QVERIFY(okno.frameGeometry() != obrazovka);  // no longer pinned
+}
+
+// The start sequence driven tick by tick: the board appears when the window reaches the race
+// view, with the racers' buttons and the logo and row timers running.
+void TestAkceTabule::tabuleVeFaziZavodu() {
+    Pseudoterminal terminal;
+    QVERIFY(terminal.platny());
+    ZavislostiOkna zavislosti;
+    auto casovace = std::make_unique<TestovaciCasovace>();
+    TestovaciCasovace* c = casovace.get();
+    zavislosti.casovace = std::move(casovace);
+    zavislosti.dialogy = std::make_unique<SkriptovaneDialogy>();
+    QTemporaryDir slozka;
+    zavislosti.slozkaZaznamu = slozka.path();
+    CHlavniOkno okno(std::move(zavislosti));
+    okno.setAttribute(Qt::WA_DeleteOnClose, false);
+    okno.show();
+    okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
+    okno.nastaveni()[KOMUNIKACNI_PORT] = terminal.slave().toStdString();
+    okno.nastaveni()[indexJmena(0)] = "Jezdec 1";
+    okno.nastaveni()[indexJmena(1)] = "Jezdec 2";
+    okno.OnStartZavodu();
+    QVERIFY(c->bezi(CASOVAC_ANIMACE));
+    for (int i = 0; i < 5000 && okno.sekvence().FazeStartu != FAZE_TABULE; ++i) {
+        QVERIFY(!okno.tabule().isVisible());
+        c->tikni(CASOVAC_ANIMACE);
+        if (i % 10 == 0) {
+            c->tikni(CASOVAC_OKNA_ODPOCTU);
+            c->tikni(CASOVAC_ODPOCTU);
+        }
+    }
+    QCOMPARE(okno.sekvence().FazeStartu, int(FAZE_TABULE));
+    QVERIFY(okno.tabule().isVisible());
+    QVERIFY(okno.zavod().stav().TabuleNaCeleObrazovce);
+    QVERIFY(okno.tabule().tlacitko(PRVNI_AKCE + 3) != nullptr);
+    QVERIFY(okno.tabule().tlacitko(PRVNI_AKCE + 4) == nullptr);
+    QCOMPARE(c->interval(CASOVAC_LOGA), 1000);
+    QCOMPARE(c->interval(CASOVAC_RADKU), 10);
+    QVERIFY(c->tikni(CASOVAC_LOGA));
+    QCOMPARE(okno.tabule().loga().faze(), LogaTabule::Faze::jmena);
+    ulozSnimek(okno, QStringLiteral("tabule-po-startu"));
 }
 
 VORLENTA_TEST_MAIN(TestAkceTabule)
