@@ -7,10 +7,13 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <cstdio>
 
 #include "dlgoaplikaci.h"
 #include "hodinyprogramu.h"
 #include "pismaprogramu.h"
+#include "nahodnezpozdeni.h"
+#include "pohybokna.h"
 #include "prikazy.h"
 #include "qtcasovace.h"
 #include "qtdialogy.h"
@@ -18,7 +21,9 @@
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
 #include "umistenisouboru.h"
+#include "ulozvysledky.h"
 #include "uvodniplocha.h"
+#include "zapisvysledku.h"
 #include "zdroje.h"
 
 using namespace vorlenta;
@@ -43,6 +48,9 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       casovace_(nebo<QtCasovace>(std::move(zavislosti.casovace))),
       hodiny_(nebo<HodinyProgramu>(std::move(zavislosti.hodiny))),
       rizeni_(Nastaveni, *dialogy_, zvuky_, *casovace_, *hodiny_, zavislosti.slozkaZaznamu),
+      zpozdeni_(nebo<NahodneZpozdeni>(std::move(zavislosti.zpozdeni))),
+      oknoOdpoctu_(ikona101()),
+      sekvence_(*this, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this) {
     setAttribute(Qt::WA_DeleteOnClose);
     for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_OKNA_ODPOCTU,
@@ -51,6 +59,12 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     }
     connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
+    tabule_ = new Tabule(
+        rizeni_.stav(), Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
+    connect(&rizeni_, &RizeniZavodu::radekZmenen, tabule_, &Tabule::radekZmenen);
+    connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
+        dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
+    });
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
@@ -107,9 +121,44 @@ void CHlavniOkno::umistiRam() {
     move(ram_.topLeft());
 }
 
+void CHlavniOkno::ukazTabuli() {
+    tabuleNaObrazovce_ = true;
+    if (!isMaximized() && !isFullScreen()) {
+        presun(QRect(QPoint(0, 0), obrazovka()));
+    }
+    umistiTabuli();
+    tabule_->zobraz(true);
+    casovace_->spust(CASOVAC_LOGA, 1000);
+    casovace_->spust(CASOVAC_RADKU, 10);
+}
+
+// The board covers the client area below the menu.
+void CHlavniOkno::umistiTabuli() {
+    const int horni = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
+    tabule_->setGeometry(0, horni, width(), height() - horni);
+}
+
+// Moved while the board is shown, the window goes back to the whole screen.
+void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
+    QMainWindow::moveEvent(udalost);
+    const QRect obrazovka(QPoint(0, 0), this->obrazovka());
+    if (tabuleNaObrazovce_ && !isMinimized() && ramOkna() != obrazovka) {
+        presun(obrazovka);
+    }
+}
+
+void CHlavniOkno::resizeEvent(QResizeEvent* udalost) {
+    QMainWindow::resizeEvent(udalost);
+    if (tabule_ != nullptr && tabule_->isVisible()) {
+        umistiTabuli();
+    }
+}
+
 void CHlavniOkno::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
-    umistiRam();
+    if (pevnaVelikost_) {
+        umistiRam();
+    }
     vejdiSeDoListy();
 }
 
@@ -195,7 +244,7 @@ void CHlavniOkno::OnPrikaz(int id) {
 // Start, or restart once the race was under way: the configuration must be complete, the
 // port open; then the log takes the settings in force and the polls begin.
 void CHlavniOkno::OnStartZavodu() {
-    if (zavod().stav().ZavodZahajen) {
+    if (sekvence_.ZavodZahajen || zavod().stav().ZavodZahajen) {
         if (!dialogy_->otazka(QStringLiteral("Skutečně si přejete závod restartovat?"),
                               QStringLiteral("Varování"), Ikona::otazka)) {
             return;
@@ -208,8 +257,11 @@ void CHlavniOkno::OnStartZavodu() {
     if (!rizeni_.zahaj()) {
         return;
     }
+    ++cisloZavodu_;
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, false);
+    casovace_->spust(CASOVAC_ANIMACE, SekvenceStartu::INTERVAL_ANIMACE);
+    sekvence_.zacni();
 }
 
 // The reset of a race under way. Only the clock and the window of the countdown keep running;
@@ -219,17 +271,44 @@ void CHlavniOkno::restartZavodu() {
          {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU, CASOVAC_KONCE}) {
         casovace_->zastav(id);
     }
+    tabuleNaObrazovce_ = false;
+    tabule_->zobraz(false);
+    tabule_->novyZavod();
     spravce_.restartZavodu();
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
     rizeni_.restart();
+    sekvence_.restart();
     uspora_->pozastav();
     showMinimized();
 }
 
-// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here; none of
-// them has work yet.
+// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here. The
+// rectangle is read once, before any branch: the start sequence tests where the window was
+// when the tick began, not where its own move put it.
 void CHlavniOkno::OnTimer(int id) {
-    Q_UNUSED(id);
+    const QRect window = ramOkna();
+    switch (id) {
+        case CASOVAC_ANIMACE:
+            sekvence_.OnAnimace(window);
+            break;
+        case CASOVAC_ODPOCTU:
+            sekvence_.OnOdpocet(window);
+            break;
+        case CASOVAC_OKNA_ODPOCTU:
+            OnOknoOdpoctu();
+            break;
+        case CASOVAC_KONCE:
+            OnKonecZavodu();
+            break;
+        case CASOVAC_LOGA:
+            tabule_->tikLoga();
+            break;
+        case CASOVAC_RADKU:
+            tabule_->tikRadku();
+            break;
+        default:
+            break;
+    }
 }
 
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
@@ -245,4 +324,130 @@ void CHlavniOkno::OnOAplikaci() {
 // Beside the executable (or in the installed data), wherever the working folder is.
 void CHlavniOkno::OnNapoveda() {
     prohlizec_->otevri(UmisteniSouboru::najdiVedleProgramu(QStringLiteral("soubory/Napoveda.htm")));
+}
+
+// Where a minimised window is on the old desktop: every edge negative, which the start sequence
+// knows as "minimised".
+QRect CHlavniOkno::ramOkna() const {
+    if (isMinimized()) {
+        return {-32000, -32000, 160, 28};
+    }
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    return frameGeometry().translated(-obrazovka->geometry().topLeft());
+}
+
+QSize CHlavniOkno::obrazovka() const {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+// The start-up window has a fixed size; once it slides and grows it may take any.
+void CHlavniOkno::uvolniVelikost() {
+    if (pevnaVelikost_) {
+        pevnaVelikost_ = false;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+// The rectangle is the outer frame. A minimised window stays where it is until the start signal
+// shows it maximised; a maximised one leaves that state to grow onto the screen.
+void CHlavniOkno::presun(const QRect& ram) {
+    if (isMinimized()) {
+        return;
+    }
+    if (isMaximized() || isFullScreen()) {
+        setWindowState(Qt::WindowNoState);
+    }
+    uvolniVelikost();
+    const QRect ramVOkne = frameGeometry();
+    const QSize okraje = ramVOkne.size() - geometry().size();
+    move(ram.topLeft() + QGuiApplication::primaryScreen()->geometry().topLeft());
+    resize(ram.size() - okraje);
+}
+
+void CHlavniOkno::zobrazMaximalizovane() {
+    uvolniVelikost();
+    showMaximized();
+}
+
+void CHlavniOkno::spustOdpocet() {
+    casovace_->spust(CASOVAC_ODPOCTU, SekvenceStartu::INTERVAL_ODPOCTU);
+}
+
+void CHlavniOkno::zastavOdpocet() {
+    casovace_->zastav(CASOVAC_ODPOCTU);
+}
+
+void CHlavniOkno::zastavAnimaci() {
+    casovace_->zastav(CASOVAC_ANIMACE);
+}
+
+void CHlavniOkno::zvuk(const QString& cesta) {
+    zvuky_.prehraj(cesta);
+}
+
+bool CHlavniOkno::odstartovan(int kanal) const {
+    return zavod().stav().PriznakyKanalu[static_cast<std::size_t>(kanal - 1)].Odstartovan;
+}
+
+bool CHlavniOkno::potvrdUlityStart(int kanal) {
+    const QString jmeno = QString::fromStdString(Nastaveni.jmeno(kanal - 1));
+    return dialogy_->otazka(QStringLiteral("Byl zaznamenán ulitý start [") + jmeno +
+                                QStringLiteral("]. Přejete si informaci anulovat a pokračovat?"),
+                            QStringLiteral("Informace"), Ikona::informace);
+}
+
+void CHlavniOkno::ulityStart(int kanal) {
+    rizeni_.ulityStart(kanal);
+}
+
+// As "Konec": the log is closed and the power saving restored when the window goes.
+void CHlavniOkno::ukonciProgram() {
+    for (int id = CASOVAC_ANIMACE; id <= CASOVAC_KONCE; ++id) {
+        casovace_->zastav(id);
+    }
+    close();
+}
+
+// The menus of the settings stay grey for the rest of the run: a race's settings are in its
+// log, and a restart uses them again.
+void CHlavniOkno::prepniNaZavod() {
+    nabidka_->povolPozici(2, false);
+    nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
+    nabidka_->povol(PRIKAZ_START_ZAVODU, true);
+    nabidka_->povolPozici(0, false);
+    plocha_->odstranOvladace();
+}
+
+void CHlavniOkno::vstupDoTabule() {
+    setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
+    rizeni_.tabule();
+    casovace_->spust(CASOVAC_KONCE, 800);
+    ukazTabuli();
+}
+
+// Removing the countdown window is what gives the start.
+void CHlavniOkno::OnOknoOdpoctu() {
+    const QPoint roh = QGuiApplication::primaryScreen()->geometry().topLeft();
+    if (oknoOdpoctu_.OnTimer(roh)) {
+        rizeni_.start();
+    }
+}
+
+// The results are kept beside the race log before the user is asked anything, so that a "Ne",
+// a cancelled dialog or a crash never loses them.
+void CHlavniOkno::OnKonecZavodu() {
+    if (!zavod().zavodSkoncil()) {
+        return;
+    }
+    casovace_->zastav(CASOVAC_KONCE);
+    const std::string text = zavod().vysledky();
+    automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), cisloZavodu_);
+    QString duvod;
+    if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, text, &duvod)) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(automatickeVysledky_),
+                     qUtf8Printable(duvod));
+        automatickeVysledky_.clear();
+    }
+    ulozVysledky(*dialogy_, text);
 }

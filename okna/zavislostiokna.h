@@ -5,6 +5,7 @@
 
 #include "casovace.h"
 #include "dialogy.h"
+#include "generatorzpozdeni.h"
 #include "hodiny.h"
 #include "prohlizec.h"
 #include "usporaenergie.h"
@@ -18,4 +19,5 @@ struct ZavislostiOkna {
     std::unique_ptr<vorlenta::Casovace> casovace;  // the numbered timers 1..8
     std::unique_ptr<vorlenta::Hodiny> hodiny;      // the clock every race event carries
     QString slozkaZaznamu;                         // where race logs are created
+    std::unique_ptr<GeneratorZpozdeni> zpozdeni;   // the delay before the lights go out
 };
