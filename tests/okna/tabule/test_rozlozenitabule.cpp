@@ -1,6 +1,10 @@
 // The board's arithmetic with the figures it must produce.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "barvyschematu.h"
 #include "rozlozenitabule.h"
 
@@ -54,6 +58,11 @@ struct PripadRadku {
     int zacatekPruhu;             // first stripe line below the rows, 1080 when none
 };
 
+// Stable names: CTest lists every case by name, which must not hold addresses.
+void PrintTo(const PripadRadku& p, std::ostream* os) {
+    *os << "usporadani \"" << p.usporadani << "\", zavodniku " << p.n;
+}
+
 class RadkyTabule : public ::testing::TestWithParam<PripadRadku> {};
 
 TEST_P(RadkyTabule, RowsTopOffsetAndLastRow) {
@@ -87,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         PripadRadku{"4", 0, 0, 0, 0, {}, 50, 60},
         // Any other arrangement text is "0".
         PripadRadku{"x", 3, 8, 128, 0, {50, 178, 306, 434, 562, 690, 818, 946}, 1080, 1080},
-        PripadRadku{"44", 2, 8, 128, 0, {50, 178, 306, 434, 562, 690, 818, 946}, 1080, 1080}));
+        PripadRadku{"44", 2, 8, 128, 0, {50, 178, 306, 434, 562, 690, 818, 946}, 1080, 1080}),
+    [](const ::testing::TestParamInfo<PripadRadku>& pripad) {
+        std::string jmeno = "usporadani_";
+        for (const char* z = pripad.param.usporadani; *z != '\0'; ++z) {
+            jmeno += std::isalnum(static_cast<unsigned char>(*z)) ? *z : '_';
+        }
+        return jmeno + "_zavodniku_" + std::to_string(pripad.param.n);
+    });
 
 TEST(RadkyTabule, OnlyTheLastRowTakesTheRemainder) {
     const RozlozeniTabule r(1920, 1000, 8, "0");  // (1000 - 50) / 8 = 118, remainder 124
