@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "hlavniokno.h"
+#include "pismaprogramu.h"
 #include "zdroje.h"
 
 CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
@@ -15,6 +16,7 @@ CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
         installTranslator(&prekladQt_);
     }
     setWindowIcon(ikona101());
+    vorlenta::PismaProgramu::pouzijVAplikaci();
 }
 
 CAplikace::~CAplikace() {

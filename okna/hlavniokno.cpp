@@ -10,6 +10,7 @@
 
 #include "dlgoaplikaci.h"
 #include "hodinyprogramu.h"
+#include "pismaprogramu.h"
 #include "nahodnezpozdeni.h"
 #include "pohybokna.h"
 #include "prikazy.h"
@@ -18,6 +19,7 @@
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
+#include "umistenisouboru.h"
 #include "ulozvysledky.h"
 #include "uvodniplocha.h"
 #include "zapisvysledku.h"
@@ -56,11 +58,18 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     }
     connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
+    tabule_ = new Tabule(
+        rizeni_.stav(), Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
+    connect(&rizeni_, &RizeniZavodu::radekZmenen, tabule_, &Tabule::radekZmenen);
+    connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
+        dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
+    });
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
+    // Tahoma where the machine has it, else the carried face rather than whatever is there.
     PismoStavu = QFont(QStringLiteral("Tahoma"), 9);
-    PismoStavu.setStyleHint(QFont::SansSerif);
+    PismoStavu.setFamilies({QStringLiteral("Tahoma"), PismaProgramu::bezpatkove()});
     StavovyRadek->setFont(PismoStavu);
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
     rizeni_.vyplnPocatecniRadky();
@@ -109,6 +118,39 @@ void CHlavniOkno::umistiRam() {
                           frameGeometry().bottom() - geometry().bottom());
     setFixedSize(ram_.size().shrunkBy(okraje));
     move(ram_.topLeft());
+}
+
+void CHlavniOkno::ukazTabuli() {
+    tabuleNaObrazovce_ = true;
+    if (!isMaximized() && !isFullScreen()) {
+        presun(QRect(QPoint(0, 0), obrazovka()));
+    }
+    umistiTabuli();
+    tabule_->zobraz(true);
+    casovace_->spust(CASOVAC_LOGA, 1000);
+    casovace_->spust(CASOVAC_RADKU, 10);
+}
+
+// The board covers the client area below the menu.
+void CHlavniOkno::umistiTabuli() {
+    const int horni = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
+    tabule_->setGeometry(0, horni, width(), height() - horni);
+}
+
+// Moved while the board is shown, the window goes back to the whole screen.
+void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
+    QMainWindow::moveEvent(udalost);
+    const QRect obrazovka(QPoint(0, 0), this->obrazovka());
+    if (tabuleNaObrazovce_ && !isMinimized() && ramOkna() != obrazovka) {
+        presun(obrazovka);
+    }
+}
+
+void CHlavniOkno::resizeEvent(QResizeEvent* udalost) {
+    QMainWindow::resizeEvent(udalost);
+    if (tabule_ != nullptr && tabule_->isVisible()) {
+        umistiTabuli();
+    }
 }
 
 void CHlavniOkno::showEvent(QShowEvent* udalost) {
@@ -228,6 +270,9 @@ void CHlavniOkno::restartZavodu() {
          {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU, CASOVAC_KONCE}) {
         casovace_->zastav(id);
     }
+    tabuleNaObrazovce_ = false;
+    tabule_->zobraz(false);
+    tabule_->novyZavod();
     spravce_.restartZavodu();
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
     rizeni_.restart();
@@ -254,6 +299,12 @@ void CHlavniOkno::OnTimer(int id) {
         case CASOVAC_KONCE:
             OnKonecZavodu();
             break;
+        case CASOVAC_LOGA:
+            tabule_->tikLoga();
+            break;
+        case CASOVAC_RADKU:
+            tabule_->tikRadku();
+            break;
         default:
             break;
     }
@@ -269,10 +320,9 @@ void CHlavniOkno::OnOAplikaci() {
     dialogy_->spustDialog(dialog);
 }
 
-// Beside the executable, wherever the working folder is.
+// Beside the executable (or in the installed data), wherever the working folder is.
 void CHlavniOkno::OnNapoveda() {
-    prohlizec_->otevri(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/soubory/Napoveda.htm"));
+    prohlizec_->otevri(UmisteniSouboru::najdiVedleProgramu(QStringLiteral("soubory/Napoveda.htm")));
 }
 
 // Where a minimised window is on the old desktop: every edge negative, which the start sequence
@@ -308,7 +358,8 @@ void CHlavniOkno::presun(const QRect& ram) {
         setWindowState(Qt::WindowNoState);
     }
     uvolniVelikost();
-    const QSize okraje = frameGeometry().size() - geometry().size();
+    const QRect ramVOkne = frameGeometry();
+    const QSize okraje = ramVOkne.size() - geometry().size();
     move(ram.topLeft() + QGuiApplication::primaryScreen()->geometry().topLeft());
     resize(ram.size() - okraje);
 }
@@ -372,10 +423,8 @@ void CHlavniOkno::prepniNaZavod() {
 void CHlavniOkno::vstupDoTabule() {
     setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
     rizeni_.tabule();
-    casovace_->spust(CASOVAC_RADKU, 10);
     casovace_->spust(CASOVAC_KONCE, 800);
-    casovace_->spust(CASOVAC_LOGA, 1000);
-    update();
+    ukazTabuli();
 }
 
 // Removing the countdown window is what gives the start.

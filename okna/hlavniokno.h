@@ -14,6 +14,7 @@
 #include "rizenizavodu.h"
 #include "sekvencestartu.h"
 #include "spravcenastaveni.h"
+#include "tabule.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
 
@@ -21,8 +22,8 @@ class QLabel;
 class UvodniPlocha;
 
 // The main window: the start-up window with its menu, splash picture and status line, the
-// settings in force with their commands, and the views of the race that its controller runs.
-// It deletes itself when closed.
+// settings in force with their commands, the views of the race that its controller runs, and
+// the start sequence that leads to the race view. It deletes itself when closed.
 class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public OknoStartu {
     Q_OBJECT
   public:
@@ -41,7 +42,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     // The race log of this run; empty before the first start.
     const QString& cestaZaznamu() const { return rizeni_.cestaZaznamu(); }
     const SekvenceStartu& sekvence() const { return sekvence_; }
-    const OknoOdpoctu& oknoOdpoctu() const { return oknoOdpoctu_; }
+    OknoOdpoctu& oknoOdpoctu() { return oknoOdpoctu_; }
     // The results file kept beside the race log for the race that ended last; empty before.
     const QString& automatickeVysledky() const { return automatickeVysledky_; }
     // The window's outer frame relative to the primary screen; all edges negative while the
@@ -49,6 +50,11 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     QRect ramOkna() const;
 
     QString textStavu() const;
+
+    // The race view: the board fills the window and the window the screen, where it stays;
+    // the logo and row timers (3, 5) run. A restart takes the board away again.
+    void ukazTabuli();
+    const vorlenta::Tabule& tabule() const { return *tabule_; }
 
     // The ticks of the window's own numbered timers (all but the poll and the race clock).
     void OnTimer(int id);
@@ -83,12 +89,15 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
   protected:
     void closeEvent(QCloseEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
+    void moveEvent(QMoveEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
 
   private:
     void vytvorOkno();
     void umistiRam();
     void vejdiSeDoListy();
     void restartZavodu();
+    void umistiTabuli();
     void OnOknoOdpoctu();
     void OnKonecZavodu();
     void uvolniVelikost();
@@ -114,6 +123,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     QPointer<QLabel> StavovyRadek;
     QFont PismoStavu;
     QRect ram_;
+    vorlenta::Tabule* tabule_ = nullptr;
+    bool tabuleNaObrazovce_ = false;
     bool pevnaVelikost_ = true;  // the start-up window keeps its size until it grows
     int cisloZavodu_ = 0;        // races started in this run
     QString automatickeVysledky_;

@@ -3,17 +3,21 @@
 #include <QPushButton>
 
 #include "jednotkydialogu.h"
+#include "pismaprogramu.h"
 
 namespace vorlenta {
 
 QFont DialogVorlenty::pismoDialogu() {
-    // Faces of the width the layout was drawn for come first; DejaVu Sans, wider, is the
-    // fallback found almost everywhere. All of them have the Czech letters.
+    // The carried face, so that the texts fit the layout on every machine; it is registered
+    // here too, for a dialog shown before or without the application's start-up.
+    PismaProgramu::zaregistruj();
     QFont pismo;
-    pismo.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    pismo.setFamilies({PismaProgramu::bezpatkove()});
     pismo.setStyleHint(QFont::SansSerif);
     pismo.setPointSize(8);
+    // Widths as most desktops draw them, not as a desktop's hinting setting would round them:
+    // full hinting makes some texts two pixels wider than their rectangles.
+    pismo.setHintingPreference(QFont::PreferVerticalHinting);
     return pismo;
 }
 

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace vorlenta {
 
-// Common ground of the program's modal dialogs: the 8-point sans face with Czech letters,
+// Common ground of the program's modal dialogs: the carried 8-point sans face,
 // a fixed client size and control placement in dialog units, a caption with only the close
 // box, and the default "OK" button.
 class DialogVorlenty : public QDialog {

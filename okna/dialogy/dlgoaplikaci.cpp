@@ -4,11 +4,13 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "dialogvorlenty.h"
 #include "zdroje.h"
 
 CDlgOAplikaci::CDlgOAplikaci(QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("dialog112"));
     setWindowTitle(QStringLiteral("O aplikaci"));
+    setFont(vorlenta::DialogVorlenty::pismoDialogu());
     setWindowIcon(ikona101());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
 #include "klikaciikona.h"
+#include "velikostobrazku.h"
 
 namespace vorlenta {
 
@@ -147,8 +147,7 @@ void CDlgZavodnici::vyberLogo(int i, bool kontrolaPriOtevreni) {
     }
     // The size comes from the header, so that a huge picture is reported by its size instead
     // of failing to fit in memory; one that fits must also load whole.
-    QImageReader ctecka(cesta, "BMP");
-    const QSize velikost = ctecka.size();
+    const QSize velikost = vorlenta::velikostBitmapy(cesta);
     if (!velikost.isValid()) {
         radky_[i].stav->setText(QStringLiteral("v souboru došlo k chybě"));
         return;
@@ -159,7 +158,7 @@ void CDlgZavodnici::vyberLogo(int i, bool kontrolaPriOtevreni) {
         nastavIkonuLoga(i, kIkonaVelka);
         return;
     }
-    if (ctecka.read().isNull()) {
+    if (vorlenta::nactiBitmapu(cesta).isNull()) {
         radky_[i].stav->setText(QStringLiteral("v souboru došlo k chybě"));
         return;
     }
