@@ -39,14 +39,14 @@ class PevneZpozdeni : public GeneratorZpozdeni {
 };
 
 // The unit's clock runs from the simulator's start. With the shortest delay the lights go out
-// about 7 s after Start, so every race's start crossings come 3 s later than that. Each line:
-// time, channel, tank digit, status digit.
+// about 7 s after Start, so every race's start crossings come at least 5 s later than that, which
+// leaves room for a busy machine. Each line: time, channel, tank digit, status digit.
 QByteArray scenar() {
     // The unit's first records (time 0) tell the program where its clock is.
     QByteArray text;
     // Start crossing and three laps, for each race; nothing after the finish, which would come
     // during the next countdown.
-    for (const int zacatek : {10000, 27000}) {
+    for (const int zacatek : {12000, 30000}) {
         for (int kanal = 1; kanal <= 3; ++kanal) {
             for (int pruchod = 0; pruchod <= 3; ++pruchod) {
                 text += QByteArray::number(zacatek + 200 * (kanal - 1) + 1200 * pruchod) + ' ' +
