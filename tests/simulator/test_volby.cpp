@@ -111,9 +111,10 @@ TEST(Volby, ChybySCeskymPopisem) {
 TEST(Volby, NapovedaJeCeskyAUvadiVsechnyVolby) {
     const std::string text = textNapovedy();
     EXPECT_TRUE(text.starts_with("Použití: vorlenta-simulator [VOLBY]"));
-    for (const char* volba : {"--odkaz", "--zarizeni", "--soubor", "--delka", "--auta", "--kolo",
-                              "--rozptyl", "--vyjeti", "--nadrz", "--semeno", "--hodiny",
-                              "--scenar", "--demo-nastaveni", "--help"}) {
+    for (const char* volba :
+         {"--odkaz", "--zarizeni", "--soubor", "--delka", "--auta", "--kolo", "--rozptyl",
+          "--vyjeti", "--nadrz", "--semeno", "--hodiny", "--scenar", "--demo-nastaveni",
+          "--vypadek", "--restart-jednotky", "--sum", "--prujezdy", "--help"}) {
         EXPECT_NE(text.find(volba), std::string::npos) << volba;
     }
 }
