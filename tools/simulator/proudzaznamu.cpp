@@ -2,6 +2,12 @@
 
 namespace vorlenta::simulator {
 
+std::string radekPrujezdu(const OdeslanyPruchod& p) {
+    return std::to_string(p.cas) + ' ' + std::to_string(p.kanal) + ' ' +
+           std::to_string(p.zaznam.cas) + ' ' + std::to_string(p.zaznam.nadrz) + ' ' +
+           std::to_string(p.zaznam.priznak) + '\n';
+}
+
 ProudZaznamu::ProudZaznamu(std::unique_ptr<ZdrojPruchodu> zdroj) : zdroj_(std::move(zdroj)) {
     for (int kanal = 1; kanal <= POCET_KANALU_JEDNOTKY; ++kanal) {
         kanaly_[static_cast<std::size_t>(kanal - 1)].nadrz = zdroj_->vychoziNadrz(kanal);

@@ -17,6 +17,9 @@ struct OdeslanyPruchod {
     StavKanalu zaznam;  // what the record reports, the unit's clock of the moment included
 };
 
+// The line of a crossings file for one crossing sent: "cas kanal cas_jednotky nadrz priznak".
+std::string radekPrujezdu(const OdeslanyPruchod& pruchod);
+
 // The unit's output: the records of channels 1 to 32 in turn, over and over, each showing the
 // channel's latest crossing at the moment the record is sent.
 //

@@ -55,11 +55,8 @@ std::string absolutni(const std::string& cesta) {
 // stopped leaves every crossing sent so far.
 void zapisujPrujezdy(ProudZaznamu& proud, std::ofstream& soubor) {
     soubor << "# cas kanal cas_jednotky nadrz priznak\n" << std::flush;
-    proud.sledujOdeslane([&soubor](const OdeslanyPruchod& p) {
-        soubor << p.cas << ' ' << p.kanal << ' ' << p.zaznam.cas << ' ' << p.zaznam.nadrz << ' '
-               << p.zaznam.priznak << '\n'
-               << std::flush;
-    });
+    proud.sledujOdeslane(
+        [&soubor](const OdeslanyPruchod& p) { soubor << radekPrujezdu(p) << std::flush; });
 }
 
 }  // namespace
