@@ -215,9 +215,9 @@ TEST(Vysilac, CasovaneVysilaniNikdyNepredbehneLinku) {
 TEST(ProudZaznamu, RestartJednotkyNulyAHodinyOdNuly) {
     ProudZaznamu proud(std::make_unique<ScenarPruchodu>(
         std::vector<Pruchod>{{1000, 1, 7, 0}, {3000, 1, 6, 0}, {6000, 1, 5, 3}, {6100, 2, 7, 0}}));
-    std::vector<std::pair<std::int64_t, StavKanalu>> odeslane;
+    std::vector<std::tuple<std::int64_t, StavKanalu, bool>> odeslane;
     proud.sledujOdeslane([&odeslane](const OdeslanyPruchod& p) {
-        odeslane.emplace_back(p.cas, p.zaznam);
+        odeslane.emplace_back(p.cas, p.zaznam, p.kratce);
         EXPECT_EQ(p.kanal, p.cas == 6100 ? 2 : 1);
     });
     EXPECT_EQ(proud.dalsiZaznam(1500), zakodujZaznam(1, {1000, 7, 0}));
@@ -230,9 +230,15 @@ TEST(ProudZaznamu, RestartJednotkyNulyAHodinyOdNuly) {
         proud.dalsiZaznam(6200);
     }
     EXPECT_EQ(proud.dalsiZaznam(6200), zakodujZaznam(1, {2000, 5, 3}));
-    const std::vector<std::pair<std::int64_t, StavKanalu>> ocekavane = {
-        {1000, {1000, 7, 0}}, {6100, {2100, 7, 0}}, {6000, {2000, 5, 3}}};
+    // The crossing at 1000 was on the line for a moment only before the unit went off.
+    const std::vector<std::tuple<std::int64_t, StavKanalu, bool>> ocekavane = {
+        {1000, {1000, 7, 0}, false},
+        {1000, {1000, 7, 0}, true},
+        {6100, {2100, 7, 0}, false},
+        {6000, {2000, 5, 3}, false}};
     EXPECT_EQ(odeslane, ocekavane);
+    EXPECT_EQ(radekPrujezdu({1000, 1, {1000, 7, 0}, true}), "# kratce 1000 1 1000\n");
+    EXPECT_EQ(radekPrujezdu({6000, 1, {2000, 5, 3}}), "6000 1 2000 5 3\n");
 }
 
 // The unit's bytes with faults, at 57 600 Bd without pacing.

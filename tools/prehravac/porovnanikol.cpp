@@ -44,6 +44,10 @@ void PorovnaniKol::poUdalosti(const StavZavodu& stav) {
 bool PorovnaniKol::ctiOdeslane(std::istream& text, std::string& chyba) {
     std::string radek;
     for (int cislo = 1; std::getline(text, radek); ++cislo) {
+        if (radek.starts_with("# kratce ")) {
+            oznacKratky(radek.substr(9));
+            continue;
+        }
         if (radek.empty() || radek[0] == '#') {
             continue;
         }
@@ -59,6 +63,25 @@ bool PorovnaniKol::ctiOdeslane(std::istream& text, std::string& chyba) {
         }
     }
     return true;
+}
+
+void PorovnaniKol::oznacKratky(const std::string& radek) {
+    std::istringstream pole(radek);
+    std::int64_t cas = 0;
+    int kanal = 0;
+    if (!(pole >> cas >> kanal)) {
+        return;
+    }
+    const auto kde = odeslane_.find(kanal);
+    if (kde == odeslane_.end()) {
+        return;
+    }
+    for (auto p = kde->second.rbegin(); p != kde->second.rend(); ++p) {
+        if (p->cas == cas) {
+            p->kratce = true;
+            return;
+        }
+    }
 }
 
 PorovnaniKol::Vysledek PorovnaniKol::porovnej(std::ostream& vypis) const {
@@ -116,15 +139,14 @@ PorovnaniKol::Vysledek PorovnaniKol::porovnejRadek(int radek, std::int64_t konec
             ++v.navic;
             continue;
         }
-        v.ztraceno += static_cast<std::int64_t>(m - k);
+        for (; k < m; ++k) {
+            ++(odeslane[k].kratce ? v.neovereno : v.ztraceno);
+        }
         k = m + 1;
     }
     for (; k < odeslane.size(); ++k) {
-        if (odeslane[k].cas > konec - KONEC_BEZ_KONTROLY) {
-            ++v.neovereno;
-        } else {
-            ++v.ztraceno;
-        }
+        const bool naKonci = odeslane[k].cas > konec - KONEC_BEZ_KONTROLY;
+        ++(odeslane[k].kratce || naKonci ? v.neovereno : v.ztraceno);
     }
     v.odeslano =
         static_cast<std::int64_t>(odeslane.size() - std::min(prvni, odeslane.size())) - v.neovereno;

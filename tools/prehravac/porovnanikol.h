@@ -17,13 +17,15 @@ namespace vorlenta {
 struct OdeslanyPrujezd {
     std::int64_t cas = 0;          // when the car crossed, ms of the unit's first clock
     std::int64_t casJednotky = 0;  // what the record said
+    bool kratce = false;           // on the line too briefly before a silence for a poll to be sure
 };
 
 // The laps of a replayed race against the crossings the unit sent. A racer's laps are the
 // crossings after the one the program took for its start crossing; a counted lap is matched
 // to the sent crossing with the same unit time, in order. A sent crossing with no lap is lost,
-// a lap with no sent crossing is extra. Crossings of the last moments before the unit stopped
-// may never have been polled: unless counted, they are left out (neovereno).
+// a lap with no sent crossing is extra. Crossings of the last moments before the unit stopped,
+// and crossings whose record a silence cut short (marked "# kratce" by the simulator), may
+// never have been polled: unless counted, they are left out (neovereno).
 class PorovnaniKol {
   public:
     // Sent crossings closer than this to the last one in the file are not expected.
@@ -49,6 +51,7 @@ class PorovnaniKol {
 
   private:
     Vysledek porovnejRadek(int radek, std::int64_t konec) const;
+    void oznacKratky(const std::string& radek);
 
     std::array<std::int32_t, POCET_ZAVODNIKU> kola_{};
     std::array<bool, POCET_ZAVODNIKU> odstartovan_{};

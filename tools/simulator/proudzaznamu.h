@@ -15,9 +15,18 @@ struct OdeslanyPruchod {
     std::int64_t cas = 0;  // when the car crossed, on the clock of the first power-on, ms
     int kanal = 0;
     StavKanalu zaznam;  // what the record reports, the unit's clock of the moment included
+    // Told a second time: the record was on the line for less than VIDITELNOST_ZAZNAMU before
+    // the unit went off or a silence let the next crossing replace it, so a program that polls
+    // may never have seen it.
+    bool kratce = false;
 };
 
-// The line of a crossings file for one crossing sent: "cas kanal cas_jednotky nadrz priznak".
+// How long a crossing's record must be on the line for any program that polls every 350 ms to
+// see it: a poll period, the 110 ms of its block and a margin.
+inline constexpr std::int64_t VIDITELNOST_ZAZNAMU = 500;
+
+// The line of a crossings file for one crossing sent: "cas kanal cas_jednotky nadrz priznak";
+// for a brief one "# kratce cas kanal cas_jednotky".
 std::string radekPrujezdu(const OdeslanyPruchod& pruchod);
 
 // The unit's output: the records of channels 1 to 32 in turn, over and over, each showing the
@@ -39,7 +48,8 @@ class ProudZaznamu {
     void restartJednotky(std::int64_t cas);
 
     // Told of every crossing when its record is sent the first time; a crossing overwritten
-    // before that (two crossings in one silence) was never reported.
+    // before that (two crossings in one silence) was never reported. Told again of a crossing
+    // whose record was replaced after a brief time (see OdeslanyPruchod::kratce).
     void sledujOdeslane(Pozorovatel pozorovatel) { pozorovatel_ = std::move(pozorovatel); }
 
     const StavKanalu& stav(int kanal) const {
@@ -47,13 +57,23 @@ class ProudZaznamu {
     }
 
   private:
+    // The crossing behind a channel's record and when its record went out.
+    struct Sledovani {
+        std::int64_t casPruchodu = 0;
+        bool maPruchod = false;
+        bool odeslan = false;
+        std::int64_t prvniOdeslani = 0;
+        std::int64_t posledniOdeslani = 0;
+        StavKanalu zaznam;
+    };
+
     void prevezmiPruchody(std::int64_t cas);
+    // The channel's record is about to show something else.
+    void nahrad(int kanal);
 
     std::unique_ptr<ZdrojPruchodu> zdroj_;
     std::array<StavKanalu, POCET_KANALU_JEDNOTKY> kanaly_{};
-    // The crossing behind each channel's record, and whether its record has gone out yet.
-    std::array<std::int64_t, POCET_KANALU_JEDNOTKY> casPruchodu_{};
-    std::array<bool, POCET_KANALU_JEDNOTKY> odeslan_{};
+    std::array<Sledovani, POCET_KANALU_JEDNOTKY> sledovani_{};
     std::int64_t zapnutiJednotky_ = 0;  // where the unit's present clock has its 0
     int pristiKanal_ = 1;
     Pozorovatel pozorovatel_;
