@@ -80,6 +80,15 @@ int Simulator::spust() {
         }
         zapisujPrujezdy(proud, prujezdy);
     }
+    const int kod = vysilejDoCile(proud);
+    if (kod == KOD_V_PORADKU && prujezdy.is_open() && !prujezdy) {
+        // A file that stopped taking lines (a full disk) would make a long test lie.
+        return chyba("Do souboru průjezdů „" + volby_.prujezdy + "“ nelze zapisovat.");
+    }
+    return kod;
+}
+
+int Simulator::vysilejDoCile(ProudZaznamu& proud) const {
     switch (volby_.cil) {
         case Cil::Soubor:
             return doSouboru(proud);
