@@ -7,15 +7,20 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <cstdio>
 
 #include "dlgoaplikaci.h"
 #include "hodiny.h"
+#include "nahodnezpozdeni.h"
+#include "pohybokna.h"
 #include "prikazy.h"
 #include "qtdialogy.h"
 #include "rozlozeniokna.h"
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
+#include "ulozvysledky.h"
 #include "uvodniplocha.h"
+#include "zapisvysledku.h"
 #include "zdroje.h"
 
 using namespace vorlenta;
@@ -39,6 +44,9 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       prohlizec_(nebo<SystemovyProhlizec>(std::move(zavislosti.prohlizec))),
       casovace_([this](int id) { OnTimer(id); }),
       host_(*this, *dialogy_, zvuky_, casovace_),
+      zpozdeni_(nebo<NahodneZpozdeni>(std::move(zavislosti.zpozdeni))),
+      oknoOdpoctu_(ikona101()),
+      sekvence_(*this, oknoOdpoctu_.stav(), *zpozdeni_),
       souborZaznamu_(*dialogy_, zavislosti.slozkaZaznamu),
       zavod_(host_, Nastaveni, souborZaznamu_.zapisovac()),
       kanal_(*dialogy_),
@@ -102,7 +110,9 @@ void CHlavniOkno::umistiRam() {
 
 void CHlavniOkno::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
-    umistiRam();
+    if (pevnaVelikost_) {
+        umistiRam();
+    }
     vejdiSeDoListy();
 }
 
@@ -217,7 +227,7 @@ void CHlavniOkno::OnPrikaz(int id) {
 // Start, or restart once the race was under way: the configuration must be complete, the
 // port open; then the log takes the settings in force and the polls begin.
 void CHlavniOkno::OnStartZavodu() {
-    if (zavod().stav().ZavodZahajen) {
+    if (sekvence_.ZavodZahajen) {
         if (!dialogy_->otazka(QStringLiteral("Skutečně si přejete závod restartovat?"),
                               QStringLiteral("Varování"), Ikona::otazka)) {
             return;
@@ -234,8 +244,11 @@ void CHlavniOkno::OnStartZavodu() {
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
     zapisNastaveni(hodinyProgramu());
     souborZaznamu_.ohlasSelhani();
+    ++cisloZavodu_;
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, false);
+    casovace_.spust(CASOVAC_ANIMACE, SekvenceStartu::INTERVAL_ANIMACE);
+    sekvence_.zacni();
     casovace_.spust(CASOVAC_CTENI, zavod().stav().IntervalCteni);
 }
 
@@ -250,13 +263,29 @@ void CHlavniOkno::restartZavodu() {
     spravce_.restartZavodu();
     Nastaveni[ZOBRAZENI_ZAVODNIKU] = std::string("1");
     predej([this](std::int64_t t) { zavod_.restart(t); });
+    sekvence_.restart();
     uspora_->pozastav();
     kanal_.zavri();
     showMinimized();
 }
 
+// The rectangle is read once, before any branch: the start sequence tests where the window was
+// when the tick began, not where its own move put it.
 void CHlavniOkno::OnTimer(int id) {
+    const QRect window = ramOkna();
     switch (id) {
+        case CASOVAC_ANIMACE:
+            sekvence_.OnAnimace(window);
+            break;
+        case CASOVAC_ODPOCTU:
+            sekvence_.OnOdpocet(window);
+            break;
+        case CASOVAC_OKNA_ODPOCTU:
+            OnOknoOdpoctu();
+            break;
+        case CASOVAC_KONCE:
+            OnKonecZavodu();
+            break;
         case CASOVAC_CTENI:
             OnCteni();
             break;
@@ -300,4 +329,132 @@ void CHlavniOkno::OnOAplikaci() {
 void CHlavniOkno::OnNapoveda() {
     prohlizec_->otevri(QCoreApplication::applicationDirPath() +
                        QStringLiteral("/soubory/Napoveda.htm"));
+}
+
+// Where a minimised window is on the old desktop: every edge negative, which the start sequence
+// knows as "minimised".
+QRect CHlavniOkno::ramOkna() const {
+    if (isMinimized()) {
+        return {-32000, -32000, 160, 28};
+    }
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    return frameGeometry().translated(-obrazovka->geometry().topLeft());
+}
+
+QSize CHlavniOkno::obrazovka() const {
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+// The start-up window has a fixed size; once it slides and grows it may take any.
+void CHlavniOkno::uvolniVelikost() {
+    if (pevnaVelikost_) {
+        pevnaVelikost_ = false;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+// The rectangle is the outer frame. A minimised window stays where it is until the start signal
+// shows it maximised; a maximised one leaves that state to grow onto the screen.
+void CHlavniOkno::presun(const QRect& ram) {
+    if (isMinimized()) {
+        return;
+    }
+    if (isMaximized() || isFullScreen()) {
+        setWindowState(Qt::WindowNoState);
+    }
+    uvolniVelikost();
+    const QRect ramVOkne = frameGeometry();
+    const QSize okraje = ramVOkne.size() - geometry().size();
+    move(ram.topLeft() + QGuiApplication::primaryScreen()->geometry().topLeft());
+    resize(ram.size() - okraje);
+}
+
+void CHlavniOkno::zobrazMaximalizovane() {
+    uvolniVelikost();
+    showMaximized();
+}
+
+void CHlavniOkno::spustOdpocet() {
+    casovace_.spust(CASOVAC_ODPOCTU, SekvenceStartu::INTERVAL_ODPOCTU);
+}
+
+void CHlavniOkno::zastavOdpocet() {
+    casovace_.zastav(CASOVAC_ODPOCTU);
+}
+
+void CHlavniOkno::zastavAnimaci() {
+    casovace_.zastav(CASOVAC_ANIMACE);
+}
+
+void CHlavniOkno::zvuk(const QString& cesta) {
+    zvuky_.prehraj(cesta);
+}
+
+bool CHlavniOkno::odstartovan(int kanal) const {
+    return zavod().stav().PriznakyKanalu[static_cast<std::size_t>(kanal - 1)].Odstartovan;
+}
+
+bool CHlavniOkno::potvrdUlityStart(int kanal) {
+    const QString jmeno = QString::fromStdString(Nastaveni.jmeno(kanal - 1));
+    return dialogy_->otazka(QStringLiteral("Byl zaznamenán ulitý start [") + jmeno +
+                                QStringLiteral("]. Přejete si informaci anulovat a pokračovat?"),
+                            QStringLiteral("Informace"), Ikona::informace);
+}
+
+void CHlavniOkno::ulityStart(int kanal) {
+    predej([this, kanal](std::int64_t t) { zavod_.ulityStart(t, kanal); });
+}
+
+// As "Konec": the log is closed and the power saving restored when the window goes.
+void CHlavniOkno::ukonciProgram() {
+    for (int id = CASOVAC_ANIMACE; id <= CASOVAC_KONCE; ++id) {
+        casovace_.zastav(id);
+    }
+    close();
+}
+
+// The menus of the settings stay grey for the rest of the run: a race's settings are in its
+// log, and a restart uses them again.
+void CHlavniOkno::prepniNaZavod() {
+    nabidka_->povolPozici(2, false);
+    nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
+    nabidka_->povol(PRIKAZ_START_ZAVODU, true);
+    nabidka_->povolPozici(0, false);
+    plocha_->odstranOvladace();
+}
+
+void CHlavniOkno::vstupDoTabule() {
+    setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
+    predej([this](std::int64_t t) { zavod_.tabule(t); });
+    casovace_.spust(CASOVAC_RADKU, 10);
+    casovace_.spust(CASOVAC_KONCE, 800);
+    casovace_.spust(CASOVAC_LOGA, 1000);
+    update();
+}
+
+// Removing the countdown window is what gives the start.
+void CHlavniOkno::OnOknoOdpoctu() {
+    const QPoint roh = QGuiApplication::primaryScreen()->geometry().topLeft();
+    if (oknoOdpoctu_.OnTimer(roh)) {
+        predej([this](std::int64_t t) { zavod_.start(t); });
+    }
+}
+
+// The results are kept beside the race log before the user is asked anything, so that a "Ne",
+// a cancelled dialog or a crash never loses them.
+void CHlavniOkno::OnKonecZavodu() {
+    if (!zavod().zavodSkoncil()) {
+        return;
+    }
+    casovace_.zastav(CASOVAC_KONCE);
+    const std::string text = zavod().vysledky();
+    automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), cisloZavodu_);
+    QString duvod;
+    if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, text, &duvod)) {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(automatickeVysledky_),
+                     qUtf8Printable(duvod));
+        automatickeVysledky_.clear();
+    }
+    ulozVysledky(*dialogy_, text);
 }

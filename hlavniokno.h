@@ -5,11 +5,15 @@
 #include <QPointer>
 
 #include "casovace.h"
+#include "generatorzpozdeni.h"
 #include "hostokna.h"
 #include "nabidkaokna.h"
 #include "nastaveni.h"
 #include "oknonastaveni.h"
+#include "oknoodpoctu.h"
+#include "oknostartu.h"
 #include "prehravaczvuku.h"
+#include "sekvencestartu.h"
 #include "seriovykanal.h"
 #include "souborzaznamu.h"
 #include "spravcenastaveni.h"
@@ -23,7 +27,7 @@ class UvodniPlocha;
 // The main window: the start-up window with its menu, splash picture and status line, the
 // settings in force with their commands, the race engine fed through the race log, the timers
 // and the line to the track unit. It deletes itself when closed.
-class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
+class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public OknoStartu {
     Q_OBJECT
   public:
     explicit CHlavniOkno(ZavislostiOkna zavislosti = {});
@@ -44,6 +48,13 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     NabidkaOkna& nabidka() { return *nabidka_; }
     // The race log of this run; empty before the first start.
     const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
+    const SekvenceStartu& sekvence() const { return sekvence_; }
+    OknoOdpoctu& oknoOdpoctu() { return oknoOdpoctu_; }
+    // The results file kept beside the race log for the race that ended last; empty before.
+    const QString& automatickeVysledky() const { return automatickeVysledky_; }
+    // The window's outer frame relative to the primary screen; all edges negative while the
+    // window is minimised.
+    QRect ramOkna() const;
 
     QString textStavu() const;
 
@@ -62,6 +73,21 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void smazCestu() override;
     QWidget* rodicDialogu() override { return this; }
 
+    // What the start sequence asks of the window.
+    QSize obrazovka() const override;
+    void presun(const QRect& ram) override;
+    void zobrazMaximalizovane() override;
+    void spustOdpocet() override;
+    void zastavOdpocet() override;
+    void zastavAnimaci() override;
+    void zvuk(const QString& cesta) override;
+    bool odstartovan(int kanal) const override;
+    bool potvrdUlityStart(int kanal) override;
+    void ulityStart(int kanal) override;
+    void ukonciProgram() override;
+    void prepniNaZavod() override;
+    void vstupDoTabule() override;
+
   protected:
     void closeEvent(QCloseEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
@@ -76,6 +102,9 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void predej(Udalost&& udalost);
     void zapisKonec();
     void OnCteni();
+    void OnOknoOdpoctu();
+    void OnKonecZavodu();
+    void uvolniVelikost();
     void OnOAplikaci();
     void OnNapoveda();
 
@@ -88,6 +117,9 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     vorlenta::PrehravacZvuku zvuky_;
     vorlenta::Casovace casovace_;
     vorlenta::HostOkna host_;
+    std::unique_ptr<GeneratorZpozdeni> zpozdeni_;
+    OknoOdpoctu oknoOdpoctu_;
+    SekvenceStartu sekvence_;
     SouborZaznamu souborZaznamu_;
     vorlenta::ZaznamenavanyZavod zavod_;
     vorlenta::SeriovyKanal kanal_;
@@ -101,4 +133,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     vorlenta::Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
     quint64 spusteniCteni_ = 0;             // counts the restarts that drop a waiting poll
     bool konecZapsan_ = false;
+    bool pevnaVelikost_ = true;  // the start-up window keeps its size until it grows
+    int cisloZavodu_ = 0;        // races started in this run
+    QString automatickeVysledky_;
 };

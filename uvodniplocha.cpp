@@ -14,6 +14,15 @@ UvodniPlocha::UvodniPlocha(QWidget* rodic)
 
 void UvodniPlocha::resizeEvent(QResizeEvent* udalost) {
     QWidget::resizeEvent(udalost);
-    obrazek_->setGeometry(obdelnikUvodnihoObrazku(size()));
-    radek_->setGeometry(obdelnikStavovehoRadku(size()));
+    if (obrazek_) {
+        obrazek_->setGeometry(obdelnikUvodnihoObrazku(size()));
+    }
+    if (radek_) {
+        radek_->setGeometry(obdelnikStavovehoRadku(size()));
+    }
+}
+
+void UvodniPlocha::odstranOvladace() {
+    delete obrazek_;
+    delete radek_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 // The start-up window's client area: the splash picture in the middle and the status line at
@@ -12,11 +13,13 @@ class UvodniPlocha : public QWidget {
 
     QLabel* UvodniObrazek() const { return obrazek_; }
     QLabel* StavovyRadek() const { return radek_; }
+    // The race view begins: the picture and the status line go for good.
+    void odstranOvladace();
 
   protected:
     void resizeEvent(QResizeEvent* udalost) override;
 
   private:
-    QLabel* obrazek_;
-    QLabel* radek_;
+    QPointer<QLabel> obrazek_;
+    QPointer<QLabel> radek_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dialogy.h"
+#include "generatorzpozdeni.h"
 #include "prohlizec.h"
 #include "usporaenergie.h"
 
@@ -13,5 +14,6 @@ struct ZavislostiOkna {
     std::unique_ptr<vorlenta::Dialogy> dialogy;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec;
-    QString slozkaZaznamu;  // where race logs are created
+    QString slozkaZaznamu;                        // where race logs are created
+    std::unique_ptr<GeneratorZpozdeni> zpozdeni;  // the delay before the lights go out
 };

@@ -10,7 +10,7 @@ file(GLOB VORLENTA_ZDROJE_QRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/
 # An object library, so that the compiled-in resources reach every program that links it.
 add_library(vorlenta_okna OBJECT ${VORLENTA_OKNA} ${VORLENTA_ZDROJE_QRC})
 target_include_directories(vorlenta_okna PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/sources)
-target_link_libraries(vorlenta_okna PUBLIC vorlenta_platform vorlenta_timing vorlenta_settings
+target_link_libraries(vorlenta_okna PUBLIC vorlenta_odpocet vorlenta_platform vorlenta_timing vorlenta_settings
                                            Qt6::Widgets)
 
 add_executable(vorlenta ${PROJECT_SOURCE_DIR}/main.cpp)

@@ -113,6 +113,25 @@ class TestStartZavodu : public QObject {
 
     const StavZavodu& stav() const { return okno_->zavod().stav(); }
 
+    // These tests are about the polls and the log: the lights are held back, so a crossing
+    // is timed as the track unit sends it and is never asked about as a false start.
+    void bezOdpoctu() { okno_->casovace().zastav(CASOVAC_ANIMACE); }
+
+    // Drives the start sequence tick by tick, as its timers would, until the start is given;
+    // a crossing already registered is asked about as a false start and answered Yes.
+    void odpocitej() {
+        dialogy_->odpovedi.push_back(true);
+        for (int i = 0; i < 3000 && !okno_->sekvence().ZavodZahajen; ++i) {
+            okno_->OnTimer(CASOVAC_ANIMACE);
+            if (i % 10 == 0) {
+                okno_->OnTimer(CASOVAC_OKNA_ODPOCTU);
+                if (okno_->casovace().bezi(CASOVAC_ODPOCTU)) {
+                    okno_->OnTimer(CASOVAC_ODPOCTU);
+                }
+            }
+        }
+    }
+
     // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, and
     // the poll that takes it is waited for.
     bool projed(Pseudoterminal& terminal, long cas) {
@@ -159,7 +178,9 @@ class TestStartZavodu : public QObject {
         QVERIFY(!start->isEnabled());
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QCOMPARE(okno.casovace().interval(CASOVAC_CTENI), 350);
-        QVERIFY(!okno.casovace().bezi(CASOVAC_ANIMACE));
+        QVERIFY(okno.casovace().bezi(CASOVAC_ANIMACE));
+        QCOMPARE(okno.casovace().interval(CASOVAC_ANIMACE), 10);
+        bezOdpoctu();
         QVERIFY(okno.kanal().jeOtevreny());
 
         const QStringList zaznamy = QDir(slozkaZaznamu()).entryList(QDir::Files);
@@ -196,12 +217,17 @@ class TestStartZavodu : public QObject {
         overPrehrani();
 
         // Once the race is under way, Start is a restart: the race begins again on the same log.
-        okno.stavZavodu().ZavodZahajen = true;
+        odpocitej();
+        QVERIFY(okno.sekvence().ZavodZahajen);
+        QCOMPARE(dialogy_->zaznam.last(),
+                 QStringLiteral("Informace: Byl zaznamenán ulitý start [Závodník 1]. Přejete si "
+                                "informaci anulovat a pokračovat?"));
         dialogy_->odpovedi.push_back(true);
         okno.OnStartZavodu();
         QCOMPARE(dialogy_->zaznam.last(),
                  QStringLiteral("Varování: Skutečně si přejete závod restartovat?"));
-        QVERIFY(!stav().ZavodZahajen);
+        QVERIFY(!okno.sekvence().ZavodZahajen);
+        bezOdpoctu();
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QVERIFY(okno.kanal().jeOtevreny());
@@ -235,6 +261,7 @@ class TestStartZavodu : public QObject {
         CHlavniOkno& okno = pripraveneOkno(cesta);
         okno.nastaveni()[RYCHLOST_PRENOSU] = "CBR_19200";
         okno.OnStartZavodu();
+        bezOdpoctu();
         QVERIFY(projed(*terminal, 5000));
 
         dialogy_->predOtazkouHardwaru = [&] {
@@ -307,6 +334,7 @@ class TestStartZavodu : public QObject {
         CHlavniOkno& okno =
             pripraveneOkno(terminal.slave(), prekazka.fileName() + QStringLiteral("/zavody"));
         okno.OnStartZavodu();
+        bezOdpoctu();
         QCOMPARE(dialogy_->zaznam.size(), 1);
         QVERIFY(dialogy_->zaznam.first().startsWith(
             QStringLiteral("Varování: Složku záznamů závodů \"")));

@@ -1,0 +1,202 @@
+// Two races in one run of the program, as a user runs them: "Start závodu ...", the lights, the
+// start, the laps from the simulated track unit, the finish, the saved results; then "Restart
+// závodu ..." and the same again. Real timers: the test takes about half a minute.
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "generatorzpozdeni.h"
+#include "hlavniokno.h"
+#include "prikazy.h"
+#include "prostreditestu.h"
+#include "skriptovanedialogy.h"
+#include "ulozenehodnoty.h"
+
+using namespace vorlenta;
+
+namespace {
+
+class BezUspory : public UsporaEnergie {
+  public:
+    bool pozastav() override { return true; }
+    void obnov() override {}
+};
+
+class BezProhlizece : public Prohlizec {
+  public:
+    void otevri(const QString&) override {}
+};
+
+class PevneZpozdeni : public GeneratorZpozdeni {
+  public:
+    int zpozdeni() override { return NEJMENSI; }
+};
+
+// The unit's clock runs from the simulator's start. With the shortest delay the lights go out
+// about 7 s after Start, so every race's start crossings come 3 s later than that. Each line:
+// time, channel, tank digit, status digit.
+QByteArray scenar() {
+    // The unit's first records (time 0) tell the program where its clock is.
+    QByteArray text;
+    // Start crossing and three laps, for each race; nothing after the finish, which would come
+    // during the next countdown.
+    for (const int zacatek : {10000, 27000}) {
+        for (int kanal = 1; kanal <= 3; ++kanal) {
+            for (int pruchod = 0; pruchod <= 3; ++pruchod) {
+                text += QByteArray::number(zacatek + 200 * (kanal - 1) + 1200 * pruchod) + ' ' +
+                        QByteArray::number(kanal) + " 7 0\n";
+            }
+        }
+    }
+    return text;
+}
+
+QByteArray obsah(const QString& cesta) {
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("(chybí)");
+}
+
+// What the player makes of the race log as it stands.
+QByteArray csvPrehravace(const QString& zaznam, const QString& cil) {
+    QProcess prehravac;
+    prehravac.start(QStringLiteral(PREHRAVAC_PROGRAM), {zaznam, QStringLiteral("--csv"), cil});
+    if (!prehravac.waitForFinished(30000) || prehravac.exitCode() != 0) {
+        return "(přehrávač selhal) " + prehravac.readAllStandardError();
+    }
+    return obsah(cil);
+}
+
+// Field 3 of the winner's line: "1:23:456 (vítězný celkoví čas)", in Windows-1250.
+QString casVitezeVSouboru(const QByteArray& bajty) {
+    static const QRegularExpression vzor(QStringLiteral("\"([0-9:]+) \\(v\\S+ celkov"));
+    return vzor.match(QString::fromLatin1(bajty)).captured(1);
+}
+
+}  // namespace
+
+class TestCelyZavod : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir slozka_;
+    SkriptovaneDialogy* dialogy_ = nullptr;
+    std::unique_ptr<CHlavniOkno> okno_;
+    QPointer<CHlavniOkno> zije_;  // a false start answered No closes and deletes the window
+    QProcess simulator_;
+
+    QString cesta(const QString& nazev) const { return slozka_.filePath(nazev); }
+
+    // Waits for the race to end, answers the question with a file and checks the file.
+    void dokonciZavod(int cislo) {
+        const QString soubor = cesta(QStringLiteral("vysledky-%1.csv").arg(cislo));
+        dialogy_->odpovedi.push_back(true);
+        dialogy_->soubory.push_back(soubor);
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(soubor), qPrintable(dialogy_->zaznam.join('\n')),
+                                  30000);
+        CHlavniOkno& okno = *okno_;
+
+        // The title keeps the clock's last value; the winner's total time is that value.
+        const QString titulek = okno.windowTitle();
+        QVERIFY2(titulek.startsWith(QStringLiteral(
+                     "..:: Základní program modelové autodráhy Vorlenta ::.. VOLENá KOLA: 3 / "
+                     "čAS ZáVODU: ")),
+                 qPrintable(titulek));
+        const QString hodiny = titulek.section(QStringLiteral("čAS ZáVODU: "), 1);
+        QVERIFY(hodiny != QStringLiteral("0:00:000"));
+        const QByteArray bajty = obsah(soubor);
+        QCOMPARE(casVitezeVSouboru(bajty), hodiny);
+
+        QCOMPARE(bajty, csvPrehravace(okno.cestaZaznamu(),
+                                      cesta(QStringLiteral("prehravac-%1.csv").arg(cislo))));
+        QCOMPARE(okno.automatickeVysledky(),
+                 okno.cestaZaznamu().chopped(6) + QStringLiteral("-%1.csv").arg(cislo));
+        QCOMPARE(obsah(okno.automatickeVysledky()), bajty);
+        QCOMPARE(
+            dialogy_->zaznam.mid(dialogy_->zaznam.size() - 2),
+            (QStringList{QStringLiteral("Otázka: Závod již skončil. Přejete si výsledky uložit"),
+                         QStringLiteral("ulozit: CSV (oddělený čárkou) (*.csv)|*.csv|")}));
+    }
+
+    void overTabuli() {
+        CHlavniOkno& okno = *okno_;
+        QTRY_COMPARE_WITH_TIMEOUT(okno.sekvence().FazeStartu, int(FAZE_TABULE), 20000);
+        QCOMPARE(okno.ramOkna(), QRect(QPoint(0, 0), okno.obrazovka()));
+        QAction* start = okno.nabidka().akce(PRIKAZ_START_ZAVODU);
+        QCOMPARE(start->text(), QStringLiteral("Restart závodu ..."));
+        QVERIFY(start->isEnabled());
+        QVERIFY(!okno.menuBar()->actions().at(0)->isEnabled());
+        QVERIFY(!okno.menuBar()->actions().at(2)->isEnabled());
+        QVERIFY(okno.textStavu().isEmpty());
+        QVERIFY(okno.zavod().stav().StartDan);
+        ulozSnimek(okno, QStringLiteral("celyzavod-tabule"));
+    }
+
+  private slots:
+    void initTestCase() {
+        UlozeneHodnoty().smazCestuIniSouboru();
+        QVERIFY(slozka_.isValid());
+        QFile soubor(cesta(QStringLiteral("scenar.txt")));
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        soubor.write(scenar());
+        soubor.close();
+        simulator_.setProcessChannelMode(QProcess::ForwardedChannels);
+        simulator_.start(QStringLiteral(SIMULATOR_PROGRAM),
+                         {QStringLiteral("--odkaz"), cesta(QStringLiteral("trat")),
+                          QStringLiteral("--scenar"), soubor.fileName()});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(cesta(QStringLiteral("trat"))).isSymLink(), 10000);
+    }
+
+    void cleanupTestCase() {
+        if (!zije_) {
+            (void)okno_.release();
+        }
+        okno_.reset();
+        simulator_.terminate();
+        simulator_.waitForFinished(5000);
+    }
+
+    void dvaZavody() {
+        ZavislostiOkna z;
+        auto dialogy = std::make_unique<SkriptovaneDialogy>();
+        dialogy_ = dialogy.get();
+        z.dialogy = std::move(dialogy);
+        z.uspora = std::make_unique<BezUspory>();
+        z.prohlizec = std::make_unique<BezProhlizece>();
+        z.slozkaZaznamu = cesta(QStringLiteral("zavody"));
+        z.zpozdeni = std::make_unique<PevneZpozdeni>();
+        okno_ = std::make_unique<CHlavniOkno>(std::move(z));
+        zije_ = okno_.get();
+        CHlavniOkno& okno = *okno_;
+        okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
+        okno.nastaveni()[KOMUNIKACNI_PORT] = cesta(QStringLiteral("trat")).toStdString();
+        okno.nastaveni()[POCET_KOL] = "3";
+        for (const auto& [radek, jmeno] : {std::pair{0, "Jan"}, {1, "Žofie"}, {2, "Řehoř"}}) {
+            okno.nastaveni()[indexJmena(radek)] = jmeno;
+        }
+        okno.show();
+
+        okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
+        QCOMPARE(okno.nabidka().akce(PRIKAZ_START_ZAVODU)->text(), QStringLiteral("Odpočet ..."));
+        QTRY_VERIFY_WITH_TIMEOUT(okno.oknoOdpoctu().okno() != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.sekvence().PocitadloOdpoctu > 30, 10000);
+        ulozSnimek(*okno.oknoOdpoctu().okno(), QStringLiteral("celyzavod-svetla"));
+        overTabuli();
+        dokonciZavod(1);
+
+        dialogy_->odpovedi.push_back(true);
+        okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
+        QCOMPARE(dialogy_->zaznam.last(),
+                 QStringLiteral("Varování: Skutečně si přejete závod restartovat?"));
+        overTabuli();
+        dokonciZavod(2);
+        QCOMPARE(dialogy_->zaznam.size(), 5);
+    }
+};
+
+VORLENTA_TEST_MAIN(TestCelyZavod)
+#include "test_celyzavod.moc"
