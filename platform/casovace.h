@@ -1,33 +1,42 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
 #include <array>
 #include <functional>
 
 namespace vorlenta {
 
-// The window's numbered timers 1..8, each a repeating timer that can be started again with a
-// new interval, and one handler that receives the number of every tick.
-class Casovace : public QObject {
-    Q_OBJECT
+// The program's numbered timers 1..8 (their ids are in prikazy.h), each a repeating timer that
+// can be started again with a new interval. Each id has one handler: the main window takes the
+// ticks of its start sequence, scoreboard and race end, the race controller those of the poll
+// and the race clock. The program runs them on QTimers; tests fire ticks one by one.
+class Casovace {
   public:
     static constexpr int POCET = 8;
+    using Obsluha = std::function<void()>;
 
-    explicit Casovace(std::function<void(int id)> obsluha, QObject* rodic = nullptr);
+    Casovace() = default;
+    virtual ~Casovace() = default;
+    Casovace(const Casovace&) = delete;
+    Casovace& operator=(const Casovace&) = delete;
+
+    // The handler of timer id's ticks; a later one replaces it. Other ids are ignored.
+    void obsluhuj(int id, Obsluha obsluha);
 
     // Starts or restarts timer id (1..8); other ids are ignored.
-    void spust(int id, int intervalMs);
-    void zastav(int id);
-    bool bezi(int id) const;
-    int interval(int id) const;
+    virtual void spust(int id, int intervalMs) = 0;
+    virtual void zastav(int id) = 0;
+    virtual bool bezi(int id) const = 0;
+    // The interval of the last start; 0 for an id never started or outside 1..8.
+    virtual int interval(int id) const = 0;
+
+    static bool platneId(int id) { return id >= 1 && id <= POCET; }
+
+  protected:
+    // One tick of timer id: its handler, if it has one.
+    void tik(int id);
 
   private:
-    QTimer* casovac(int id);
-    const QTimer* casovac(int id) const;
-
-    std::array<QTimer, POCET> casovace_;
-    std::function<void(int)> obsluha_;
+    std::array<Obsluha, POCET> obsluhy_;
 };
 
 }  // namespace vorlenta

@@ -1,6 +1,7 @@
 #include "cteniportu.h"
 
 #include "seriovyport.h"
+#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -50,10 +51,11 @@ void CteniPortu::dokonci() {
     }
     Prijemce prijemce = std::move(prijemce_);
     prijemce_ = nullptr;
+    // Busy until the receiver returns, however it returns.
+    const Zaneprazdneni zaneprazdneni(bezi_);
     if (prijemce) {
         prijemce(blok);
     }
-    bezi_ = false;
 }
 
 }  // namespace vorlenta

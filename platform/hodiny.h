@@ -4,7 +4,12 @@
 
 namespace vorlenta {
 
-// The program's clock: monotonic milliseconds since the program started, never processor time.
-std::int64_t hodinyProgramu();
+// The program's clock, which every race event carries: monotonic milliseconds, never processor
+// time. The program reads the real one; tests set it.
+class Hodiny {
+  public:
+    virtual ~Hodiny() = default;
+    virtual std::int64_t ted() const = 0;
+};
 
 }  // namespace vorlenta

@@ -5,6 +5,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "umistenisouboru.h"
+
 namespace vorlenta {
 
 PrehravacZvuku::PrehravacZvuku(Pipnuti pipnuti, QObject* rodic)
@@ -15,7 +17,7 @@ void PrehravacZvuku::prehraj(const QString& cesta) {
     posledni_ = cesta;
     ++pocetPozadavku_;
     zastavAktualni();
-    const QFileInfo soubor(cesta);
+    const QFileInfo soubor(UmisteniSouboru::najdi(cesta));
     if (!soubor.isFile() || !soubor.isReadable()) {
         pipnuti_();
         return;

@@ -19,7 +19,8 @@ class PrehravacZvuku : public QObject {
     // The beep is replaceable so that tests can count it.
     explicit PrehravacZvuku(Pipnuti pipnuti = {}, QObject* rodic = nullptr);
 
-    // A path relative to the working folder, as the race names its sounds.
+    // A path relative to the working folder, as the race names its sounds; when it is not
+    // there, the same path beside the executable or in the installed data (UmisteniSouboru).
     void prehraj(const QString& cesta);
 
     // What was asked for, for tests: the last path and how many sounds in all.

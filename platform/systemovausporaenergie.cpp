@@ -7,8 +7,10 @@
 #include <windows.h>
 #else
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #endif
 
 namespace vorlenta {
@@ -27,6 +29,8 @@ constexpr std::array<Dvojice, 3> kDvojice = {
      {SPI_GETSCREENSAVETIMEOUT, SPI_SETSCREENSAVETIMEOUT}}};
 
 }  // namespace
+
+SystemovaUsporaEnergie::SystemovaUsporaEnergie() = default;
 
 bool SystemovaUsporaEnergie::pozastav() {
     bool vse = true;
@@ -68,40 +72,89 @@ namespace {
 const QString kSluzba = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kCesta = QStringLiteral("/org/freedesktop/ScreenSaver");
 
-// A desktop that does not answer must not hold up the start.
+// A desktop that does not answer gets this long before the call counts as failed.
 constexpr int kLimitVolaniMs = 3000;
+
+QDBusMessage volani(const QString& metoda) {
+    return QDBusMessage::createMethodCall(kSluzba, kCesta, kSluzba, metoda);
+}
+
+// Sends the call and hands its answer to `funkce` when it comes; nobody waits for it.
+template <typename Odpoved, typename Funkce>
+void poOdpovedi(const QDBusConnection& sbernice, const QDBusMessage& zprava, Funkce funkce) {
+    auto* hlidac = new QDBusPendingCallWatcher(sbernice.asyncCall(zprava, kLimitVolaniMs));
+    QObject::connect(hlidac, &QDBusPendingCallWatcher::finished, hlidac,
+                     [funkce = std::move(funkce)](QDBusPendingCallWatcher* h) {
+                         h->deleteLater();
+                         funkce(Odpoved(*h));
+                     });
+}
+
+void uvolni(const QDBusConnection& sbernice, std::uint32_t cookie) {
+    QDBusMessage zprava = volani(QStringLiteral("UnInhibit"));
+    zprava << cookie;
+    poOdpovedi<QDBusPendingReply<> >(sbernice, zprava, [](const QDBusPendingReply<>& odpoved) {
+        if (odpoved.isError()) {
+            qDebug().noquote() << "UnInhibit = " + odpoved.error().message();
+        }
+    });
+}
 
 }  // namespace
 
+// The cookie comes with the answer to Inhibit; a release asked for before it came waits for it.
+struct SystemovaUsporaEnergie::Inhibice {
+    std::uint32_t cookie = 0;
+    bool ceka = true;
+    bool uvolnit = false;
+    bool selhala = false;  // refused: nothing is held, the next start asks again
+};
+
+SystemovaUsporaEnergie::SystemovaUsporaEnergie()
+    : SystemovaUsporaEnergie(QDBusConnection::sessionBus()) {}
+
+SystemovaUsporaEnergie::SystemovaUsporaEnergie(const QDBusConnection& sbernice)
+    : sbernice_(sbernice) {}
+
 bool SystemovaUsporaEnergie::pozastav() {
-    if (pozastaveno_) {
+    if (inhibice_ && !inhibice_->selhala) {
         return true;
     }
-    QDBusInterface setric(kSluzba, kCesta, kSluzba, QDBusConnection::sessionBus());
-    setric.setTimeout(kLimitVolaniMs);
-    const QDBusReply<uint> odpoved =
-        setric.call(QStringLiteral("Inhibit"), QCoreApplication::applicationName(),
-                    QStringLiteral("Probíhá závod"));
-    if (!odpoved.isValid()) {
-        qDebug().noquote() << "Inhibit = " + odpoved.error().message();
+    if (!sbernice_.isConnected()) {
+        qDebug().noquote() << "Inhibit = " + sbernice_.lastError().message();
         return false;
     }
-    cookie_ = odpoved.value();
-    pozastaveno_ = true;
-    qDebug().noquote() << QStringLiteral("Inhibit = %1").arg(cookie_);
+    QDBusMessage zprava = volani(QStringLiteral("Inhibit"));
+    zprava << QCoreApplication::applicationName() << QStringLiteral("Probíhá závod");
+    auto inhibice = std::make_shared<Inhibice>();
+    inhibice_ = inhibice;
+    poOdpovedi<QDBusPendingReply<uint> >(
+        sbernice_, zprava,
+        [inhibice, sbernice = sbernice_](const QDBusPendingReply<uint>& odpoved) {
+            inhibice->ceka = false;
+            if (odpoved.isError()) {
+                inhibice->selhala = true;
+                qDebug().noquote() << "Inhibit = " + odpoved.error().message();
+                return;
+            }
+            inhibice->cookie = odpoved.value();
+            qDebug().noquote() << QStringLiteral("Inhibit = %1").arg(inhibice->cookie);
+            if (inhibice->uvolnit) {
+                uvolni(sbernice, inhibice->cookie);
+            }
+        });
     return true;
 }
 
 void SystemovaUsporaEnergie::obnov() {
-    if (!pozastaveno_) {
+    if (!inhibice_) {
         return;
     }
-    pozastaveno_ = false;
-    QDBusInterface setric(kSluzba, kCesta, kSluzba, QDBusConnection::sessionBus());
-    setric.setTimeout(kLimitVolaniMs);
-    const QDBusReply<void> odpoved = setric.call(QStringLiteral("UnInhibit"), cookie_);
-    if (!odpoved.isValid()) {
-        qDebug().noquote() << "UnInhibit = " + odpoved.error().message();
+    const std::shared_ptr<Inhibice> inhibice = std::exchange(inhibice_, nullptr);
+    if (inhibice->ceka) {
+        inhibice->uvolnit = true;
+    } else if (!inhibice->selhala) {
+        uvolni(sbernice_, inhibice->cookie);
     }
 }
 

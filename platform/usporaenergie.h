@@ -6,7 +6,8 @@ namespace vorlenta {
 class UsporaEnergie {
   public:
     virtual ~UsporaEnergie() = default;
-    // Suspends the screen saver and power-saving timeouts; false when the system refused.
+    // Suspends the screen saver and power-saving timeouts without waiting for the system; false
+    // when the system refused or cannot be asked (a later refusal is only logged).
     virtual bool pozastav() = 0;
     // Gives back what pozastav took; harmless when nothing was taken.
     virtual void obnov() = 0;

@@ -7,7 +7,10 @@ balicky=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  fonts-liberation2
 )
+# The power-saving test runs a desktop of its own on a private bus.
+balicky+=(dbus-daemon)
 
 chybi=()
 for balicek in "${balicky[@]}"; do

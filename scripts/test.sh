@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENTA_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-sanitizer_options=(-DVORLENTA_GUI=OFF -DVORLENTA_SANITIZE=ON -DVORLENTA_BENCHMARKS=OFF)
+sanitizer_options=(-DVORLENTA_WERROR=ON -DVORLENTA_GUI=OFF -DVORLENTA_SANITIZE=ON -DVORLENTA_BENCHMARKS=OFF)
 if command -v clang++ >/dev/null; then
   sanitizer_options+=(-DCMAKE_CXX_COMPILER=clang++ -DVORLENTA_FUZZ=ON)
 fi

@@ -27,6 +27,7 @@ inline constexpr const char* TITULEK_INFORMACE = "Informace";
 inline constexpr const char* TITULEK_INFORMACE_MALE = "informace";
 inline constexpr const char* TITULEK_VAROVANI = "Varování";
 
+// The odd capitals of "VOLENá KOLA" and "čAS ZáVODU" are what operators know; keep them.
 inline constexpr const char* TITULEK_OKNA =
     "..:: Základní program modelové autodráhy Vorlenta ::.. VOLENá KOLA: ";
 inline constexpr const char* TITULEK_CAS = " / čAS ZáVODU: ";

@@ -9,6 +9,7 @@ namespace vorlenta {
 
 namespace {
 
+// "celkoví" (not "celkový") is how users' results files have always read: do not correct it.
 constexpr std::array<std::string_view, 5> NADPISY = {
     "Jméno závodníka:", "Celkové pořadí:", "Ztráty na vedoucího závodníka/celkoví čas:",
     "Čas nejrychlejšího kola:", "Maximální rychlost:"};
@@ -43,6 +44,7 @@ std::string poleZtraty(const RadekTabulky& radek, double casZavodu) {
         return ztrata;
     }
     if (vitez) {
+        // "celkoví" as the results files have always read; do not correct it.
         return CasNaText(saturuj32(casZavodu)) + " (vítězný celkoví čas)";
     }
     // The time sits between "[ " and " ]"; with no room between the brackets there is none.

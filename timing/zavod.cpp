@@ -9,6 +9,7 @@
 #include "poradiprechodu.h"
 #include "prubehkola.h"
 #include "textvysledku.h"
+#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -34,14 +35,13 @@ void Zavod::vyrid(Udalost&& udalost) {
         odlozene_.emplace_back(std::forward<Udalost>(udalost));
         return;
     }
-    zaneprazdnen_ = true;
+    const Zaneprazdneni zaneprazdneni(zaneprazdnen_);
     udalost();
     while (!odlozene_.empty()) {
         const std::function<void()> dalsi = std::move(odlozene_.front());
         odlozene_.pop_front();
         dalsi();
     }
-    zaneprazdnen_ = false;
 }
 
 void Zavod::vyplnPocatecniRadky() {

@@ -5,6 +5,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "provedeniudalosti.h"
+#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -59,14 +60,13 @@ void ZaznamenavanyZavod::proved(Udalost udalost) {
         cekajici_.push_back(std::move(udalost));
         return;
     }
-    vZavode_ = true;
+    const Zaneprazdneni zaneprazdneni(vZavode_);
     provedJednu(std::move(udalost));
     while (!cekajici_.empty()) {
         Udalost dalsi = std::move(cekajici_.front());
         cekajici_.pop_front();
         provedJednu(std::move(dalsi));
     }
-    vZavode_ = false;
 }
 
 void ZaznamenavanyZavod::provedJednu(Udalost udalost) {

@@ -388,34 +388,35 @@ class TestHlavniOkno : public QObject {
         QCOMPARE(vlastnik, okno.get());
     }
 
+    // Beside the executable, else in the installed data; never from the working folder. The
+    // data path is the test's own, so an installation on this machine cannot stand in.
     void napoveda() {
+        QTemporaryDir data;
+        const QByteArray datovaCesta = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", data.path().toUtf8());
         std::unique_ptr<CHlavniOkno> okno(noveOkno());
         const QString predtim = QDir::currentPath();
         QDir::setCurrent(QDir::tempPath());
         okno->nabidka().akce(PRIKAZ_NAPOVEDA)->trigger();
+        QDir(data.path()).mkpath(QStringLiteral("vorlenta/soubory"));
+        const QString nainstalovana =
+            data.filePath(QStringLiteral("vorlenta/soubory/Napoveda.htm"));
+        QVERIFY(QFile::copy(
+            QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/soubory/Napoveda.htm"),
+            nainstalovana));
+        okno->nabidka().akce(PRIKAZ_NAPOVEDA)->trigger();
         QDir::setCurrent(predtim);
-        QCOMPARE(prohlizec_, QStringList{QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/soubory/Napoveda.htm")});
+        qputenv("XDG_DATA_DIRS", datovaCesta);
+        QCOMPARE(prohlizec_, (QStringList{QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/soubory/Napoveda.htm"),
+                                          nainstalovana}));
     }
 
-    // The engine's requests reach the window: sound, the poll timer and the title.
-    void hostZavodu() {
+    // The engine's title reaches the window through its controller.
+    void titulekZavodu() {
         std::unique_ptr<CHlavniOkno> okno(noveOkno());
-        HostZavodu& host = okno->host();
-        host.zvuk("soubory/beep.wav");
-        QCOMPARE(okno->zvuky().posledni(), QStringLiteral("soubory/beep.wav"));
-        host.spustCasovacCteni(350);
-        QVERIFY(okno->casovace().bezi(CASOVAC_CTENI));
-        QCOMPARE(okno->casovace().interval(CASOVAC_CTENI), 350);
-        host.zastavCasovacCteni();
-        QVERIFY(!okno->casovace().bezi(CASOVAC_CTENI));
-        host.nastavTitulek("Počet kol: 12");
+        emit okno->rizeni().titulekZmenen(QStringLiteral("Počet kol: 12"));
         QCOMPARE(okno->windowTitle(), QStringLiteral("Počet kol: 12"));
-        dialogy_->odpovedi.push_back(true);
-        QVERIFY(host.otazka("Pokračovat?", "Otázka", Ikona::otazka));
-        host.zprava("Hotovo.", "Informace", Ikona::informace);
-        QCOMPARE(dialogy_->zaznam, (QStringList{QStringLiteral("Otázka: Pokračovat?"),
-                                                QStringLiteral("Informace: Hotovo.")}));
     }
 };
 

@@ -4,21 +4,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <fstream>
-#include <sstream>
 
 #include "blokcteni.h"
-#include "ctenizaznamu.h"
 #include "hlaseni.h"
 #include "hlavniokno.h"
-#include "prehravani.h"
+#include "prehranizaznamu.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
 #include "skriptovanedialogy.h"
+#include "testovacicasovace.h"
 #include "ulozenehodnoty.h"
 
 using namespace vorlenta;
+using namespace vorlenta::test;
 
 namespace {
 
@@ -48,44 +47,13 @@ class DialogyZavodu : public SkriptovaneDialogy {
     }
 };
 
-std::vector<Udalost> udalostiZaznamu(const QString& cesta) {
-    std::ifstream soubor(QFile::encodeName(cesta).toStdString(), std::ios::binary);
-    CteckaZaznamu ctecka(soubor);
-    std::vector<Udalost> udalosti;
-    while (auto udalost = ctecka.dalsi()) {
-        udalosti.push_back(std::move(*udalost));
-    }
-    if (!ctecka.chyba().empty()) {
-        qWarning("%s", ctecka.chyba().c_str());
-    }
-    return udalosti;
-}
-
-qsizetype pocet(const std::vector<Udalost>& udalosti, DruhUdalosti druh) {
-    return std::count_if(udalosti.begin(), udalosti.end(),
-                         [druh](const Udalost& u) { return u.druh == druh; });
-}
-
-std::string jakoVystupPrehravace(const Tabulka& tabulka) {
-    std::ostringstream vystup;
-    vypisTabulku(tabulka, vystup);
-    return vystup.str();
-}
-
-std::string prehrajZaznam(const QString& cesta) {
-    std::ifstream soubor(QFile::encodeName(cesta).toStdString(), std::ios::binary);
-    std::ostringstream vystup;
-    std::ostringstream chyby;
-    const int kod = prehraj(VolbyPrehravace{.zaznam = cesta.toStdString()}, soubor, vystup, chyby);
-    return kod == PREHRANO ? vystup.str() : "CHYBA " + chyby.str();
-}
-
 }  // namespace
 
 class TestStartZavodu : public QObject {
     Q_OBJECT
 
     DialogyZavodu* dialogy_ = nullptr;
+    TestovaciCasovace* casovace_ = nullptr;
     std::unique_ptr<QTemporaryDir> slozka_;
     std::unique_ptr<CHlavniOkno> okno_;
 
@@ -98,6 +66,9 @@ class TestStartZavodu : public QObject {
         z.dialogy = std::move(dialogy);
         z.uspora = std::make_unique<BezUspory>();
         z.prohlizec = std::make_unique<BezProhlizece>();
+        auto casovace = std::make_unique<TestovaciCasovace>();
+        casovace_ = casovace.get();
+        z.casovace = std::move(casovace);
         z.slozkaZaznamu = slozkaZaznamu;
         okno_ = std::make_unique<CHlavniOkno>(std::move(z));
         return *okno_;
@@ -113,9 +84,11 @@ class TestStartZavodu : public QObject {
 
     const StavZavodu& stav() const { return okno_->zavod().stav(); }
 
+    bool cteniBezi() const { return okno_->rizeni().kanal().cteniBezi(); }
+
     // These tests are about the polls and the log: the lights are held back, so a crossing
     // is timed as the track unit sends it and is never asked about as a false start.
-    void bezOdpoctu() { okno_->casovace().zastav(CASOVAC_ANIMACE); }
+    void bezOdpoctu() { okno_->zastavAnimaci(); }
 
     // Drives the start sequence tick by tick, as its timers would, until the start is given;
     // a crossing already registered is asked about as a false start and answered Yes.
@@ -132,20 +105,27 @@ class TestStartZavodu : public QObject {
         }
     }
 
-    // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, and
-    // the poll that takes it is waited for.
+    // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, the poll
+    // timer ticks, and the poll that takes the block is waited for.
     bool projed(Pseudoterminal& terminal, long cas) {
         const std::string blok = test::blokCteni({{.kanal = 1, .cas = cas}}, stav().ZaznamKanalu);
-        return terminal.posli(QByteArray::fromStdString(blok)) &&
-               QTest::qWaitFor([&] { return stav().ZaznamKanalu[0].CasPruchodu == cas; }, 10000);
+        return terminal.posli(QByteArray::fromStdString(blok)) && casovace_->tikni(CASOVAC_CTENI) &&
+               QTest::qWaitFor(
+                   [&] { return stav().ZaznamKanalu[0].CasPruchodu == cas && !cteniBezi(); },
+                   10000);
     }
 
-    // The track unit falls silent and the user gives up: no poll is left running.
+    // The track unit falls silent (the next poll gets nothing within the read's real limit) and
+    // the user gives up: no poll is left running.
     bool ukonciCteni() {
         dialogy_->odpovedi.push_back(false);
-        return QTest::qWaitFor(
-            [&] { return !okno_->casovace().bezi(CASOVAC_CTENI) && !okno_->kanal().cteniBezi(); },
-            10000);
+        return casovace_->tikni(CASOVAC_CTENI) &&
+               QTest::qWaitFor(
+                   [&] {
+                       return !okno_->casovace().bezi(CASOVAC_CTENI) &&
+                              !okno_->rizeni().kanal().cteniBezi();
+                   },
+                   10000);
     }
 
     void overPrehrani() {
@@ -181,7 +161,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(okno.casovace().bezi(CASOVAC_ANIMACE));
         QCOMPARE(okno.casovace().interval(CASOVAC_ANIMACE), 10);
         bezOdpoctu();
-        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.rizeni().kanal().jeOtevreny());
 
         const QStringList zaznamy = QDir(slozkaZaznamu()).entryList(QDir::Files);
         QCOMPARE(zaznamy.size(), 1);
@@ -211,8 +191,8 @@ class TestStartZavodu : public QObject {
         QVERIFY(ukonciCteni());
         QCOMPARE(dialogy_->zaznam, QStringList{kHardwareNekomunikuje});
         const qsizetype cteni = pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni);
-        QTest::qWait(1200);
-        QVERIFY(!okno.kanal().cteniBezi());
+        QVERIFY(!casovace_->tikni(CASOVAC_CTENI));
+        QVERIFY(!okno.rizeni().kanal().cteniBezi());
         QCOMPARE(pocet(udalostiZaznamu(okno.cestaZaznamu()), DruhUdalosti::cteni), cteni);
         overPrehrani();
 
@@ -230,7 +210,7 @@ class TestStartZavodu : public QObject {
         bezOdpoctu();
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
-        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.rizeni().kanal().jeOtevreny());
         QVERIFY(projed(terminal, 21000));  // the start crossing after a restart
         QVERIFY(projed(terminal, 25000));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:000"));
@@ -271,9 +251,10 @@ class TestStartZavodu : public QObject {
         };
         dialogy_->odpovedi.push_back(true);
         terminal.reset();
+        QVERIFY(casovace_->tikni(CASOVAC_CTENI));
         QTRY_VERIFY_WITH_TIMEOUT(dialogy_->zaznam.contains(kHardwareNekomunikuje), 10000);
         QVERIFY(terminal);
-        QVERIFY(okno.kanal().jeOtevreny());
+        QVERIFY(okno.rizeni().kanal().jeOtevreny());
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QCOMPARE(terminal->atributy().c_cflag & CBAUD, tcflag_t(B19200));
         QVERIFY(projed(*terminal, 9000));

@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "ctenizaznamu.h"
 #include "nastaveni.h"
@@ -127,6 +128,17 @@ TEST_F(ZaznamenavanyZavodTest, KazdaUdalostJdeDoZavoduIDoZaznamu) {
     EXPECT_EQ(std::count(host_.volani.begin(), host_.volani.end(),
                          "otazka Hardware nekomunikuje! Přejete si pokračovat?"),
               2);
+}
+
+// Whatever escapes an event (here the host of a question that throws) must not leave the
+// engine or the log busy: the next event is taken and logged, not queued for ever.
+TEST_F(ZaznamenavanyZavodTest, VyjimkaUdalostiNenechaZavodZaneprazdneny) {
+    zavod_.nastaveni(0);
+    host_.behemOtazky = [] { throw std::runtime_error("selhani hostitele"); };
+    EXPECT_THROW(zavod_.cteni(1, "\r\n" + zaznam(1, 7, 0, 1000)), std::runtime_error);
+    zavod_.tabule(2);
+    EXPECT_TRUE(zavod_.zavod().stav().TabuleNaCeleObrazovce);
+    EXPECT_EQ(prectiZaznam(cesta_).back(), (Udalost{.druh = DruhUdalosti::tabule, .t = 2}));
 }
 
 // A clock tick and a click while the poll's question is open: the engine takes them after the

@@ -1,0 +1,192 @@
+#include "tabule.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "nastaveni.h"
+#include "obrazkytabule.h"
+#include "stavzavodu.h"
+
+namespace vorlenta {
+namespace {
+
+QRect naQRect(const Obdelnik& o) {
+    return QRect(o.L, o.T, o.sirka(), o.vyska());
+}
+
+}  // namespace
+
+Tabule::Tabule(const StavZavodu& stav, const Nastaveni& nastaveni, OdeslaniAkce akce,
+               QWidget* rodic)
+    : QWidget(rodic), stav_(stav), nastaveni_(nastaveni), akce_(std::move(akce)) {
+    // The paint covers every pixel it is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+int Tabule::pocetZavodniku() const {
+    int n = 0;
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        n += nastaveni_.jmeno(r).empty() ? 0 : 1;
+    }
+    return n;
+}
+
+RozlozeniTabule Tabule::rozlozeni() const {
+    return RozlozeniTabule(width(), height(), pocetZavodniku(), nastaveni_[USPORADANI_ZAVODNIKU]);
+}
+
+void Tabule::zobraz(bool zobrazit) {
+    if (!zobrazit) {
+        hide();
+        return;
+    }
+    if (!prvkyVytvoreny_) {
+        vytvorTlacitka();
+    }
+    show();
+    if (parentWidget() != nullptr) {
+        raise();  // above the start-up picture
+    }
+    update();
+}
+
+void Tabule::vytvorTlacitka() {
+    const RozlozeniTabule roz = rozlozeni();
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        if (stav_.TabulkaVysledku[static_cast<std::size_t>(r)][SLOUPEC_JMENO] == BEZ_ZAVODNIKA) {
+            continue;
+        }
+        prvkyVytvoreny_ = true;
+        for (int k = 0; k < 2; ++k) {
+            auto& tlacitko = tlacitka_[static_cast<std::size_t>(2 * r + k)];
+            if (tlacitko) {
+                continue;
+            }
+            const int id = PRVNI_AKCE + 2 * r + k;
+            tlacitko = new QPushButton(this);
+            tlacitko->setObjectName(QStringLiteral("akce%1").arg(id));
+            tlacitko->setIcon(QIcon(ObrazkyTabule::bitmapa(132 + k)));
+            tlacitko->setIconSize(QSize(30, 30));
+            tlacitko->setFocusPolicy(Qt::NoFocus);
+            tlacitko->setGeometry(naQRect(roz.tlacitko(r, k)));
+            connect(tlacitko, &QPushButton::clicked, this, [this, id] { akce_(id); });
+            tlacitko->show();
+        }
+    }
+}
+
+// A new size lays the board out anew; the buttons go with their cells.
+void Tabule::umistiTlacitka() {
+    const RozlozeniTabule roz = rozlozeni();
+    for (int i = 0; i < 2 * POCET_ZAVODNIKU; ++i) {
+        if (tlacitka_[static_cast<std::size_t>(i)]) {
+            tlacitka_[static_cast<std::size_t>(i)]->setGeometry(
+                naQRect(roz.tlacitko(i / 2, i % 2)));
+        }
+    }
+}
+
+void Tabule::resizeEvent(QResizeEvent* udalost) {
+    QWidget::resizeEvent(udalost);
+    umistiTlacitka();
+}
+
+QPushButton* Tabule::tlacitko(int idPrikazu) const {
+    const int i = idPrikazu - PRVNI_AKCE;
+    if (i < 0 || i >= 2 * POCET_ZAVODNIKU) {
+        return nullptr;
+    }
+    return tlacitka_[static_cast<std::size_t>(i)];
+}
+
+void Tabule::novyZavod() {
+    loga_.novyZavod();
+    cekajiciRadky_.clear();
+    prvkyVytvoreny_ = false;
+    chybaOhlasena_ = false;
+}
+
+void Tabule::radekZmenen(int radek) {
+    if (radek >= 0 && radek < POCET_ZAVODNIKU) {
+        cekajiciRadky_.insert(radek);
+    }
+}
+
+QRegion Tabule::oblastRadku(int radek) const {
+    const RozlozeniTabule roz = rozlozeni();
+    QRegion oblast;
+    if (roz.radekZobrazen(radek)) {
+        Obdelnik radekCely = roz.bunka(0, radek);
+        radekCely.R = roz.sirka();
+        oblast += naQRect(radekCely);
+    }
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        if (r == radek || !roz.radekZobrazen(r)) {
+            continue;
+        }
+        const auto& radekTabulky = stav_.TabulkaVysledku[static_cast<std::size_t>(r)];
+        const auto& vykresleno = vykreslene_[static_cast<std::size_t>(r)];
+        if (radekTabulky[SLOUPEC_PORADI] != vykresleno[0]) {
+            oblast += naQRect(roz.bunka(SLOUPEC_TABULE_PORADI, r));
+        }
+        if (radekTabulky[SLOUPEC_ZTRATA] != vykresleno[1]) {
+            oblast += naQRect(roz.bunka(SLOUPEC_TABULE_ZTRATA, r));
+        }
+    }
+    return oblast;
+}
+
+QRegion Tabule::oblastJmen() const {
+    const RozlozeniTabule roz = rozlozeni();
+    QRegion oblast;
+    for (int r = 0; r < roz.pocetRadku(); ++r) {
+        if (roz.radekZobrazen(r)) {
+            oblast += naQRect(roz.bunka(SLOUPEC_TABULE_JMENO, r));
+        }
+    }
+    return oblast;
+}
+
+void Tabule::tikLoga() {
+    const RozlozeniTabule roz = rozlozeni();
+    std::array<Obdelnik, 8> bunky{};
+    for (int r = 0; r < 8; ++r) {
+        // A row that is not on the board has no cell, and no logo fits into it.
+        if (roz.radekZobrazen(r)) {
+            bunky[static_cast<std::size_t>(r)] = roz.bunka(SLOUPEC_TABULE_JMENO, r);
+        }
+    }
+    loga_.tik(nastaveni_, bunky);
+    update(oblastJmen());
+}
+
+void Tabule::tikRadku() {
+    if (cekajiciRadky_.empty()) {
+        return;
+    }
+    QRegion oblast;
+    for (const int r : cekajiciRadky_) {
+        oblast += oblastRadku(r);
+    }
+    cekajiciRadky_.clear();
+    update(oblast);
+}
+
+void Tabule::paintEvent(QPaintEvent* udalost) {
+    QPainter p(this);
+    const RozlozeniTabule roz = rozlozeni();
+    const BarvySchematu barvy(nastaveni_[BAREVNE_SCHEMA]);
+    KresleniTabule kresleni(p, roz, barvy, stav_.TabulkaVysledku, loga_, velikost_, vykreslene_);
+    kresleni.kresli(udalost->region());
+    if (kresleni.textSeNevesel() && !chybaOhlasena_) {
+        chybaOhlasena_ = true;
+        // A message box inside a paint would run a nested event loop and paint again.
+        QMetaObject::invokeMethod(
+            this, [this] { emit chybaVypisu(QString::fromUtf8(CHYBA_VYPISU)); },
+            Qt::QueuedConnection);
+    }
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRegion>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <set>
+
+#include "kreslenitabule.h"
+#include "logatabule.h"
+#include "rozlozenitabule.h"
+#include "velikostpisma.h"
+
+namespace vorlenta {
+
+class Nastaveni;
+struct StavZavodu;
+
+// The race view: the scoreboard painted from the results table, with the racers' action
+// buttons. It only reads the race; a click of an action button is handed to the function given
+// at construction, which sends it into the race like every other input.
+//
+// Repaints are Qt update regions: a lap repaints its racer's row (and the position and gap
+// cells of other rows whose text changed), the logo tick the name column, anything else the
+// whole board. The backing store shows each paint complete, so nothing flickers.
+class Tabule : public QWidget {
+    Q_OBJECT
+  public:
+    using OdeslaniAkce = std::function<void(int idPrikazu)>;
+
+    static constexpr const char* CHYBA_VYPISU =
+        "Nastala chyba při výpisu dat. Pokuste se změnit rozlišení, nebo např. jména závodníků.";
+
+    Tabule(const StavZavodu& stav, const Nastaveni& nastaveni, OdeslaniAkce akce,
+           QWidget* rodic = nullptr);
+
+    // The race view begins (true) or ends (false). At the first board of a race the action
+    // buttons of the rows with a racer are made; buttons from an earlier race stay where they are.
+    void zobraz(bool zobrazit);
+    // The logo tick (window timer 3, every second).
+    void tikLoga();
+    // The row tick (window timer 5, every 10 ms): the rows handed over since the last tick are
+    // repainted.
+    void tikRadku();
+    // A race restart: logos are checked again, the error message may show again, the buttons
+    // of rows that gain a racer are made at the next board.
+    void novyZavod();
+
+    RozlozeniTabule rozlozeni() const;
+    const LogaTabule& loga() const { return loga_; }
+    // The action button of a command id 3100..3115, or null when it has not been made.
+    QPushButton* tlacitko(int idPrikazu) const;
+    // What a repaint of a row covers: the row, and the position and gap cells of other rows
+    // whose text is not the one painted last.
+    QRegion oblastRadku(int radek) const;
+    QRegion oblastJmen() const;
+
+  public slots:
+    // The engine processed a row: it is repainted at the next row tick.
+    void radekZmenen(int radek);
+
+  signals:
+    // A text fitted at no size; once per race, outside the paint, for a message box.
+    void chybaVypisu(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
+
+  private:
+    int pocetZavodniku() const;
+    void vytvorTlacitka();
+    void umistiTlacitka();
+
+    const StavZavodu& stav_;
+    const Nastaveni& nastaveni_;
+    OdeslaniAkce akce_;
+    LogaTabule loga_;
+    VelikostPisma velikost_;
+    VykresleneHodnoty vykreslene_;
+    std::array<QPointer<QPushButton>, 2 * POCET_ZAVODNIKU> tlacitka_;
+    std::set<int> cekajiciRadky_;
+    bool prvkyVytvoreny_ = false;
+    bool chybaOhlasena_ = false;
+};
+
+}  // namespace vorlenta

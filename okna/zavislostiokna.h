@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "casovace.h"
+#include "dialogy.h"
+#include "generatorzpozdeni.h"
+#include "hodiny.h"
+#include "prohlizec.h"
+#include "usporaenergie.h"
+
+// What the main window uses of the desktop and of time; an empty member gets the real one,
+// tests put in their own.
+struct ZavislostiOkna {
+    std::unique_ptr<vorlenta::Dialogy> dialogy;
+    std::unique_ptr<vorlenta::UsporaEnergie> uspora;
+    std::unique_ptr<vorlenta::Prohlizec> prohlizec;
+    std::unique_ptr<vorlenta::Casovace> casovace;  // the numbered timers 1..8
+    std::unique_ptr<vorlenta::Hodiny> hodiny;      // the clock every race event carries
+    QString slozkaZaznamu;                         // where race logs are created
+    std::unique_ptr<GeneratorZpozdeni> zpozdeni;   // the delay before the lights go out
+};

@@ -1,0 +1,37 @@
+#include "hostrizeni.h"
+
+#include "casovace.h"
+#include "dialogy.h"
+#include "prehravaczvuku.h"
+#include "prikazy.h"
+
+namespace vorlenta {
+
+HostRizeni::HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace, QObject* rodic)
+    : QObject(rodic), dialogy_(dialogy), zvuky_(zvuky), casovace_(casovace) {}
+
+void HostRizeni::zprava(const std::string& text, const std::string& titulek, Ikona ikona) {
+    dialogy_.zprava(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
+}
+
+bool HostRizeni::otazka(const std::string& text, const std::string& titulek, Ikona ikona) {
+    return dialogy_.otazka(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
+}
+
+void HostRizeni::zvuk(const std::string& cesta) {
+    zvuky_.prehraj(QString::fromStdString(cesta));
+}
+
+void HostRizeni::spustCasovacCteni(std::int32_t intervalMs) {
+    casovace_.spust(CASOVAC_CTENI, intervalMs);
+}
+
+void HostRizeni::zastavCasovacCteni() {
+    casovace_.zastav(CASOVAC_CTENI);
+}
+
+void HostRizeni::nastavTitulek(const std::string& titulek) {
+    emit titulekZmenen(QString::fromStdString(titulek));
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,155 @@
+#include "rizenizavodu.h"
+
+#include <QDateTime>
+#include <QScopeGuard>
+
+#include "casovace.h"
+#include "hodiny.h"
+#include "prikazy.h"
+
+namespace vorlenta {
+
+RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, PrehravacZvuku& zvuky,
+                           Casovace& casovace, const Hodiny& hodiny, const QString& slozkaZaznamu,
+                           QObject* rodic)
+    : QObject(rodic),
+      nastaveni_(nastaveni),
+      casovace_(casovace),
+      hodiny_(hodiny),
+      host_(dialogy, zvuky, casovace),
+      souborZaznamu_(dialogy, slozkaZaznamu),
+      zavod_(host_, nastaveni, souborZaznamu_.zapisovac()),
+      kanal_(dialogy) {
+    connect(&host_, &HostRizeni::titulekZmenen, this, &RizeniZavodu::titulekZmenen);
+    casovace_.obsluhuj(CASOVAC_CTENI, [this] { OnCteni(); });
+    casovace_.obsluhuj(CASOVAC_HODIN, [this] { this->hodiny(); });
+    // The race clock ticks for the whole run; the engine ignores it until the race time runs.
+    casovace_.spust(CASOVAC_HODIN, INTERVAL_HODIN);
+}
+
+RizeniZavodu::~RizeniZavodu() {
+    casovace_.obsluhuj(CASOVAC_CTENI, {});
+    casovace_.obsluhuj(CASOVAC_HODIN, {});
+    konec();
+}
+
+void RizeniZavodu::vyplnPocatecniRadky() {
+    if (!souborZaznamu_.zahajen()) {
+        zavod_.zavod().vyplnPocatecniRadky();
+    }
+}
+
+void RizeniZavodu::zapisNastaveni(std::int64_t t) {
+    zavod_.nastaveni(t);
+    zapsaneNastaveni_ = nastaveni_;
+}
+
+// Every input of the engine comes this way, so the log holds it. Settings changed since the
+// log last took them (a dialog used while the race runs) go into the log first, so that a
+// replay computes with the values the engine had. Rows go out to the views once the outermost
+// input is done, never from inside an event a modal box interrupted.
+template <typename Udalost>
+void RizeniZavodu::predej(Udalost&& udalost) {
+    const std::int64_t t = hodiny_.ted();
+    {
+        ++hloubka_;
+        const auto hotovo = qScopeGuard([this] { --hloubka_; });
+        if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
+            zapisNastaveni(t);
+        }
+        udalost(t);
+    }
+    souborZaznamu_.ohlasSelhani();
+    if (hloubka_ == 0) {
+        predejRadky();
+    }
+}
+
+// The engine queues the rows it processed for the scoreboard; each goes out as one signal.
+void RizeniZavodu::predejRadky() {
+    StavZavodu& stav = zavod_.zavod().stav();
+    while (stav.ZvyraznenyZavodnik != -1) {
+        const int radek = stav.ZvyraznenyZavodnik;
+        stav.radekVykreslen();
+        emit radekZmenen(radek);
+    }
+}
+
+bool RizeniZavodu::zahaj() {
+    // The port's parameters are built afresh from the settings in force at every open.
+    if (!kanal_.OtevriSeriovyPort(nastaveni_)) {
+        return false;
+    }
+    souborZaznamu_.zahaj(QDateTime::currentDateTime());
+    zapisNastaveni(hodiny_.ted());
+    souborZaznamu_.ohlasSelhani();
+    casovace_.spust(CASOVAC_CTENI, stav().IntervalCteni);
+    return true;
+}
+
+void RizeniZavodu::restart() {
+    casovace_.zastav(CASOVAC_CTENI);
+    // A poll still waiting for the old port must not reach the race just reset.
+    ++spusteniCteni_;
+    predej([this](std::int64_t t) { zavod_.restart(t); });
+    kanal_.zavri();
+}
+
+void RizeniZavodu::start() {
+    predej([this](std::int64_t t) { zavod_.start(t); });
+}
+
+void RizeniZavodu::tabule() {
+    predej([this](std::int64_t t) { zavod_.tabule(t); });
+}
+
+void RizeniZavodu::ulityStart(int kanal) {
+    predej([this, kanal](std::int64_t t) { zavod_.ulityStart(t, kanal); });
+}
+
+void RizeniZavodu::akce(int id) {
+    predej([this, id](std::int64_t t) { zavod_.akce(t, id); });
+}
+
+void RizeniZavodu::hodiny() {
+    predej([this](std::int64_t t) { zavod_.hodiny(t); });
+}
+
+void RizeniZavodu::konec() {
+    if (!konecZapsan_) {
+        konecZapsan_ = true;
+        zavod_.konec(hodiny_.ted());
+    }
+}
+
+void RizeniZavodu::oznacZahajeni() {
+    zavod_.zavod().stav().ZavodZahajen = true;
+}
+
+// One block of the track unit for the engine. When the device was lost and the user chose to
+// go on, the port is opened again before the next poll, so that the race survives a cable
+// pulled out and put back.
+void RizeniZavodu::OnCteni() {
+    kanal_.zacniCteni([this, spusteni = spusteniCteni_](const QByteArray& blok) {
+        if (spusteni != spusteniCteni_) {
+            return;
+        }
+        predej([this, &blok](std::int64_t t) {
+            zavod_.cteni(t,
+                         std::string_view(blok.constData(), static_cast<std::size_t>(blok.size())));
+        });
+        poCteni(spusteni);
+    });
+}
+
+// The poll timer stopped by the engine itself means the user gave the silent unit up; one
+// stopped by a restart during the question does not.
+void RizeniZavodu::poCteni(quint64 spusteni) {
+    if (casovace_.bezi(CASOVAC_CTENI)) {
+        kanal_.obnovPoVypadku();
+    } else if (spusteni == spusteniCteni_) {
+        emit cteniUkonceno();
+    }
+}
+
+}  // namespace vorlenta

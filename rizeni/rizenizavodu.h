@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "hostrizeni.h"
+#include "nastaveni.h"
+#include "seriovykanal.h"
+#include "souborzaznamu.h"
+#include "zaznamenavanyzavod.h"
+
+namespace vorlenta {
+
+class Casovace;
+class Dialogy;
+class Hodiny;
+class PrehravacZvuku;
+
+// The race as the program runs it: the engine with its race log, the log file, the line to the
+// track unit with its poll (timer 6) and the race clock (timer 7). Every input below goes
+// through the race log and carries the time of the program's clock; the race state is given
+// out read-only, so no window and no test can change a race in a way a replay would not.
+//
+// The engine's messages and questions are modal and go through the program's dialogs, which
+// are also the parent of every box; what views need to redraw comes as signals.
+class RizeniZavodu : public QObject {
+    Q_OBJECT
+  public:
+    // The settings stay the caller's (the main window's); the engine reads them at every event.
+    // slozkaZaznamu empty: the folder of race logs of this user.
+    RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, PrehravacZvuku& zvuky,
+                 Casovace& casovace, const Hodiny& hodiny, const QString& slozkaZaznamu,
+                 QObject* rodic = nullptr);
+    // Writes "konec" if it was not written yet.
+    ~RizeniZavodu() override;
+    RizeniZavodu(const RizeniZavodu&) = delete;
+    RizeniZavodu& operator=(const RizeniZavodu&) = delete;
+
+    // The start-up rows with the names of the settings in force. Not an event (a log begins
+    // with the settings of a start), so it does nothing once a race log was begun.
+    void vyplnPocatecniRadky();
+
+    // Start after the configuration check: opens the port from the settings in force (false,
+    // with its box shown, when it cannot), begins the race log at the first start, logs the
+    // settings and starts the poll.
+    bool zahaj();
+    // The engine's part of a restart: no more polls of the old port, the reset through the log,
+    // the port closed.
+    void restart();
+    // The countdown window is gone: the start is given.
+    void start();
+    // The scoreboard reached full screen.
+    void tabule();
+    // The false-start question of channel 1..8 was answered Yes.
+    void ulityStart(int kanal);
+    // A click of action button 3100..3115.
+    void akce(int id);
+    // A tick of the race clock; timer 7 calls it.
+    void hodiny();
+    // The program ends: "konec" closes the log, once.
+    void konec();
+    // The start sequence has begun: Start works as Restart from now on. The engine never reads
+    // this flag and the log has no event for it; a restart clears it.
+    void oznacZahajeni();
+
+    const Zavod& zavod() const { return zavod_.zavod(); }
+    const StavZavodu& stav() const { return zavod_.zavod().stav(); }
+    const SeriovyKanal& kanal() const { return kanal_; }
+    // The race log of this run; empty before the first start or when it could not be created.
+    const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
+
+  signals:
+    // A row of the table was processed and shows new values (once per processed row).
+    void radekZmenen(int radek);
+    // The engine's window title: the chosen laps, then with the race clock.
+    void titulekZmenen(const QString& titulek);
+    // The track unit fell silent and the user chose not to go on: no more polls until the next
+    // start.
+    void cteniUkonceno();
+
+  private:
+    template <typename Udalost>
+    void predej(Udalost&& udalost);
+    void zapisNastaveni(std::int64_t t);
+    void predejRadky();
+    void OnCteni();
+    void poCteni(quint64 spusteni);
+
+    const Nastaveni& nastaveni_;
+    Casovace& casovace_;
+    const Hodiny& hodiny_;
+    HostRizeni host_;
+    SouborZaznamu souborZaznamu_;
+    ZaznamenavanyZavod zavod_;
+    SeriovyKanal kanal_;
+    Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
+    quint64 spusteniCteni_ = 0;   // counts the restarts that drop a waiting poll
+    int hloubka_ = 0;             // inputs in progress; rows go out when the outermost ends
+    bool konecZapsan_ = false;
+};
+
+}  // namespace vorlenta

@@ -1,0 +1,325 @@
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QDBusConnection>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "celysoubor.h"
+#include "odpovedizprostredi.h"
+#include "prehravaczvuku.h"
+#include "prostreditestu.h"
+#include "qtcasovace.h"
+#include "qtdialogy.h"
+#include "systemovausporaenergie.h"
+#include "ulozenehodnoty.h"
+
+using namespace vorlenta;
+
+namespace {
+
+// Waits for the modal box, notes what it shows and clicks the button with the given text.
+struct Odpoved {
+    QString titulek;
+    QString text;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QStringList tlacitka;
+    bool modalni = false;
+    QWidget* vlastnik = nullptr;
+
+    void klikniPozdeji(const QString& tlacitko) {
+        QTimer::singleShot(0, [this, tlacitko] { klikni(tlacitko); });
+    }
+
+    void klikni(const QString& tlacitko) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(10, [this, tlacitko] { klikni(tlacitko); });
+            return;
+        }
+        titulek = box->windowTitle();
+        text = box->text();
+        ikona = box->icon();
+        modalni = box->isModal();
+        vlastnik = box->parentWidget();
+        for (QAbstractButton* b : box->buttons()) {
+            tlacitka << b->text().remove(QLatin1Char('&'));
+        }
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == tlacitko) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    }
+};
+
+}  // namespace
+
+// The desktop's screen saver as a test plays it: each inhibition gets the next cookie.
+class Setric : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+  public:
+    QStringList volani;
+
+  public slots:
+    uint Inhibit(const QString& aplikace, const QString& duvod) {
+        volani << QStringLiteral("Inhibit %1: %2").arg(aplikace, duvod);
+        return ++cookie_;
+    }
+    void UnInhibit(uint cookie) { volani << QStringLiteral("UnInhibit %1").arg(cookie); }
+
+  private:
+    uint cookie_ = 0;
+};
+
+class TestPlatforma : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The unattended-run hook is off unless its variable says "ano" or "ne".
+    void odpovediZProstredi() {
+        qunsetenv(OdpovediZProstredi::PROMENNA);
+        QVERIFY(!OdpovediZProstredi::zProstredi());
+        qputenv(OdpovediZProstredi::PROMENNA, "mozna");
+        QVERIFY(!OdpovediZProstredi::zProstredi());
+        for (const bool odpoved : {true, false}) {
+            qputenv(OdpovediZProstredi::PROMENNA, odpoved ? "ano" : "ne");
+            const auto dialogy = OdpovediZProstredi::zProstredi();
+            QVERIFY(dialogy);
+            QCOMPARE(
+                dialogy->otazka(QStringLiteral("Otázka?"), QStringLiteral("Otázka"), Ikona::otazka),
+                odpoved);
+            dialogy->zprava(QStringLiteral("Zpráva"), QStringLiteral("Chyba"), Ikona::chyba);
+            QVERIFY(dialogy->otevritSoubor(QStringLiteral("INI (*.ini)|*.ini|")).isEmpty());
+            QVERIFY(dialogy->ulozitSoubor(QStringLiteral("INI (*.ini)|*.ini|")).isEmpty());
+            QDialog dialog;
+            QCOMPARE(dialogy->spustDialog(dialog), int(QDialog::Rejected));
+            QVERIFY(!dialog.isVisible());
+        }
+        qunsetenv(OdpovediZProstredi::PROMENNA);
+    }
+
+    void filtrSouboru_data() {
+        QTest::addColumn<QString>("filtr");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("ini") << "Konfigurační soubory (*.ini)|*.ini|"
+                             << "Konfigurační soubory (*.ini)";
+        QTest::newRow("bez vzoru v popisu") << "Výsledky|*.csv|"
+                                            << "Výsledky (*.csv)";
+        QTest::newRow("dva") << "Obrázky (*.bmp)|*.bmp;*.dib|Vše|*.*|"
+                             << "Obrázky (*.bmp *.dib);;Vše (*.*)";
+    }
+    void filtrSouboru() {
+        QFETCH(QString, filtr);
+        QFETCH(QString, qt);
+        QCOMPARE(QtDialogy::filtrQt(filtr), qt);
+    }
+
+    void otazkaCesky_data() {
+        QTest::addColumn<QString>("tlacitko");
+        QTest::addColumn<bool>("vysledek");
+        QTest::newRow("Ano") << "Ano" << true;
+        QTest::newRow("Ne") << "Ne" << false;
+    }
+    void otazkaCesky() {
+        QFETCH(QString, tlacitko);
+        QFETCH(bool, vysledek);
+        QWidget okno;
+        QtDialogy dialogy(&okno);
+        Odpoved odpoved;
+        odpoved.klikniPozdeji(tlacitko);
+        QCOMPARE(dialogy.otazka(QStringLiteral("Hardware nekomunikuje! Přejete si pokračovat?"),
+                                QStringLiteral("Chyba"), Ikona::varovani),
+                 vysledek);
+        QCOMPARE(odpoved.titulek, QStringLiteral("Chyba"));
+        QCOMPARE(odpoved.text, QStringLiteral("Hardware nekomunikuje! Přejete si pokračovat?"));
+        QCOMPARE(odpoved.ikona, QMessageBox::Warning);
+        QCOMPARE(odpoved.tlacitka.size(), 2);
+        QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ano")));
+        QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ne")));
+        QVERIFY(odpoved.modalni);
+        QCOMPARE(odpoved.vlastnik, &okno);
+    }
+
+    void zprava() {
+        QWidget okno;
+        QtDialogy dialogy(&okno);
+        Odpoved odpoved;
+        odpoved.klikniPozdeji(QStringLiteral("OK"));
+        dialogy.zprava(QStringLiteral("Komunikační port nelze otevřít!"), QStringLiteral("Chyba"),
+                       Ikona::chyba);
+        QCOMPARE(odpoved.ikona, QMessageBox::Critical);
+        QCOMPARE(odpoved.tlacitka.size(), 1);
+    }
+
+    void zvukChybiNeboJeVadny() {
+        QTemporaryDir slozka;
+        int pipnuti = 0;
+        PrehravacZvuku prehravac([&] { ++pipnuti; });
+        prehravac.prehraj(slozka.filePath(QStringLiteral("neni.wav")));
+        QCOMPARE(pipnuti, 1);
+        QFile vadny(slozka.filePath(QStringLiteral("vadny.wav")));
+        QVERIFY(vadny.open(QIODevice::WriteOnly));
+        vadny.write("toto neni zvuk");
+        vadny.close();
+        prehravac.prehraj(vadny.fileName());
+        QTRY_COMPARE(pipnuti, 2);
+        QCOMPARE(prehravac.posledni(), vadny.fileName());
+        QCOMPARE(prehravac.pocetPozadavku(), 2);
+    }
+
+    // Sounds come by paths relative to the working folder; the newest cuts the one playing.
+    void novyZvukPreruseStary() {
+        const QString predtim = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources")));
+        int pipnuti = 0;
+        PrehravacZvuku prehravac([&] { ++pipnuti; });
+        prehravac.prehraj(QStringLiteral("soubory/count1.wav"));
+        prehravac.prehraj(QStringLiteral("soubory/start.wav"));
+        QDir::setCurrent(predtim);
+        QTRY_COMPARE(prehravac.findChildren<QSoundEffect*>().size(), 1);
+        const QSoundEffect* hraje = prehravac.findChildren<QSoundEffect*>().constFirst();
+        QVERIFY(hraje->source().toLocalFile().endsWith(QStringLiteral("soubory/start.wav")));
+        QCOMPARE(prehravac.posledni(), QStringLiteral("soubory/start.wav"));
+        QCOMPARE(pipnuti, 0);
+    }
+
+    void ulozenaCesta() {
+        UlozeneHodnoty hodnoty;
+        hodnoty.smazCestuIniSouboru();
+        QCOMPARE(hodnoty.cestaIniSouboru(), QString());
+        hodnoty.ulozCestuIniSouboru(QStringLiteral("/tmp/závod.ini"));
+        QCOMPARE(UlozeneHodnoty().cestaIniSouboru(), QStringLiteral("/tmp/závod.ini"));
+        const QSettings ulozene(QStringLiteral("Tamerix"), QStringLiteral("test_platforma"));
+        QCOMPARE(ulozene.value(QStringLiteral("Setting/iniFilePath")).toString(),
+                 QStringLiteral("/tmp/závod.ini"));
+        QVERIFY(ulozene.fileName().contains(QStringLiteral("qttest")));
+        hodnoty.smazCestuIniSouboru();
+        QCOMPARE(hodnoty.cestaIniSouboru(), QString());
+    }
+
+    // With no desktop to ask, power saving reports the failure and the program goes on.
+    void usporaBezPlochy() {
+        static QStringList hlaseni;
+        hlaseni.clear();
+        const QtMessageHandler puvodni = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& zprava) { hlaseni << zprava; });
+        {
+            SystemovaUsporaEnergie uspora;
+            QVERIFY(!uspora.pozastav());
+            uspora.obnov();
+        }
+        qInstallMessageHandler(puvodni);
+        QCOMPARE(hlaseni.size(), 1);
+        QVERIFY(hlaseni.constFirst().startsWith(QStringLiteral("Inhibit = ")));
+    }
+
+    // A desktop of our own on a private bus, answering only when the event loop runs: the
+    // inhibition is asked for without waiting, a release asked for before the cookie came is
+    // sent once it comes, and the object's end gives back what it holds.
+    void usporaNaSbernici() {
+        QProcess sbernice;
+        sbernice.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address")});
+        if (!sbernice.waitForStarted()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        QVERIFY(sbernice.waitForReadyRead(5000));
+        const QString adresa = QString::fromLocal8Bit(sbernice.readLine()).trimmed();
+        QDBusConnection plocha = QDBusConnection::connectToBus(adresa, QStringLiteral("plocha"));
+        QVERIFY(plocha.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        Setric setric;
+        QVERIFY(plocha.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &setric,
+                                      QDBusConnection::ExportAllSlots));
+        const QDBusConnection program =
+            QDBusConnection::connectToBus(adresa, QStringLiteral("program"));
+        {
+            SystemovaUsporaEnergie uspora(program);
+            QVERIFY(uspora.pozastav());
+            QVERIFY(setric.volani.isEmpty());
+            uspora.obnov();
+            QTRY_COMPARE(setric.volani,
+                         (QStringList{QStringLiteral("Inhibit test_platforma: Probíhá závod"),
+                                      QStringLiteral("UnInhibit 1")}));
+            QVERIFY(uspora.pozastav());
+            QVERIFY(uspora.pozastav());
+            QTRY_COMPARE(setric.volani.size(), 3);
+            QTest::qWait(50);  // the cookie usually arrives; a release waits for it if not
+        }
+        QTRY_COMPARE(setric.volani.size(), 4);
+        QCOMPARE(setric.volani.last(), QStringLiteral("UnInhibit 2"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("plocha"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        sbernice.kill();
+        sbernice.waitForFinished();
+    }
+
+    // A settings file is replaced by a new one, never rewritten in place: a second name of the
+    // old file still reads the old text. A write that cannot happen says why on stderr.
+    void celySoubor() {
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("zavod.ini"));
+        const QString odkaz = slozka.filePath(QStringLiteral("odkaz.ini"));
+        QVERIFY(zapisCelySoubor(cesta, "stary"));
+        QVERIFY(::link(QFile::encodeName(cesta).constData(),
+                       QFile::encodeName(odkaz).constData()) == 0);
+        QVERIFY(zapisCelySoubor(cesta, "novy"));
+        const auto obsah = [](const QString& soubor) {
+            QFile f(soubor);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("CHYBI");
+        };
+        QCOMPARE(obsah(cesta), QByteArray("novy"));
+        QCOMPARE(obsah(odkaz), QByteArray("stary"));
+
+        static QStringList hlaseni;
+        hlaseni.clear();
+        const QtMessageHandler puvodni = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& zprava) { hlaseni << zprava; });
+        const bool zapsano =
+            zapisCelySoubor(slozka.filePath(QStringLiteral("neni/zavod.ini")), "novy");
+        qInstallMessageHandler(puvodni);
+        QVERIFY(!zapsano);
+        QCOMPARE(hlaseni.size(), 1);
+        QVERIFY(hlaseni.constFirst().contains(QStringLiteral("neni/zavod.ini")));
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("odkaz.ini"), QStringLiteral("zavod.ini")}));
+    }
+
+    // Real timers tick their own handler only; ids outside 1..8 do nothing.
+    void casovace() {
+        QList<int> tiky;
+        QtCasovace casovace;
+        for (int id = 1; id <= 9; ++id) {
+            casovace.obsluhuj(id, [&tiky, id] { tiky << id; });
+        }
+        casovace.spust(3, 5);
+        casovace.spust(9, 5);
+        QVERIFY(casovace.bezi(3));
+        QVERIFY(!casovace.bezi(9));
+        QCOMPARE(casovace.interval(3), 5);
+        QTRY_VERIFY(tiky.size() >= 2);
+        casovace.zastav(3);
+        QVERIFY(!casovace.bezi(3));
+        QVERIFY(std::all_of(tiky.begin(), tiky.end(), [](int id) { return id == 3; }));
+        casovace.spust(3, 1000);
+        QCOMPARE(casovace.interval(3), 1000);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QStandardPaths::setTestModeEnabled(true);
+    // No desktop session: power saving must fail cleanly instead of touching a real one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/neexistuje/bus");
+    CAplikace aplikace(argc, argv);
+    TestPlatforma test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_platforma.moc"

@@ -1,0 +1,206 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <type_traits>
+
+#include "blokcteni.h"
+#include "hlaseni.h"
+#include "hostrizeni.h"
+#include "nastaveni.h"
+#include "prehranizaznamu.h"
+#include "prehravaczvuku.h"
+#include "prikazy.h"
+#include "pseudoterminal.h"
+#include "rizenizavodu.h"
+#include "skriptovanedialogy.h"
+#include "testovacicasovace.h"
+#include "testovacihodiny.h"
+
+using namespace vorlenta;
+using namespace vorlenta::test;
+
+// Whoever holds the controller reads the race and cannot write it: the only way to change a
+// race is an input, and every input is logged.
+static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().stav()), const StavZavodu&>);
+static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().zavod()), const Zavod&>);
+static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().kanal()), const SeriovyKanal&>);
+
+namespace {
+
+// A controller on factory settings with the given port, timers that tick on demand and a clock
+// the test sets.
+struct Prostredi {
+    explicit Prostredi(const QString& port) {
+        nastaveni.nastavTovarni();
+        nastaveni[KOMUNIKACNI_PORT] = port.toStdString();
+    }
+
+    QTemporaryDir slozka;
+    Nastaveni nastaveni;
+    SkriptovaneDialogy dialogy;
+    PrehravacZvuku zvuky{[] {}};
+    TestovaciCasovace casovace;
+    TestovaciHodiny hodiny;
+    RizeniZavodu rizeni{nastaveni, dialogy, zvuky, casovace, hodiny, slozka.path()};
+
+    // Channel `kanal` crosses at `cas` on the unit's clock, `t` on the program's: the block is
+    // sent, the poll timer ticks once, and the poll is waited for.
+    bool projed(Pseudoterminal& terminal, std::int64_t t, long cas, int kanal = 1) {
+        hodiny.nastav(t);
+        const std::string blok =
+            blokCteni({{.kanal = kanal, .cas = cas}}, rizeni.stav().ZaznamKanalu);
+        return terminal.posli(QByteArray::fromStdString(blok)) && casovace.tikni(CASOVAC_CTENI) &&
+               QTest::qWaitFor([&] { return !rizeni.kanal().cteniBezi(); }, 5000) &&
+               rizeni.stav().ZaznamKanalu[static_cast<std::size_t>(kanal - 1)].CasPruchodu == cas;
+    }
+
+    // The clock timer's tick at program time t, and the title it gave.
+    QString tik(QSignalSpy& titulky, std::int64_t t) {
+        hodiny.nastav(t);
+        if (!casovace.tikni(CASOVAC_HODIN) || titulky.isEmpty()) {
+            return QStringLiteral("bez tiku");
+        }
+        return titulky.takeLast().at(0).toString();
+    }
+
+    QString titulekSCasem(const char* cas) const {
+        return QString::fromStdString(rizeni.zavod().titulekTabule() + hlaseni::TITULEK_CAS + cas);
+    }
+};
+
+}  // namespace
+
+class TestRizeniZavodu : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The engine's requests: its boxes through the scripted dialogs, sound, the poll timer and
+    // the title as a signal.
+    void hostZavodu() {
+        SkriptovaneDialogy dialogy;
+        PrehravacZvuku zvuky{[] {}};
+        TestovaciCasovace casovace;
+        HostRizeni hostRizeni(dialogy, zvuky, casovace);
+        QSignalSpy titulky(&hostRizeni, &HostRizeni::titulekZmenen);
+        HostZavodu& host = hostRizeni;
+        host.zvuk("soubory/beep.wav");
+        QCOMPARE(zvuky.posledni(), QStringLiteral("soubory/beep.wav"));
+        host.spustCasovacCteni(350);
+        QVERIFY(casovace.bezi(CASOVAC_CTENI));
+        QCOMPARE(casovace.interval(CASOVAC_CTENI), 350);
+        host.zastavCasovacCteni();
+        QVERIFY(!casovace.bezi(CASOVAC_CTENI));
+        host.nastavTitulek("Počet kol: 12");
+        QCOMPARE(titulky.size(), 1);
+        QCOMPARE(titulky.at(0).at(0).toString(), QStringLiteral("Počet kol: 12"));
+        dialogy.odpovedi.push_back(true);
+        QVERIFY(host.otazka("Pokračovat?", "Otázka", Ikona::otazka));
+        host.zprava("Hotovo.", "Informace", Ikona::informace);
+        QCOMPARE(dialogy.zaznam, (QStringList{QStringLiteral("Otázka: Pokračovat?"),
+                                              QStringLiteral("Informace: Hotovo.")}));
+    }
+
+    // A race driven only through the controller's inputs: start, board, laps, a false start,
+    // action clicks, the clock, a restart. The log replays to the same table at every stage, and
+    // the rows the engine processed went out as signals.
+    void zavodPresVstupy() {
+        Pseudoterminal terminal;
+        QVERIFY(terminal.platny());
+        Prostredi p(terminal.slave());
+        QSignalSpy radky(&p.rizeni, &RizeniZavodu::radekZmenen);
+        QSignalSpy konecCteni(&p.rizeni, &RizeniZavodu::cteniUkonceno);
+        p.rizeni.vyplnPocatecniRadky();
+        QVERIFY(p.rizeni.cestaZaznamu().isEmpty());
+        QVERIFY(p.rizeni.zahaj());
+        QVERIFY(p.casovace.bezi(CASOVAC_CTENI));
+        QCOMPARE(p.casovace.interval(CASOVAC_CTENI), 350);
+        QVERIFY(p.rizeni.kanal().jeOtevreny());
+        QVERIFY(!p.rizeni.cestaZaznamu().isEmpty());
+
+        QVERIFY(p.projed(terminal, 2000, 5000));     // the unit's clock
+        QVERIFY(p.projed(terminal, 2400, 5000, 2));  // channel 2's clock
+        p.rizeni.start();
+        p.rizeni.tabule();
+        QVERIFY(p.projed(terminal, 3000, 9000));  // the start crossing
+        QVERIFY(p.projed(terminal, 3350, 9100, 2));
+        QVERIFY(p.rizeni.stav().BeziCasZavodu);
+        p.rizeni.ulityStart(2);
+        QVERIFY(!p.rizeni.stav().PriznakyKanalu[1].Odstartovan);
+        QVERIFY(p.projed(terminal, 7500, 13500));  // lap 1
+        QCOMPARE(p.rizeni.stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
+        QVERIFY(radky.contains(QVariantList{0}));
+        QCOMPARE(p.rizeni.stav().ZvyraznenyZavodnik, -1);
+        QVERIFY(p.rizeni.stav().CekajiciZavodnik.empty());
+
+        p.rizeni.akce(PRVNI_AKCE + 1);  // disqualify racer 1
+        p.rizeni.akce(PRVNI_AKCE + 1);  // asked again while it waits
+        QCOMPARE(p.dialogy.zaznam.size(), 1);
+        QVERIFY(p.projed(terminal, 12000, 18000));
+        p.hodiny.nastav(12500);
+        QVERIFY(p.casovace.tikni(CASOVAC_HODIN));
+        QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
+                 jakoVystupPrehravace(p.rizeni.stav().TabulkaVysledku));
+
+        p.hodiny.nastav(13000);
+        p.rizeni.restart();
+        QVERIFY(!p.casovace.bezi(CASOVAC_CTENI));
+        QVERIFY(!p.rizeni.kanal().jeOtevreny());
+        QCOMPARE(p.rizeni.stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
+        QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
+                 jakoVystupPrehravace(p.rizeni.stav().TabulkaVysledku));
+        QVERIFY(konecCteni.isEmpty());
+
+        const QString cesta = p.rizeni.cestaZaznamu();
+        p.rizeni.konec();
+        p.rizeni.konec();
+        const std::vector<Udalost> udalosti = udalostiZaznamu(cesta);
+        QCOMPARE(pocet(udalosti, DruhUdalosti::konec), 1);
+        QCOMPARE(udalosti.back().druh, DruhUdalosti::konec);
+        for (const DruhUdalosti druh : {DruhUdalosti::start, DruhUdalosti::tabule,
+                                        DruhUdalosti::ulityStart, DruhUdalosti::restart}) {
+            QCOMPARE(pocet(udalosti, druh), 1);
+        }
+        QCOMPARE(pocet(udalosti, DruhUdalosti::akce), 2);
+    }
+
+    // The race clock in the title, three ticks of timer 7 at set times of the program's clock:
+    // no waiting on real seconds.
+    void hodinyVTitulku() {
+        Pseudoterminal terminal;
+        Prostredi p(terminal.slave());
+        QSignalSpy titulky(&p.rizeni, &RizeniZavodu::titulekZmenen);
+        QVERIFY(p.casovace.bezi(CASOVAC_HODIN));
+        QCOMPARE(p.casovace.interval(CASOVAC_HODIN), 1131);
+        QVERIFY(p.rizeni.zahaj());
+        QVERIFY(p.projed(terminal, 1000, 5000));
+        p.rizeni.start();
+        QCOMPARE(p.tik(titulky, 1500), QStringLiteral("bez tiku"));  // no race time yet
+        QVERIFY(p.projed(terminal, 2000, 9000));
+
+        QCOMPARE(p.tik(titulky, 40000), p.titulekSCasem("0:00:000"));
+        QCOMPARE(p.tik(titulky, 41131), p.titulekSCasem("0:01:131"));
+        QCOMPARE(p.tik(titulky, 42262), p.titulekSCasem("0:02:262"));
+        QCOMPARE(p.rizeni.stav().CasZavodu, 2262.0);
+        QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
+                 jakoVystupPrehravace(p.rizeni.stav().TabulkaVysledku));
+    }
+
+    // The silent unit given up: the poll stops and the views hear of it once.
+    void jednotkaOpustena() {
+        auto terminal = std::make_unique<Pseudoterminal>();
+        Prostredi p(terminal->slave());
+        QSignalSpy konecCteni(&p.rizeni, &RizeniZavodu::cteniUkonceno);
+        QVERIFY(p.rizeni.zahaj());
+        terminal.reset();
+        p.dialogy.odpovedi.push_back(false);
+        QVERIFY(p.casovace.tikni(CASOVAC_CTENI));
+        QVERIFY(QTest::qWaitFor([&] { return !p.rizeni.kanal().cteniBezi(); }, 5000));
+        QCOMPARE(p.dialogy.zaznam,
+                 QStringList{QStringLiteral("Chyba: ") + hlaseni::HARDWARE_NEKOMUNIKUJE});
+        QVERIFY(!p.casovace.bezi(CASOVAC_CTENI));
+        QCOMPARE(konecCteni.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestRizeniZavodu)
+#include "test_rizenizavodu.moc"
