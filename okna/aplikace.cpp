@@ -3,9 +3,24 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <QAction>
+#include <QTimer>
+
 #include "hlavniokno.h"
+#include "odpovedizprostredi.h"
 #include "pismaprogramu.h"
+#include "prikazy.h"
 #include "zdroje.h"
+
+namespace {
+
+// A test hook, like VORLENTA_TEST_ODPOVEDI: with VORLENTA_TEST_START=1 the program chooses
+// "Start závodu ..." by itself as soon as its window is up. Unset, nothing happens.
+bool startZProstredi() {
+    return qEnvironmentVariable("VORLENTA_TEST_START") == QStringLiteral("1");
+}
+
+}  // namespace
 
 CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     // Race logs go to the same vendor's folder as the remembered settings file.
@@ -24,8 +39,17 @@ CAplikace::~CAplikace() {
 }
 
 bool CAplikace::InitInstance() {
-    hlavniOkno_ = new CHlavniOkno();
+    ZavislostiOkna zavislosti;
+    zavislosti.dialogy = vorlenta::OdpovediZProstredi::zProstredi();
+    hlavniOkno_ = new CHlavniOkno(std::move(zavislosti));
     hlavniOkno_->show();
+    if (startZProstredi()) {
+        QTimer::singleShot(0, hlavniOkno_, [okno = hlavniOkno_] {
+            if (okno) {
+                okno->nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
+            }
+        });
+    }
     return true;
 }
 

@@ -1,29 +1,18 @@
 #include "textovysoubor.h"
 
 #include <fstream>
-#include <iterator>
 
+#include "ctenisouboru.h"
 #include "kodovani.h"
 
 namespace vorlenta {
 
 std::optional<std::string> ctiTextovySoubor(const std::string& cesta) {
-    std::ifstream soubor(cesta, std::ios::binary);
-    if (!soubor) {
+    const PrectenySoubor soubor = ctiSoubor(cesta, NEJVETSI_TEXTOVY_SOUBOR);
+    if (!soubor.chyba.empty()) {
         return std::nullopt;
     }
-    std::string bajty;
-    char blok[4096];
-    while (soubor.read(blok, sizeof blok) || soubor.gcount() > 0) {
-        bajty.append(blok, static_cast<std::size_t>(soubor.gcount()));
-        if (bajty.size() > NEJVETSI_TEXTOVY_SOUBOR) {
-            return std::nullopt;
-        }
-    }
-    if (soubor.bad()) {
-        return std::nullopt;
-    }
-    return textZeSouboru(bajty);
+    return textZeSouboru(soubor.bajty);
 }
 
 bool zapisTextovySoubor(const std::string& cesta, std::string_view utf8) {

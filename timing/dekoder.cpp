@@ -7,13 +7,18 @@ namespace {
 
 constexpr std::string_view kKonecZaznamu = "\r\n";
 
+std::string_view pole(std::string_view zaznam, std::size_t od, std::size_t delka) {
+    return od < zaznam.size() ? zaznam.substr(od, delka) : std::string_view{};
+}
+
+std::int32_t casovePole(std::string_view zaznam) {
+    return TextNaCislo(pole(zaznam, 7, 10));
+}
+
 Zaznam dekodujPole(std::string_view zaznam) {
-    const auto pole = [zaznam](std::size_t od, std::size_t delka) {
-        return od < zaznam.size() ? zaznam.substr(od, delka) : std::string_view{};
-    };
-    const std::int32_t cas = TextNaCislo(pole(7, 10));
+    const std::int32_t cas = casovePole(zaznam);
     // A stored 0 could never differ from the initial PosledniCasKanalu, so it becomes 1.
-    return {cas == 0 ? 1 : cas, TextNaCislo(pole(2, 1)), TextNaCislo(pole(3, 1))};
+    return {cas == 0 ? 1 : cas, TextNaCislo(pole(zaznam, 2, 1)), TextNaCislo(pole(zaznam, 3, 1))};
 }
 
 }  // namespace
@@ -37,7 +42,7 @@ DekodovanyBlok dekodujBlok(std::string_view blok, std::array<Zaznam, POCET_KANAL
             Zaznam& ulozeny = zaznamy[static_cast<std::size_t>(kanal - 1)];
             const Zaznam novy = dekodujPole(zaznam);
             if (novy.CasPruchodu != ulozeny.CasPruchodu) {
-                vysledek.prechody.push_back({kanal, novy});
+                vysledek.prechody.push_back({kanal, novy, casovePole(zaznam) == 0});
             }
             ulozeny = novy;
         } else if (p <= KONEC_CISLA_ZAZNAMU) {

@@ -18,6 +18,8 @@ inline constexpr int KONEC_CISLA_ZAZNAMU = 608;
 struct Prechod {
     std::int32_t kanal = 0;  // 1..32
     Zaznam zaznam;
+    // The time field read 0: the unit reports no crossing yet (stored as 1 all the same).
+    bool nulovyCas = false;
     bool operator==(const Prechod&) const = default;
 };
 

@@ -14,7 +14,7 @@ struct KontextKola {
     Zaznam zaznam;  // the record that reported this crossing
 
     std::int32_t casKola = 0;  // ms, from the track unit's clock
-    bool zapornyCas = false;   // the unit's clock went back: no lap time to show
+    bool neznamyCas = false;   // the unit's clock went back or restarted: no lap time to show
     std::int32_t rychlost = 0;
     std::int32_t nadrz = 0;  // tank digit + 1
     std::int32_t predchoziPoradi = 0;

@@ -8,11 +8,11 @@
 namespace vorlenta {
 
 PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, int kanal,
-                       const Zaznam& zaznam)
+                       const Zaznam& zaznam, bool neznamyCas)
     : stav_(stav),
       nastaveni_(nastaveni),
       host_(host),
-      kolo_{.kanal = kanal, .radek = kanal, .zaznam = zaznam},
+      kolo_{.kanal = kanal, .radek = kanal, .zaznam = zaznam, .neznamyCas = neznamyCas},
       poradi_(stav_, kolo_),
       pravidla_(stav_, nastaveni_, host_, kolo_, poradi_) {}
 
@@ -55,7 +55,7 @@ void PrubehKola::proved() {
 void PrubehKola::spocitejCasKola() {
     const std::int64_t rozdil =
         std::int64_t{kolo_.zaznam.CasPruchodu} - stav_.PosledniCasKanalu[index(kolo_.kanal)];
-    kolo_.zapornyCas = rozdil < 0;
+    kolo_.neznamyCas = kolo_.neznamyCas || rozdil < 0;
     kolo_.casKola = saturuj32(rozdil);
     kolo_.rychlost = rychlostKola(TextNaCislo(nastaveni_[MERITKO]),
                                   TextNaCislo(nastaveni_[DELKA_DRAHY]), kolo_.casKola);
@@ -73,7 +73,7 @@ bool PrubehKola::dokoncenyZavodnik() {
 void PrubehKola::zapisKolo() {
     const int r = kolo_.radek;
     bunka(stav_, r, SLOUPEC_KOLA) = CisloNaText(secti32(kola(stav_, r), 1));
-    if (kolo_.zapornyCas) {
+    if (kolo_.neznamyCas) {
         // The unit's clock was restarted: the lap counts, but its time and speed are unknown
         // and must not spoil the best lap or the top speed.
         bunka(stav_, r, SLOUPEC_POSLEDNI_KOLO) = hlaseni::NEZNAMA_HODNOTA;

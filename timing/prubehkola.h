@@ -14,8 +14,9 @@ class Nastaveni;
 // positions, gaps and the race rules, and the row handed to the scoreboard.
 class PrubehKola {
   public:
+    // `neznamyCas`: the lap began before a restart of the unit, so its time is unknown.
     PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, int kanal,
-               const Zaznam& zaznam);
+               const Zaznam& zaznam, bool neznamyCas = false);
 
     void proved();
 

@@ -59,6 +59,9 @@ struct Rekord {
 struct Priznaky {
     bool Odstartovan = false;
     bool Synchronizovan = false;
+    // The unit was switched off and on while the car raced: its clock started again, so the
+    // next crossing ends a lap whose time nobody knows.
+    bool NeznamyCas = false;
 };
 
 struct Akce {

@@ -111,6 +111,11 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
     if (cas == posledniCas) {
         return;
     }
+    if (prechod.nulovyCas && posledniCas != 0) {
+        zpracujRestartJednotky(c);
+        return;
+    }
+    const bool neznamyCas = std::exchange(priznaky.NeznamyCas, false);
     if (!priznaky.Synchronizovan || !priznaky.Odstartovan || c >= POCET_ZAVODNIKU) {
         posledniCas = cas;
     }
@@ -122,8 +127,16 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         priznaky.Odstartovan = true;
         stav_.BeziCasZavodu = stav_.StartDan;
     } else if (c < POCET_ZAVODNIKU) {
-        PrubehKola(stav_, nastaveni_, host_, c, prechod.zaznam).proved();
+        PrubehKola(stav_, nastaveni_, host_, c, prechod.zaznam, neznamyCas).proved();
     }
+}
+
+void Zavod::zpracujRestartJednotky(int c) {
+    // A unit switched off and on reports 0 until the car crosses again. That is no crossing:
+    // counted as one it made a lap out of nothing and then a lap measured from the restart.
+    Priznaky& priznaky = stav_.PriznakyKanalu[index(c)];
+    priznaky.NeznamyCas = priznaky.Synchronizovan && priznaky.Odstartovan;
+    stav_.PosledniCasKanalu[index(c)] = 1;
 }
 
 void Zavod::zpracujAkci(std::int32_t id) {

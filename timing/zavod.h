@@ -60,6 +60,7 @@ class Zavod {
     void vyrid(Udalost&& udalost);
     void zpracujCteni(std::string_view data);
     void zpracujPrechod(const Prechod& prechod);
+    void zpracujRestartJednotky(int c);
     void zpracujAkci(std::int32_t id);
     void zpracujHodiny(std::int64_t t);
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ctenisouboru.h"
 #include "kodovani.h"
 #include "nastaveni.h"
 #include "textovysoubor.h"
@@ -169,6 +173,29 @@ TEST_F(SouborNastaveni, VelkySouborSeNacteCelyPrilisVelkyNe) {
     EXPECT_EQ(ctiTextovySoubor((slozka_ / "neni.ini").string()), std::nullopt);
     EXPECT_EQ(ctiTextovySoubor(slozka_.string()), std::nullopt);
     EXPECT_FALSE(zapisTextovySoubor((slozka_ / "neni" / "x.ini").string(), "x"));
+}
+
+// Whatever the path names, the reading ends with the bytes or with the system's reason.
+TEST_F(SouborNastaveni, CteniSouboruHlasiDuvod) {
+    zapisBajty(slozka_ / "maly.txt", "12345");
+    struct Pripad {
+        std::string cesta;
+        std::size_t nejvic;
+        std::string bajty;
+        std::string chyba;
+    };
+    const Pripad pripady[] = {
+        {(slozka_ / "maly.txt").string(), 5, "12345", ""},
+        {(slozka_ / "maly.txt").string(), 4, "", "je větší než 4 bajtů"},
+        {(slozka_ / "neni.txt").string(), 5, "", "nelze otevřít: " + std::string(strerror(ENOENT))},
+        {slozka_.string(), 5, "", "nelze dočíst: " + std::string(strerror(EISDIR))},
+        {"", 5, "", "nelze otevřít: " + std::string(strerror(ENOENT))},
+    };
+    for (const Pripad& p : pripady) {
+        const PrectenySoubor soubor = ctiSoubor(p.cesta, p.nejvic);
+        EXPECT_EQ(soubor.bajty, p.bajty) << p.cesta;
+        EXPECT_EQ(soubor.chyba, p.chyba) << p.cesta;
+    }
 }
 
 }  // namespace

@@ -210,5 +210,89 @@ TEST(Vysilac, CasovaneVysilaniNikdyNepredbehneLinku) {
     EXPECT_GE(trvalo, std::chrono::milliseconds(296));
 }
 
+// A unit switched off and on: crossings while it is off go unseen, then every channel reads 0
+// until its car crosses again, on a clock that started at the power-on.
+TEST(ProudZaznamu, RestartJednotkyNulyAHodinyOdNuly) {
+    ProudZaznamu proud(std::make_unique<ScenarPruchodu>(
+        std::vector<Pruchod>{{1000, 1, 7, 0}, {3000, 1, 6, 0}, {6000, 1, 5, 3}, {6100, 2, 7, 0}}));
+    std::vector<std::tuple<std::int64_t, StavKanalu, bool>> odeslane;
+    proud.sledujOdeslane([&odeslane](const OdeslanyPruchod& p) {
+        odeslane.emplace_back(p.cas, p.zaznam, p.kratce);
+        EXPECT_EQ(p.kanal, p.cas == 6100 ? 2 : 1);
+    });
+    EXPECT_EQ(proud.dalsiZaznam(1500), zakodujZaznam(1, {1000, 7, 0}));
+    proud.restartJednotky(4000);
+    for (int kanal = 2; kanal <= 32; ++kanal) {
+        proud.dalsiZaznam(4000);
+    }
+    EXPECT_EQ(proud.dalsiZaznam(5000), zakodujZaznam(1, {0, 6, 0}));
+    for (int kanal = 2; kanal <= 32; ++kanal) {
+        proud.dalsiZaznam(6200);
+    }
+    EXPECT_EQ(proud.dalsiZaznam(6200), zakodujZaznam(1, {2000, 5, 3}));
+    // The crossing at 1000 was on the line for a moment only before the unit went off.
+    const std::vector<std::tuple<std::int64_t, StavKanalu, bool>> ocekavane = {
+        {1000, {1000, 7, 0}, false},
+        {1000, {1000, 7, 0}, true},
+        {6100, {2100, 7, 0}, false},
+        {6000, {2000, 5, 3}, false}};
+    EXPECT_EQ(odeslane, ocekavane);
+    EXPECT_EQ(radekPrujezdu({1000, 1, {1000, 7, 0}, true}), "# kratce 1000 1 1000\n");
+    EXPECT_EQ(radekPrujezdu({6000, 1, {2000, 5, 3}}), "6000 1 2000 5 3\n");
+}
+
+// The unit's bytes with faults, at 57 600 Bd without pacing.
+std::string sPoruchami(std::vector<Porucha> poruchy, double sekund) {
+    ProudZaznamu proud(std::make_unique<ScenarPruchodu>(scenar()));
+    test::RetezcovyVystup vystup;
+    RezimVysilani rezim{
+        false,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(sekund)),
+        0, std::move(poruchy)};
+    Vysilac vysilac(proud, vystup, rezim);
+    const volatile std::sig_atomic_t konec = 0;
+    EXPECT_EQ(vysilac.vysilej(konec), VysledekZapisu::Zapsano);
+    return vystup.bajty;
+}
+
+TEST(Vysilac, PoruchyTichoNulyASum) {
+    using namespace std::chrono_literals;
+    const std::string bezPoruch = sPoruchami({}, 10.0);
+    // A silence of 2 s leaves 8 s of bytes: 8 × 5760 bytes in whole records.
+    const std::string vypadek =
+        sPoruchami({{.druh = Porucha::Druh::vypadek, .kdy = 1s, .delka = 2s}}, 10.0);
+    EXPECT_EQ(vypadek.size(), (8u * 5760 + 18) / 19 * 19);
+    EXPECT_EQ(vypadek.substr(0, 5776), bezPoruch.substr(0, 5776));
+
+    // The unit off from 5 s to 7 s: after it, the program reads zeros, then the new clock.
+    const std::string restart =
+        sPoruchami({{.druh = Porucha::Druh::restartJednotky, .kdy = 5s, .delka = 2s}}, 40.0);
+    std::array<Zaznam, POCET_KANALU> zaznamy{};
+    std::string prijataData;
+    const std::size_t poRestartu = (5u * 5760 + 18) / 19 * 19;
+    dekodujBlok(std::string_view(restart).substr(poRestartu - 19, DELKA_CTENI), zaznamy,
+                prijataData);
+    for (const Zaznam& z : zaznamy) {
+        EXPECT_EQ(z.CasPruchodu, 1);  // stored 0
+    }
+    PruchodyKanalu ocekavane;
+    for (Pruchod p : scenar()) {
+        if (p.cas > 7000 && p.cas <= 35000) {
+            p.cas -= 7000;
+            ocekavane[p.kanal].push_back(p);
+        }
+    }
+    EXPECT_EQ(doCasu(dekodujProud(restart.substr(poRestartu), 0, DELKA_CTENI), 28000), ocekavane);
+
+    // A burst replaces 40 bytes from the first record at or after 1 s and nothing else.
+    const std::string sum =
+        sPoruchami({{.druh = Porucha::Druh::sum, .kdy = 1s, .bajtu = 40}}, 10.0);
+    ASSERT_EQ(sum.size(), bezPoruch.size());
+    const std::size_t od = (5760 + 18) / 19 * 19;
+    EXPECT_EQ(sum.substr(0, od), bezPoruch.substr(0, od));
+    EXPECT_NE(sum.substr(od, 40), bezPoruch.substr(od, 40));
+    EXPECT_EQ(sum.substr(od + 40), bezPoruch.substr(od + 40));
+}
+
 }  // namespace
 }  // namespace vorlenta::simulator

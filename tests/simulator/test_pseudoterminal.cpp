@@ -175,6 +175,10 @@ TEST_F(SimulatorNaLince, NavratoveKodyAHlaseni) {
         {{"--zarizeni", "/nonexistent/ttyX"}, 1, "Sériové zařízení „/nonexistent/ttyX“ nelze"},
         {{"--zarizeni", "/dev/null"}, 1, "„/dev/null“ není sériové zařízení."},
         {{"--scenar", "/nonexistent/scenar.txt"}, 1, "Scénář „/nonexistent/scenar.txt“ nelze"},
+        {{"--scenar", slozka_.string()}, 1, "“ nelze dočíst: "},
+        {{"--soubor", "-", "--prujezdy", "/nonexistent/p.txt"},
+         1,
+         "Soubor průjezdů „/nonexistent/p.txt“ nelze vytvořit"},
         {{"--odkaz", soubor.string()}, 1, "už existuje a není to symbolický odkaz"},
         {{"--soubor", "/nonexistent/x.bin"}, 1, "Soubor „/nonexistent/x.bin“ nelze vytvořit"},
     };

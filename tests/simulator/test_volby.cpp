@@ -51,6 +51,30 @@ TEST(Volby, HodnotyVObouZapisech) {
     EXPECT_TRUE(scenar.napoveda);
 }
 
+TEST(Volby, PoruchyAPrujezdy) {
+    using namespace std::chrono_literals;
+    const Volby volby =
+        std::get<Volby>(rozeber({"--vypadek", "30:5", "--restart-jednotky=60", "--restart-jednotky",
+                                 "90,5:1", "--sum", "20", "--sum", "21:7", "--prujezdy", "p.txt"}));
+    const std::vector<Porucha> ocekavane = {
+        {.druh = Porucha::Druh::vypadek, .kdy = 30s, .delka = 5s},
+        {.druh = Porucha::Druh::restartJednotky, .kdy = 60s, .delka = 2s},
+        {.druh = Porucha::Druh::restartJednotky, .kdy = 90500ms, .delka = 1s},
+        {.druh = Porucha::Druh::sum, .kdy = 20s, .bajtu = VYCHOZI_DELKA_SUMU},
+        {.druh = Porucha::Druh::sum, .kdy = 21s, .bajtu = 7},
+    };
+    EXPECT_EQ(volby.poruchy, ocekavane);
+    EXPECT_EQ(volby.prujezdy, "p.txt");
+    EXPECT_EQ(seradPoruchy(volby.poruchy).front().kdy, 20s);
+    for (const auto& chybna : {"--vypadek=30", "--vypadek=30:0", "--vypadek=x:1",
+                               "--restart-jednotky=-1", "--sum=5:0", "--sum=5:x"}) {
+        const auto vysledek = rozeber({chybna});
+        ASSERT_TRUE(std::holds_alternative<std::string>(vysledek)) << chybna;
+        EXPECT_TRUE(std::get<std::string>(vysledek).find("neplatí: čekám") != std::string::npos)
+            << std::get<std::string>(vysledek);
+    }
+}
+
 TEST(Volby, ChybySCeskymPopisem) {
     struct Pripad {
         std::initializer_list<std::string_view> argumenty;
@@ -87,9 +111,10 @@ TEST(Volby, ChybySCeskymPopisem) {
 TEST(Volby, NapovedaJeCeskyAUvadiVsechnyVolby) {
     const std::string text = textNapovedy();
     EXPECT_TRUE(text.starts_with("Použití: vorlenta-simulator [VOLBY]"));
-    for (const char* volba : {"--odkaz", "--zarizeni", "--soubor", "--delka", "--auta", "--kolo",
-                              "--rozptyl", "--vyjeti", "--nadrz", "--semeno", "--hodiny",
-                              "--scenar", "--demo-nastaveni", "--help"}) {
+    for (const char* volba :
+         {"--odkaz", "--zarizeni", "--soubor", "--delka", "--auta", "--kolo", "--rozptyl",
+          "--vyjeti", "--nadrz", "--semeno", "--hodiny", "--scenar", "--demo-nastaveni",
+          "--vypadek", "--restart-jednotky", "--sum", "--prujezdy", "--help"}) {
         EXPECT_NE(text.find(volba), std::string::npos) << volba;
     }
 }

@@ -481,6 +481,139 @@ Scenar hodinyJednotkyZpet() {
                                {KOLO}}})};
 }
 
+// Mended: a unit switched off and on reports time 0 on every channel until each car crosses
+// again. That is no crossing; the lap across the restart counts with no known time, and the
+// laps after it are measured from the unit's new clock.
+Scenar restartJednotkyVeZavode() {
+    const std::string adam = "|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1";
+    const std::string bara = "|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1";
+    const std::string cyril = "|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1";
+    return {"RestartJednotkyVeZavode",
+            {},
+            spoj(rozjezd(3), {{"prvni kola",
+                               blok({{1, 6000}, {2, 6500}, {3, 7000}}),
+                               {{0, "1" + adam}, {1, "2" + bara}, {2, "3" + cyril}},
+                               {KOLO, KOLO, KOLO}},
+                              {"jednotka hlasi nuly",
+                               blok({{1, 0}, {2, 0}, {3, 0}, {4, 0}}),
+                               {},
+                               {},
+                               [](const Zavod& z) {
+                                   for (std::size_t c = 0; c < 3; ++c) {
+                                       EXPECT_EQ(stav(z).PosledniCasKanalu[c], 1);
+                                       EXPECT_TRUE(stav(z).PriznakyKanalu[c].NeznamyCas);
+                                       EXPECT_TRUE(stav(z).PriznakyKanalu[c].Odstartovan);
+                                   }
+                                   // Dana's first record only synchronises her channel, as at any
+                                   // start.
+                                   EXPECT_TRUE(stav(z).PriznakyKanalu[3].Synchronizovan);
+                                   EXPECT_FALSE(stav(z).PriznakyKanalu[3].NeznamyCas);
+                               }},
+                              {"a znovu nuly", blok({{1, 0}, {2, 0}, {3, 0}})},
+                              {"kola pres restart bez casu",
+                               blok({{1, 3000}, {2, 3400}}),
+                               {{0, "1|Adam|2|...|...|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|2|...|...|0:04:500|512| [ 0:00:400 ]|8|1"}},
+                               {KOLO, KOLO},
+                               [](const Zavod& z) {
+                                   EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, 4000);
+                                   EXPECT_EQ(stav(z).RekordKanalu[0].MaxRychlost, 575);
+                                   EXPECT_FALSE(stav(z).PriznakyKanalu[0].NeznamyCas);
+                                   EXPECT_TRUE(stav(z).PriznakyKanalu[2].NeznamyCas);
+                               }},
+                              {"Cyril pres restart",
+                               blok({{3, 4000}}),
+                               {{2, "3|Cyril|2|...|...|0:05:000|460| [ 0:01:000 ]|8|1"}},
+                               {KOLO}},
+                              {"dalsi kola zase s casem",
+                               blok({{1, 6500}, {2, 7200}, {3, 8100}}),
+                               {{0, "1|Adam|3|0:03:500|658|0:03:500|658|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|3|0:03:800|606|0:03:800|606| [ 0:00:700 ]|8|1"},
+                                {2, "3|Cyril|3|0:04:100|561|0:04:100|561| [ 0:01:600 ]|8|1"}},
+                               {KOLO, KOLO, KOLO}}})};
+}
+
+// The cable pulled out and put back: the unit's clock ran on, so the lap across the silence
+// keeps its time. Later the unit is switched off and on, and its first block is short.
+Scenar restartJednotkyAVypadek() {
+    const std::string otazka = "otazka Chyba: Hardware nekomunikuje! Přejete si pokračovat?";
+    const std::vector<std::string> ticho = {"zastav", otazka, "spust 350"};
+    return {"RestartJednotkyAVypadek",
+            {},
+            spoj(rozjezd(2), {{"prvni kola",
+                               blok({{1, 6000}, {2, 6500}}),
+                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                               {KOLO, KOLO}},
+                              {"vytazeny kabel", surovaData(""), {}, ticho, {}, {true}},
+                              {"kabel zpet, kola s casem",
+                               blok({{1, 14000}, {2, 15500}}),
+                               {{0, "1|Adam|2|0:08:000|287|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|2|0:09:000|256|0:04:500|512| [ 0:01:500 ]|8|1"}},
+                               {KOLO, KOLO}},
+                              {"jednotka vypnuta", surovaData(""), {}, ticho, {}, {true}},
+                              {"jednotka zapnuta, kratky blok nul",
+                               surovaData("\r\n" + zaznam(1, 7, 0, 0) + zaznam(2, 7, 0, 0)),
+                               {},
+                               ticho,
+                               [](const Zavod& z) {
+                                   EXPECT_EQ(stav(z).PosledniCasKanalu[0], 1);
+                                   EXPECT_EQ(stav(z).PosledniCasKanalu[1], 1);
+                               },
+                               {true}},
+                              {"kola pres restart",
+                               blok({{1, 2500}, {2, 3000}}),
+                               {{0, "1|Adam|3|...|...|0:04:000|575|- průběžné vedení -|8|1"},
+                                {1, "2|Bára|3|...|...|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                               {KOLO, KOLO}},
+                              {"Adam dal",
+                               blok({{1, 6500}}),
+                               {{0, "1|Adam|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                               {KOLO}}})};
+}
+
+// Zeros before the start are no start crossing; two restarts each leave one lap without a
+// time; a restart of the race forgets a lap of unknown time still waiting.
+Scenar dvaRestartyJednotky() {
+    const std::string rekordy4000 = "|0:04:000|575|- průběžné vedení -|8|1";
+    return {
+        "DvaRestartyJednotky",
+        {{indexJmena(1), ""}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        {{"synchronizace", blok({{1, 1000}})},
+         {"nuly pred startem", blok({{1, 0}})},
+         {"start", startDan()},
+         {"startovni prujezd",
+          blok({{1, 2000}}),
+          {},
+          {},
+          [](const Zavod& z) {
+              EXPECT_TRUE(stav(z).PriznakyKanalu[0].Odstartovan);
+              EXPECT_FALSE(stav(z).PriznakyKanalu[0].NeznamyCas);
+          }},
+         {"kolo", blok({{1, 6000}}), {{0, "1|Adam|1|0:04:000|575" + rekordy4000}}, {KOLO}},
+         {"prvni restart", blok({{1, 0}})},
+         {"kolo bez casu", blok({{1, 2000}}), {{0, "1|Adam|2|...|..." + rekordy4000}}, {KOLO}},
+         {"kolo s casem", blok({{1, 6000}}), {{0, "1|Adam|3|0:04:000|575" + rekordy4000}}, {KOLO}},
+         {"druhy restart", blok({{1, 0}})},
+         {"znovu bez casu", blok({{1, 1500}}), {{0, "1|Adam|4|...|..." + rekordy4000}}, {KOLO}},
+         {"nejlepsi kolo po restartu",
+          blok({{1, 5000}}),
+          {{0, "1|Adam|5|0:03:500|658|0:03:500|658|- průběžné vedení -|8|1"}},
+          {KOLO}},
+         {"treti restart", blok({{1, 0}})},
+         {"restart zavodu",
+          restart(),
+          {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
+          {},
+          [](const Zavod& z) { EXPECT_FALSE(stav(z).PriznakyKanalu[0].NeznamyCas); }},
+         {"start", startDan()},
+         {"startovni prujezd noveho zavodu", blok({{1, 2000}})},
+         {"prvni kolo ma cas",
+          blok({{1, 6000}}),
+          {{0, "1|Adam|1|0:04:000|575" + rekordy4000}},
+          {KOLO}}}};
+}
+
 // Mended: values at the edges of their ranges saturate instead of overflowing.
 Scenar krajniHodnoty() {
     const std::string titulek = TITULEK + "VOLENá KOLA: 2147483647 / čAS ZáVODU: ";
@@ -657,6 +790,9 @@ const std::vector<Scenar>& scenareZavodu() {
         vsechnyPrujezdyBloku(),
         presnaZtrata(),
         hodinyJednotkyZpet(),
+        restartJednotkyVeZavode(),
+        restartJednotkyAVypadek(),
+        dvaRestartyJednotky(),
         krajniHodnoty(),
         kanalyNadOsm(),
         kratkyBlokAChybnaData(),

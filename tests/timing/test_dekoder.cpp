@@ -99,6 +99,17 @@ TEST_F(Dekoder, KanalDvakratVBloku) {
     EXPECT_EQ(vysledek.prechody[1], (Prechod{3, {3000, 5, 0}}));
 }
 
+// A time field of 0 is told apart from a real time of 1, which is stored the same way.
+TEST_F(Dekoder, NulovyCasOdlisenOdCasuJedna) {
+    zaznamy_[0].CasPruchodu = 52000;
+    zaznamy_[1].CasPruchodu = 52000;
+    const auto vysledek =
+        dekoduj("\r\n" + zaznam(1, 7, 0, 0) + zaznam(2, 7, 0, 1) + zaznam(1, 7, 0, 0));
+    ASSERT_EQ(vysledek.prechody.size(), 2u);
+    EXPECT_EQ(vysledek.prechody[0], (Prechod{1, {1, 7, 0}, true}));
+    EXPECT_EQ(vysledek.prechody[1], (Prechod{2, {1, 7, 0}, false}));
+}
+
 TEST_F(Dekoder, PrazdnyAKratkyBlok) {
     for (const std::string_view blok :
          {std::string_view{}, std::string_view{"0170000"}, std::string_view{"\r\n"},

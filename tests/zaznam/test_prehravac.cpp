@@ -146,10 +146,12 @@ struct Volby {
 
 TEST(VolbyPrehravace, ArgumentyANapoveda) {
     std::string chyba;
-    auto volby = ctiVolby({"--kroky", "z.jsonl", "--csv", "v.csv", "--udalosti"}, chyba);
+    auto volby = ctiVolby(
+        {"--kroky", "z.jsonl", "--csv", "v.csv", "--udalosti", "--porovnej", "p.txt"}, chyba);
     ASSERT_TRUE(volby);
     EXPECT_EQ(volby->zaznam, "z.jsonl");
     EXPECT_EQ(volby->csv, "v.csv");
+    EXPECT_EQ(volby->porovnej, "p.txt");
     EXPECT_TRUE(volby->udalosti && volby->kroky && !volby->napoveda);
     volby = ctiVolby({"--help"}, chyba);
     ASSERT_TRUE(volby);
@@ -162,6 +164,8 @@ TEST(VolbyPrehravace, ArgumentyANapoveda) {
         {{"a", "--csv"}, "Za volbou --csv chybí jméno souboru výsledků."},
         {{"a", "--csv", "x", "--csv", "y"}, "Volba --csv je uvedena dvakrát."},
         {{"a", "--tabulka"}, "Neznámá volba --tabulka."},
+        {{"a", "--porovnej"}, "Za volbou --porovnej chybí jméno souboru průjezdů."},
+        {{"a", "--porovnej", "x", "--porovnej", "y"}, "Volba --porovnej je uvedena dvakrát."},
     };
     for (const auto& [argumenty, ocekavana] : spatne) {
         chyba.clear();

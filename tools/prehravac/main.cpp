@@ -1,10 +1,21 @@
-#include <fstream>
+#include <clocale>
 #include <iostream>
+#include <sstream>
 
+#include "ctenisouboru.h"
 #include "prehravani.h"
+
+namespace {
+
+// Far beyond any race: a day of polls takes some 400 MB.
+constexpr std::size_t NEJVETSI_ZAZNAM = std::size_t{2} * 1024 * 1024 * 1024;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vorlenta;
+    std::setlocale(LC_MESSAGES, "");  // system error texts in the user's language
+    std::setlocale(LC_CTYPE, "");
     std::string chyba;
     const auto volby = ctiVolby({argv + (argc > 0 ? 1 : 0), argv + argc}, chyba);
     if (!volby) {
@@ -15,10 +26,13 @@ int main(int argc, char** argv) {
         std::cout << NAPOVEDA_PREHRAVACE;
         return PREHRANO;
     }
-    std::ifstream zaznam(volby->zaznam, std::ios::binary);
-    if (!zaznam) {
-        std::cerr << "Záznam závodu " << volby->zaznam << " nelze otevřít.\n";
+    // Read whole first: a folder, a vanished file or a read that fails half way is told as
+    // such before anything is replayed.
+    const PrectenySoubor soubor = ctiSoubor(volby->zaznam, NEJVETSI_ZAZNAM);
+    if (!soubor.chyba.empty()) {
+        std::cerr << "Záznam závodu " << volby->zaznam << ' ' << soubor.chyba << ".\n";
         return CHYBA_ZAZNAMU;
     }
+    std::istringstream zaznam(soubor.bajty);
     return prehraj(*volby, zaznam, std::cout, std::cerr);
 }

@@ -1,6 +1,10 @@
 #include "prehravani.h"
 
+#include <sstream>
+
+#include "ctenisouboru.h"
 #include "ctenizaznamu.h"
+#include "porovnanikol.h"
 #include "prehravaczaznamu.h"
 #include "textovysoubor.h"
 
@@ -15,13 +19,43 @@ void vypisTabulku(const Tabulka& tabulka, std::ostream& vystup) {
     }
 }
 
+namespace {
+
+// A crossings file of a long race: some 4 laps a second for a day stays far below this.
+constexpr std::size_t NEJVETSI_SOUBOR_PRUJEZDU = 512 * 1024 * 1024;
+
+int porovnejKola(const PorovnaniKol& porovnani, const std::string& cesta, std::ostream& vystup,
+                 std::ostream& chyby) {
+    const PrectenySoubor soubor = ctiSoubor(cesta, NEJVETSI_SOUBOR_PRUJEZDU);
+    if (!soubor.chyba.empty()) {
+        chyby << "Soubor průjezdů " << cesta << ' ' << soubor.chyba << ".\n";
+        return CHYBA_ZAZNAMU;
+    }
+    PorovnaniKol kopie = porovnani;
+    std::istringstream text(soubor.bajty);
+    std::string chyba;
+    if (!kopie.ctiOdeslane(text, chyba)) {
+        chyby << cesta << ": " << chyba << '\n';
+        return CHYBA_ZAZNAMU;
+    }
+    const PorovnaniKol::Vysledek v = kopie.porovnej(vystup);
+    vystup << "celkem: odesláno " << v.odeslano << ", započteno " << v.zapocteno << ", ztraceno "
+           << v.ztraceno << ", navíc " << v.navic << ", bez času " << v.bezCasu << ", neověřeno "
+           << v.neovereno << '\n';
+    return v.ztraceno == 0 && v.navic == 0 ? PREHRANO : ROZDILNA_KOLA;
+}
+
+}  // namespace
+
 int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vystup,
             std::ostream& chyby) {
     PrehravacZaznamu prehravac(volby.udalosti ? &vystup : nullptr);
+    PorovnaniKol porovnani;
     CteckaZaznamu ctecka(zaznam);
     while (const auto udalost = ctecka.dalsi()) {
         const Tabulka pred = prehravac.zavod().stav().TabulkaVysledku;
         prehravac.proved(*udalost);
+        porovnani.poUdalosti(prehravac.zavod().stav());
         const Tabulka& po = prehravac.zavod().stav().TabulkaVysledku;
         if (volby.kroky && po != pred) {
             vystup << "# " << ctecka.cisloRadku() << '\n';
@@ -41,6 +75,9 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
     if (volby.csv && !zapisTextovySoubor(*volby.csv, prehravac.zavod().vysledky())) {
         chyby << "Soubor výsledků " << *volby.csv << " nelze zapsat.\n";
         return CHYBA_ZAZNAMU;
+    }
+    if (volby.porovnej) {
+        return porovnejKola(porovnani, *volby.porovnej, vystup, chyby);
     }
     return PREHRANO;
 }

@@ -12,6 +12,7 @@ namespace vorlenta {
 inline constexpr int PREHRANO = 0;
 inline constexpr int CHYBA_ZAZNAMU = 1;  // a broken line, or a file that cannot be read or written
 inline constexpr int CHYBA_VOLEB = 2;
+inline constexpr int ROZDILNA_KOLA = 3;  // --porovnej: laps lost or extra
 
 // The 8 rows, the 10 cells of each separated by a tab, each row ended by "\n".
 void vypisTabulku(const Tabulka& tabulka, std::ostream& vystup);

@@ -4,6 +4,7 @@ namespace vorlenta {
 
 const char* const NAPOVEDA_PREHRAVACE =
     "Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] [--kroky]\n"
+    "                            [--porovnej PRŮJEZDY]\n"
     "\n"
     "Přehraje záznam závodu a vypíše konečnou tabulku výsledků: 8 řádků, jeden na závodníka,\n"
     "10 buněk oddělených tabulátorem, v UTF-8.\n"
@@ -14,6 +15,10 @@ const char* const NAPOVEDA_PREHRAVACE =
     "                (zvuk CESTA, zprava TITULEK: TEXT, otazka TITULEK: TEXT)\n"
     "  --kroky       po každém řádku záznamu, který změnil tabulku, vypíše \"# N\"\n"
     "                (číslo řádku) a tabulku\n"
+    "  --porovnej PRŮJEZDY\n"
+    "                porovná započtená kola s průjezdy, které simulátor zapsal volbou\n"
+    "                --prujezdy: za tabulkou vypíše po kanálech a nakonec celkem kola\n"
+    "                odeslaná, započtená, ztracená a navíc; návratový kód 3, když se liší\n"
     "  -h, --help    vypíše tuto nápovědu\n";
 
 std::optional<VolbyPrehravace> ctiVolby(const std::vector<std::string>& argumenty,
@@ -35,6 +40,13 @@ std::optional<VolbyPrehravace> ctiVolby(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             volby.csv = argumenty[++i];
+        } else if (argument == "--porovnej") {
+            if (volby.porovnej || i + 1 == argumenty.size()) {
+                chyba = volby.porovnej ? "Volba --porovnej je uvedena dvakrát."
+                                       : "Za volbou --porovnej chybí jméno souboru průjezdů.";
+                return std::nullopt;
+            }
+            volby.porovnej = argumenty[++i];
         } else if (argument.size() > 1 && argument[0] == '-') {
             chyba = "Neznámá volba " + argument + ".";
             return std::nullopt;

@@ -12,6 +12,8 @@ struct VolbyPrehravace {
     bool udalosti = false;             // --udalosti: messages, questions and sounds
     bool kroky = false;                // --kroky: the table after every line that changed it
     bool napoveda = false;             // --help or -h: the usage text only
+    // --porovnej FILE: the simulator's crossings sent, to compare the counted laps with.
+    std::optional<std::string> porovnej{};
 };
 
 // The usage text, in Czech, ended by "\n".

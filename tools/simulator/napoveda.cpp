@@ -41,6 +41,20 @@ Přehrání připravených průjezdů (místo simulace aut):
                          oddělené mezerami (čas v ms podle hodin jednotky); prázdné řádky
                          a text od znaku # se přeskakují
 
+Poruchy na požádání (ČAS = sekundy od začátku vysílání, lze opakovat):
+  --vypadek ČAS:DÉLKA    vytažený kabel: linka DÉLKA sekund mlčí; pseudoterminál z --odkaz
+                         přitom zmizí a pak se objeví znovu (jako převodník USB), hodiny
+                         jednotky běží dál
+  --restart-jednotky ČAS[:DÉLKA]
+                         jednotka vypnuta a zapnuta: DÉLKA sekund ticho (výchozí 2), pak
+                         všechny kanály hlásí čas 0 a hodiny jednotky běží znovu od 0;
+                         průjezdy během vypnutí jednotka nezaznamená
+  --sum ČAS[:BAJTŮ]      dávka poškozených bajtů: od prvního záznamu v čase ČAS se BAJTŮ
+                         bajtů (výchozí 64) nahradí náhodnými
+  --prujezdy SOUBOR      zapisuje každý odeslaný průjezd, jakmile jednotka poprvé pošle jeho
+                         záznam: „čas kanál čas_jednotky nádrž příznak“ (čas podle hodin
+                         prvního zapnutí); průjezd přepsaný dalším dřív, než odešel, chybí
+
 Ostatní:
   --demo-nastaveni SOUBOR
                          zapíše ukázkové nastavení programu Vorlenta (tovární hodnoty,
@@ -57,6 +71,7 @@ Příklady:
   vorlenta-simulator --odkaz /tmp/trat
   vorlenta-simulator --zarizeni /dev/ttyUSB0 --auta 6 --kolo 4200 --rozptyl 500
   vorlenta-simulator --soubor zaznam.bin --delka 120 --semeno 7
+  vorlenta-simulator --odkaz /tmp/trat --vypadek 60:5 --restart-jednotky 120 --sum 150
 )";
 }
 

@@ -32,13 +32,31 @@ std::optional<std::string> cilOdkazu(const std::string& odkaz) {
 }  // namespace
 
 PseudoTerminal::~PseudoTerminal() {
-    odpoj();
+    smazOdkaz();
+    zavri();
+}
+
+void PseudoTerminal::zavri() {
     if (podrizeny_ >= 0) {
         ::close(podrizeny_);
     }
     if (ridici_ >= 0) {
         ::close(ridici_);
     }
+    podrizeny_ = ridici_ = -1;
+}
+
+void PseudoTerminal::odpoj() {
+    odpojenyOdkaz_ = odkaz_;
+    smazOdkaz();
+    zavri();
+}
+
+std::optional<std::string> PseudoTerminal::pripoj() {
+    if (auto text = otevri()) {
+        return text;
+    }
+    return odpojenyOdkaz_.empty() ? std::nullopt : propoj(odpojenyOdkaz_);
 }
 
 std::optional<std::string> PseudoTerminal::otevri() {
@@ -80,6 +98,9 @@ std::optional<std::string> PseudoTerminal::propoj(const std::string& odkaz) {
 }
 
 VysledekZapisu PseudoTerminal::zapis(std::string_view bajty) {
+    if (ridici_ < 0) {
+        return VysledekZapisu::Zapsano;  // unplugged: the bytes go nowhere
+    }
     if (veFronte() + bajty.size() > NEJVETSI_FRONTA) {
         return VysledekZapisu::Zapsano;
     }
@@ -94,7 +115,7 @@ std::size_t PseudoTerminal::veFronte() const {
     return static_cast<std::size_t>(bajtu);
 }
 
-void PseudoTerminal::odpoj() {
+void PseudoTerminal::smazOdkaz() {
     // Someone may have linked the path elsewhere meanwhile; that link is not ours to remove.
     if (!odkaz_.empty() && cilOdkazu(odkaz_) == cesta_) {
         ::unlink(odkaz_.c_str());

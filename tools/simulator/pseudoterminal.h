@@ -33,10 +33,15 @@ class PseudoTerminal : public Vystup {
     const std::string& cesta() const { return cesta_; }
 
     VysledekZapisu zapis(std::string_view bajty) override;
+    // Closes the terminal and removes the link, as a USB adapter vanishes when pulled out.
+    void odpoj() override;
+    // A new terminal, linked from the same path again.
+    std::optional<std::string> pripoj() override;
 
   private:
     std::size_t veFronte() const;
-    void odpoj();
+    void smazOdkaz();
+    void zavri();
 
     int ridici_ = -1;  // the side the unit writes to
     // The program's side, held open so that its settings stay and a program that closes its
@@ -44,6 +49,7 @@ class PseudoTerminal : public Vystup {
     int podrizeny_ = -1;
     std::string cesta_;
     std::string odkaz_;
+    std::string odpojenyOdkaz_;  // the link to make again when the cable is back
 };
 
 }  // namespace vorlenta::simulator

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "ctenisouboru.h"
 #include "demonastaveni.h"
 #include "pseudoterminal.h"
 #include "scenarpruchodu.h"
@@ -19,6 +21,9 @@ namespace vorlenta::simulator {
 namespace {
 
 volatile std::sig_atomic_t konec = 0;
+
+// A script of a whole day of racing stays far below this.
+constexpr std::size_t NEJVETSI_SCENAR = 256 * 1024 * 1024;
 
 void priSignalu(int) {
     konec = 1;
@@ -45,6 +50,15 @@ std::string absolutni(const std::string& cesta) {
     return chybaCesty ? cesta : vysledek.lexically_normal().string();
 }
 
+// One line per crossing sent: when the car crossed (ms of the unit's first clock), channel,
+// the time its record reports, tank and status digit. Written at once, so that a run that is
+// stopped leaves every crossing sent so far.
+void zapisujPrujezdy(ProudZaznamu& proud, std::ofstream& soubor) {
+    soubor << "# cas kanal cas_jednotky nadrz priznak\n" << std::flush;
+    proud.sledujOdeslane(
+        [&soubor](const OdeslanyPruchod& p) { soubor << radekPrujezdu(p) << std::flush; });
+}
+
 }  // namespace
 
 int Simulator::spust() {
@@ -57,6 +71,24 @@ int Simulator::spust() {
         return KOD_CHYBA;
     }
     ProudZaznamu proud(std::move(zdroj));
+    std::ofstream prujezdy;
+    if (!volby_.prujezdy.empty()) {
+        prujezdy.open(volby_.prujezdy, std::ios::trunc);
+        if (!prujezdy) {
+            return chyba("Soubor průjezdů „" + volby_.prujezdy +
+                         "“ nelze vytvořit: " + std::strerror(errno));
+        }
+        zapisujPrujezdy(proud, prujezdy);
+    }
+    const int kod = vysilejDoCile(proud);
+    if (kod == KOD_V_PORADKU && prujezdy.is_open() && !prujezdy) {
+        // A file that stopped taking lines (a full disk) would make a long test lie.
+        return chyba("Do souboru průjezdů „" + volby_.prujezdy + "“ nelze zapisovat.");
+    }
+    return kod;
+}
+
+int Simulator::vysilejDoCile(ProudZaznamu& proud) const {
     switch (volby_.cil) {
         case Cil::Soubor:
             return doSouboru(proud);
@@ -82,11 +114,12 @@ std::unique_ptr<ZdrojPruchodu> Simulator::vytvorZdroj() const {
     if (volby_.scenar.empty()) {
         return std::make_unique<SimulovanaAuta>(volby_.auta, volby_.pocatekHodin);
     }
-    std::ifstream soubor(volby_.scenar);
-    if (!soubor) {
-        chyba("Scénář „" + volby_.scenar + "“ nelze otevřít: " + std::strerror(errno));
+    const PrectenySoubor precteny = ctiSoubor(volby_.scenar, NEJVETSI_SCENAR);
+    if (!precteny.chyba.empty()) {
+        chyba("Scénář „" + volby_.scenar + "“ " + precteny.chyba + ".");
         return nullptr;
     }
+    std::istringstream soubor(precteny.bajty);
     auto nacteno = ScenarPruchodu::nacti(soubor);
     if (const auto* text = std::get_if<std::string>(&nacteno)) {
         chyba("Chyba ve scénáři „" + volby_.scenar + "“, " + *text);
@@ -133,7 +166,11 @@ int Simulator::doZarizeni(ProudZaznamu& proud) const {
 }
 
 int Simulator::vysilej(ProudZaznamu& proud, Vystup& vystup, bool casovat) const {
-    RezimVysilani rezim{casovat, std::nullopt, volby_.pocatekHodin};
+    RezimVysilani rezim{casovat, std::nullopt, volby_.pocatekHodin, seradPoruchy(volby_.poruchy),
+                        volby_.auta.semeno};
+    if (casovat) {
+        rezim.hlaseni = [](const std::string& text) { std::cout << text << std::endl; };
+    }
     const auto sekund = volby_.delkaSekund.value_or(casovat ? 0.0 : VYCHOZI_DELKA_SOUBORU);
     if (sekund > 0.0) {
         rezim.delka = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -141,7 +178,9 @@ int Simulator::vysilej(ProudZaznamu& proud, Vystup& vystup, bool casovat) const 
     }
     Vysilac vysilac(proud, vystup, rezim);
     if (vysilac.vysilej(konec) == VysledekZapisu::Chyba) {
-        return chyba(std::string("Zápis se nezdařil: ") + std::strerror(errno));
+        return chyba(vysilac.chyba().empty()
+                         ? std::string("Zápis se nezdařil: ") + std::strerror(errno)
+                         : vysilac.chyba());
     }
     return KOD_V_PORADKU;
 }

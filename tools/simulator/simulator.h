@@ -24,6 +24,7 @@ class Simulator {
   private:
     int zapisNastaveni() const;
     std::unique_ptr<ZdrojPruchodu> vytvorZdroj() const;
+    int vysilejDoCile(ProudZaznamu& proud) const;
     int doSouboru(ProudZaznamu& proud) const;
     int naPseudoterminal(ProudZaznamu& proud) const;
     int doZarizeni(ProudZaznamu& proud) const;

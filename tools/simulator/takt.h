@@ -29,6 +29,9 @@ class Takt {
     // if the sender has fallen too far behind.
     void dohon(std::uint64_t n, std::chrono::nanoseconds uplynulo);
 
+    // The line stays silent this long before the next byte.
+    void preskoc(std::chrono::nanoseconds ticho) { preskoceno_ += ticho; }
+
   private:
     std::chrono::nanoseconds preskoceno_{0};
 };

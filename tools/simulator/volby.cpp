@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -90,6 +91,59 @@ Nastavovac delka() {
     };
 }
 
+std::optional<std::chrono::nanoseconds> sekundy(const std::string& text) {
+    const auto hodnota = cislo<double>(text);
+    if (!hodnota || !(*hodnota >= 0.0 && *hodnota <= 1e7)) {
+        return std::nullopt;
+    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(*hodnota));
+}
+
+// "T" or "T:D": the moment in seconds and what follows the colon.
+std::pair<std::string, std::optional<std::string>> casADalsi(const std::string& text) {
+    const auto dvojtecka = text.find(':');
+    if (dvojtecka == std::string::npos) {
+        return {text, std::nullopt};
+    }
+    return {text.substr(0, dvojtecka), text.substr(dvojtecka + 1)};
+}
+
+// A fault at T seconds; `doplnek` reads what follows the colon, or supplies the default.
+Nastavovac porucha(Porucha::Druh druh, std::string popis,
+                   std::function<bool(Porucha&, const std::optional<std::string>&)> doplnek) {
+    return [druh, popis, doplnek](Volby& volby, const std::string& text) -> Chyba {
+        const auto [cas, dalsi] = casADalsi(text);
+        Porucha nova{.druh = druh};
+        const auto kdy = sekundy(cas);
+        if (!kdy || !doplnek(nova, dalsi)) {
+            return "hodnota „" + text + "“ neplatí: čekám " + popis + ".";
+        }
+        nova.kdy = *kdy;
+        volby.poruchy.push_back(nova);
+        return std::nullopt;
+    };
+}
+
+bool dobaTicha(Porucha& porucha, const std::optional<std::string>& text,
+               std::optional<std::chrono::nanoseconds> vychozi) {
+    const auto delka = text ? sekundy(*text) : vychozi;
+    if (!delka || *delka <= std::chrono::nanoseconds::zero()) {
+        return false;
+    }
+    porucha.delka = *delka;
+    return true;
+}
+
+bool pocetBajtu(Porucha& porucha, const std::optional<std::string>& text) {
+    const auto pocet = text ? cislo<std::size_t>(*text) : VYCHOZI_DELKA_SUMU;
+    if (!pocet || *pocet == 0 || *pocet > 1'000'000) {
+        return false;
+    }
+    porucha.bajtu = *pocet;
+    return true;
+}
+
 const std::vector<Volba>& volby() {
     static const std::vector<Volba> seznam = {
         {"--odkaz", "vystup", vystup(Cil::Pseudoterminal)},
@@ -114,6 +168,19 @@ const std::vector<Volba>& volby() {
                 "celé číslo milisekund od 0 do 9999999999")},
         {"--scenar", "scenar", cesta(&Volby::scenar)},
         {"--demo-nastaveni", "", cesta(&Volby::demoNastaveni)},
+        {"--vypadek", "",
+         porucha(Porucha::Druh::vypadek, "ČAS:DÉLKA v sekundách, délka větší než 0",
+                 [](Porucha& p, const auto& text) { return dobaTicha(p, text, std::nullopt); })},
+        {"--restart-jednotky", "",
+         porucha(Porucha::Druh::restartJednotky,
+                 "ČAS nebo ČAS:DÉLKA v sekundách, délka větší než 0",
+                 [](Porucha& p, const auto& text) {
+                     return dobaTicha(p, text, VYCHOZI_DOBA_RESTARTU);
+                 })},
+        {"--sum", "",
+         porucha(Porucha::Druh::sum, "ČAS v sekundách nebo ČAS:BAJTŮ, bajtů 1 až 1000000",
+                 pocetBajtu)},
+        {"--prujezdy", "", cesta(&Volby::prujezdy)},
     };
     return seznam;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parametryaut.h"
+#include "porucha.h"
 
 namespace vorlenta::simulator {
 
@@ -23,6 +24,8 @@ struct Volby {
     ParametryAut auta;
     std::int64_t pocatekHodin = 0;
     std::string scenar;
+    std::vector<Porucha> poruchy;  // in the order given
+    std::string prujezdy;          // where to write the crossings sent
     std::string demoNastaveni;
     bool napoveda = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorlenta::simulator {
@@ -15,6 +17,11 @@ class Vystup {
   public:
     virtual ~Vystup() = default;
     virtual VysledekZapisu zapis(std::string_view bajty) = 0;
+
+    // The cable is pulled out: an output that can, makes its device disappear.
+    virtual void odpoj() {}
+    // The cable is back: the device appears again. The Czech error text on failure.
+    virtual std::optional<std::string> pripoj() { return std::nullopt; }
 };
 
 }  // namespace vorlenta::simulator
