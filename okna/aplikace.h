@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "zavislostiokna.h"
+
 class CHlavniOkno;
 
 // The one application object: the Czech texts of the standard buttons and dialogs, and the
@@ -15,8 +17,10 @@ class CAplikace : public QApplication {
     CAplikace(int& argc, char** argv);
     ~CAplikace() override;
 
-    // Creates and shows the main window.
-    bool InitInstance();
+    // Creates and shows the main window; empty dependencies are the desktop's own.
+    bool InitInstance(ZavislostiOkna zavislosti = {});
+    // The main window, or null once it was closed.
+    CHlavniOkno* hlavniOkno() const;
     // Deletes the main window if it still exists; the process's exit code.
     int ExitInstance();
 

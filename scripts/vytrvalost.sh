@@ -10,9 +10,9 @@
 # Not part of scripts/test.sh: it takes its minutes. Exit code 0 when no lap was lost and none
 # was extra, 1 otherwise or when something failed. Everything goes to build/vytrvalost/.
 #
-# The program is driven by two test hooks that do nothing unless set: VORLENTA_TEST_ODPOVEDI=ano
-# answers every question Yes (and writes every box to standard error), VORLENTA_TEST_START=1
-# chooses "Start závodu ..." once the window is up.
+# The program runs as vorlenta-bezobsluhy: the real main window, serial line and timers, with
+# every question answered Yes (every box written to standard error) and "Start závodu ..."
+# chosen once the window is up. It is built with the tests and never installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 koren=$(pwd)
@@ -30,7 +30,7 @@ vypadek=$((sekund * 55 / 100))
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build -j2 --target vorlenta vorlenta-simulator vorlenta-prehravac >/dev/null
+cmake --build build -j2 --target vorlenta-bezobsluhy vorlenta-simulator vorlenta-prehravac >/dev/null
 
 simulator="$koren/build/tools/simulator/vorlenta-simulator"
 prehravac="$koren/build/tools/prehravac/vorlenta-prehravac"
@@ -51,7 +51,7 @@ sed -i -e 's/^PocetKol=.*\r$/PocetKol=100000\r/' \
   -e 's/^AutomatickePocitaniVyjetiZDrahy=.*\r$/AutomatickePocitaniVyjetiZDrahy=0\r/' "$nastaveni"
 hodnota=${nastaveni//\\/\\\\}
 hodnota=${hodnota//\"/\\\"}
-printf '[Setting]\niniFilePath="%s"\n' "$hodnota" >"$beh/config/Tamerix/vorlenta.conf"
+printf '[Setting]\niniFilePath="%s"\n' "$hodnota" >"$beh/config/Tamerix/vorlenta-bezobsluhy.conf"
 
 simulator_pid=
 program_pid=
@@ -79,7 +79,7 @@ fi
 
 cd "$koren/build"
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$beh/config" XDG_DATA_HOME="$beh/data" \
-  VORLENTA_TEST_ODPOVEDI=ano VORLENTA_TEST_START=1 ./vorlenta >"$beh/program.out" 2>"$beh/program.err" &
+  tests/bezobsluhy/vorlenta-bezobsluhy >"$beh/program.out" 2>"$beh/program.err" &
 program_pid=$!
 zacatek=$(date +%s.%N)
 cd "$koren"
@@ -116,7 +116,7 @@ if [ "$kod" -ne 0 ] && [ "$kod" -ne 3 ]; then
 fi
 celkem=$(grep '^celkem: ' "$beh/porovnani.txt" | sed 's/^celkem: //')
 otazek=$(grep -c 'Hardware nekomunikuje' "$beh/program.err" || true)
-zprav=$(grep -c '^VORLENTA_TEST_ODPOVEDI: zprava' "$beh/program.err" || true)
+zprav=$(grep -c '^bezobsluhy: zprava' "$beh/program.err" || true)
 echo "Vytrvalost $minut min, 8 aut, restart jednotky v $restart s, výpadek kabelu v $vypadek s:" \
   "kola $celkem; CPU programu $cpu %; paměť nejvýše $((pamet_kb / 1024)) MiB;" \
   "otázek na hardware $otazek, zpráv $zprav"

@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "celysoubor.h"
-#include "odpovedizprostredi.h"
 #include "prehravaczvuku.h"
 #include "prostreditestu.h"
 #include "qtcasovace.h"
@@ -83,29 +82,6 @@ class TestPlatforma : public QObject {
     Q_OBJECT
 
   private slots:
-    // The unattended-run hook is off unless its variable says "ano" or "ne".
-    void odpovediZProstredi() {
-        qunsetenv(OdpovediZProstredi::PROMENNA);
-        QVERIFY(!OdpovediZProstredi::zProstredi());
-        qputenv(OdpovediZProstredi::PROMENNA, "mozna");
-        QVERIFY(!OdpovediZProstredi::zProstredi());
-        for (const bool odpoved : {true, false}) {
-            qputenv(OdpovediZProstredi::PROMENNA, odpoved ? "ano" : "ne");
-            const auto dialogy = OdpovediZProstredi::zProstredi();
-            QVERIFY(dialogy);
-            QCOMPARE(
-                dialogy->otazka(QStringLiteral("Otázka?"), QStringLiteral("Otázka"), Ikona::otazka),
-                odpoved);
-            dialogy->zprava(QStringLiteral("Zpráva"), QStringLiteral("Chyba"), Ikona::chyba);
-            QVERIFY(dialogy->otevritSoubor(QStringLiteral("INI (*.ini)|*.ini|")).isEmpty());
-            QVERIFY(dialogy->ulozitSoubor(QStringLiteral("INI (*.ini)|*.ini|")).isEmpty());
-            QDialog dialog;
-            QCOMPARE(dialogy->spustDialog(dialog), int(QDialog::Rejected));
-            QVERIFY(!dialog.isVisible());
-        }
-        qunsetenv(OdpovediZProstredi::PROMENNA);
-    }
-
     void filtrSouboru_data() {
         QTest::addColumn<QString>("filtr");
         QTest::addColumn<QString>("qt");
