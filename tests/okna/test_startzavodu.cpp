@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "bezprohlizece.h"
+#include "bezuspory.h"
 #include "blokcteni.h"
 #include "hlaseni.h"
 #include "hlavniokno.h"
@@ -22,17 +24,6 @@ using namespace vorlenta::test;
 namespace {
 
 const QString kHardwareNekomunikuje = QStringLiteral("Chyba: ") + hlaseni::HARDWARE_NEKOMUNIKUJE;
-
-class BezUspory : public UsporaEnergie {
-  public:
-    bool pozastav() override { return true; }
-    void obnov() override {}
-};
-
-class BezProhlizece : public Prohlizec {
-  public:
-    void otevri(const QString&) override {}
-};
 
 // Scripted answers; a hook runs while the question about a silent track unit is open, as the
 // user would plug the cable back in before answering.

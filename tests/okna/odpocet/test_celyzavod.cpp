@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "bezprohlizece.h"
+#include "bezuspory.h"
 #include "generatorzpozdeni.h"
 #include "hlavniokno.h"
+#include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "skriptovanedialogy.h"
@@ -21,22 +24,6 @@
 using namespace vorlenta;
 
 namespace {
-
-class BezUspory : public UsporaEnergie {
-  public:
-    bool pozastav() override { return true; }
-    void obnov() override {}
-};
-
-class BezProhlizece : public Prohlizec {
-  public:
-    void otevri(const QString&) override {}
-};
-
-class PevneZpozdeni : public GeneratorZpozdeni {
-  public:
-    int zpozdeni() override { return NEJMENSI; }
-};
 
 // The unit's clock runs from the simulator's start. With the shortest delay the lights go out
 // about 7 s after Start, so every race's start crossings come at least 5 s later than that, which

@@ -8,19 +8,11 @@
 #include "generatorzpozdeni.h"
 #include "oknoodpoctu.h"
 #include "oknostartu.h"
+#include "pevnezpozdeni.h"
 #include "pohybokna.h"
 #include "sekvencestartu.h"
 
 namespace {
-
-class PevneZpozdeni : public GeneratorZpozdeni {
-  public:
-    explicit PevneZpozdeni(int zpozdeni) : zpozdeni_(zpozdeni) {}
-    int zpozdeni() override { return zpozdeni_; }
-
-  private:
-    int zpozdeni_;
-};
 
 // A window on a 1920 x 1080 screen that records what the sequence asks of it.
 class ZkusebniOkno : public OknoStartu {

@@ -8,10 +8,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "bezprohlizece.h"
+#include "bezuspory.h"
 #include "blokcteni.h"
 #include "generatorzpozdeni.h"
 #include "hlavniokno.h"
 #include "kodovani.h"
+#include "pevnezpozdeni.h"
 #include "prehranizaznamu.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
@@ -25,22 +28,6 @@ using namespace vorlenta;
 using namespace vorlenta::test;
 
 namespace {
-
-class BezUspory : public UsporaEnergie {
-  public:
-    bool pozastav() override { return true; }
-    void obnov() override {}
-};
-
-class BezProhlizece : public Prohlizec {
-  public:
-    void otevri(const QString&) override {}
-};
-
-class PevneZpozdeni : public GeneratorZpozdeni {
-  public:
-    int zpozdeni() override { return 7; }
-};
 
 const QString TITULEK = QStringLiteral("..:: Základní program modelové autodráhy Vorlenta ::.. ");
 
@@ -80,7 +67,7 @@ class TestStartOkna : public QObject {
         z.uspora = std::make_unique<BezUspory>();
         z.prohlizec = std::make_unique<BezProhlizece>();
         z.slozkaZaznamu = slozka_->filePath(QStringLiteral("zavody"));
-        z.zpozdeni = std::make_unique<PevneZpozdeni>();
+        z.zpozdeni = std::make_unique<PevneZpozdeni>(7);
         okno_ = std::make_unique<CHlavniOkno>(std::move(z));
         zije_ = okno_.get();
         CHlavniOkno& okno = *okno_;
