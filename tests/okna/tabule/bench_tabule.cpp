@@ -12,20 +12,11 @@
 #include "blokcteni.h"
 #include "nastaveni.h"
 #include "tabule.h"
+#include "tichyhost.h"
 #include "zavod.h"
 
 namespace vorlenta {
 namespace {
-
-class TichyHost : public HostZavodu {
-  public:
-    void zprava(const std::string&, const std::string&, Ikona) override {}
-    bool otazka(const std::string&, const std::string&, Ikona) override { return true; }
-    void zvuk(const std::string&) override {}
-    void spustCasovacCteni(std::int32_t) override {}
-    void zastavCasovacCteni() override {}
-    void nastavTitulek(const std::string&) override {}
-};
 
 const char* const JMENA[] = {"Bohumil Přemyslovský-Vyšehradský",
                              "Jaroslava Nepomucká-Dlouhá",
