@@ -26,14 +26,15 @@ using namespace vorlenta;
 namespace {
 
 // The unit's clock runs from the simulator's start. With the shortest delay the lights go out
-// about 7 s after Start, so every race's start crossings come at least 5 s later than that, which
-// leaves room for a busy machine. Each line: time, channel, tank digit, status digit.
+// about 7 s after Start; every race's start crossings come more than 10 s later than that, so a
+// machine busy with other work slows the countdown without turning the crossings into false
+// starts. Each line: time, channel, tank digit, status digit.
 QByteArray scenar() {
     // The unit's first records (time 0) tell the program where its clock is.
     QByteArray text;
     // Start crossing and three laps, for each race; nothing after the finish, which would come
     // during the next countdown.
-    for (const int zacatek : {12000, 30000}) {
+    for (const int zacatek : {20000, 45000}) {
         for (int kanal = 1; kanal <= 3; ++kanal) {
             for (int pruchod = 0; pruchod <= 3; ++pruchod) {
                 text += QByteArray::number(zacatek + 200 * (kanal - 1) + 1200 * pruchod) + ' ' +
@@ -84,7 +85,7 @@ class TestCelyZavod : public QObject {
         dialogy_->odpovedi.push_back(true);
         dialogy_->soubory.push_back(soubor);
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(soubor), qPrintable(dialogy_->zaznam.join('\n')),
-                                  30000);
+                                  45000);
         CHlavniOkno& okno = *okno_;
 
         // The title keeps the clock's last value; the winner's total time is that value.
