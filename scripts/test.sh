@@ -6,8 +6,13 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+# A compiler cache, where the machine has one, spares the rebuild of unchanged sources.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENTA_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENTA_WERROR=ON "${launcher[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -15,7 +20,7 @@ sanitizer_options=(-DVORLENTA_WERROR=ON -DVORLENTA_GUI=OFF -DVORLENTA_SANITIZE=O
 if command -v clang++ >/dev/null; then
   sanitizer_options+=(-DCMAKE_CXX_COMPILER=clang++ -DVORLENTA_FUZZ=ON)
 fi
-cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug "${sanitizer_options[@]}"
+cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug "${sanitizer_options[@]}" "${launcher[@]}"
 cmake --build build-sanitizers -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitizers --output-on-failure -j "$jobs"
