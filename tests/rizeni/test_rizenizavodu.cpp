@@ -11,6 +11,7 @@
 #include "prehravaczvuku.h"
 #include "prikazy.h"
 #include "pseudoterminal.h"
+#include "rizenivtestu.h"
 #include "rizenizavodu.h"
 #include "skriptovanedialogy.h"
 #include "testovacicasovace.h"
@@ -27,32 +28,9 @@ static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().kanal()), co
 
 namespace {
 
-// A controller on factory settings with the given port, timers that tick on demand and a clock
-// the test sets.
-struct Prostredi {
-    explicit Prostredi(const QString& port) {
-        nastaveni.nastavTovarni();
-        nastaveni[KOMUNIKACNI_PORT] = port.toStdString();
-    }
-
-    QTemporaryDir slozka;
-    Nastaveni nastaveni;
-    SkriptovaneDialogy dialogy;
-    PrehravacZvuku zvuky{[] {}};
-    TestovaciCasovace casovace;
-    TestovaciHodiny hodiny;
-    RizeniZavodu rizeni{nastaveni, dialogy, zvuky, casovace, hodiny, slozka.path()};
-
-    // Channel `kanal` crosses at `cas` on the unit's clock, `t` on the program's: the block is
-    // sent, the poll timer ticks once, and the poll is waited for.
-    bool projed(Pseudoterminal& terminal, std::int64_t t, long cas, int kanal = 1) {
-        hodiny.nastav(t);
-        const std::string blok =
-            blokCteni({{.kanal = kanal, .cas = cas}}, rizeni.stav().ZaznamKanalu);
-        return terminal.posli(QByteArray::fromStdString(blok)) && casovace.tikni(CASOVAC_CTENI) &&
-               QTest::qWaitFor([&] { return !rizeni.kanal().cteniBezi(); }, 5000) &&
-               rizeni.stav().ZaznamKanalu[static_cast<std::size_t>(kanal - 1)].CasPruchodu == cas;
-    }
+// The controller of the tests, with the race clock's tick and the title it gives.
+struct Prostredi : RizeniVTestu {
+    using RizeniVTestu::RizeniVTestu;
 
     // The clock timer's tick at program time t, and the title it gave.
     QString tik(QSignalSpy& titulky, std::int64_t t) {

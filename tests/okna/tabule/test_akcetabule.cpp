@@ -18,6 +18,7 @@
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
+#include "rizenivtestu.h"
 #include "rizenizavodu.h"
 #include "sekvencestartu.h"
 #include "skriptovanedialogy.h"
@@ -34,10 +35,8 @@ const QString kProbiha = QStringLiteral("Informace: ") + hlaseni::AKCE_PROBIHA;
 const QString kRozpor = QStringLiteral("Varování: ") + hlaseni::AKCE_V_ROZPORU;
 
 // Three racers on a board of their own, whose buttons send their clicks to the controller.
-struct ZavodSTabuli {
-    explicit ZavodSTabuli(const QString& port) {
-        nastaveni.nastavTovarni();
-        nastaveni[KOMUNIKACNI_PORT] = port.toStdString();
+struct ZavodSTabuli : RizeniVTestu {
+    explicit ZavodSTabuli(const QString& port) : RizeniVTestu(port) {
         for (int r = 0; r < 8; ++r) {
             nastaveni[indexJmena(r)] = r < 3 ? "Jezdec " + std::to_string(r + 1) : "";
         }
@@ -45,23 +44,7 @@ struct ZavodSTabuli {
         tabule.resize(1280, 720);
     }
 
-    QTemporaryDir slozka;
-    Nastaveni nastaveni;
-    SkriptovaneDialogy dialogy;
-    PrehravacZvuku zvuky{[] {}};
-    TestovaciCasovace casovace;
-    TestovaciHodiny hodiny;
-    RizeniZavodu rizeni{nastaveni, dialogy, zvuky, casovace, hodiny, slozka.path()};
     Tabule tabule{rizeni.stav(), nastaveni, [this](int id) { rizeni.akce(id); }};
-
-    bool projed(Pseudoterminal& terminal, std::int64_t t, long cas, int kanal = 1) {
-        hodiny.nastav(t);
-        const std::string blok =
-            blokCteni({{.kanal = kanal, .cas = cas}}, rizeni.stav().ZaznamKanalu);
-        return terminal.posli(QByteArray::fromStdString(blok)) && casovace.tikni(CASOVAC_CTENI) &&
-               QTest::qWaitFor([&] { return !rizeni.kanal().cteniBezi(); }, 5000) &&
-               rizeni.stav().ZaznamKanalu[static_cast<std::size_t>(kanal - 1)].CasPruchodu == cas;
-    }
 
     // A click of a real button; the boxes it brought up.
     QStringList klikni(int id) {
