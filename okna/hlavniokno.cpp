@@ -127,8 +127,8 @@ void CHlavniOkno::ukazTabuli() {
     }
     umistiTabuli();
     tabule_->zobraz(true);
-    casovace_->spust(CASOVAC_LOGA, 1000);
-    casovace_->spust(CASOVAC_RADKU, 10);
+    casovace_->spust(CASOVAC_LOGA, INTERVAL_LOGA);
+    casovace_->spust(CASOVAC_RADKU, INTERVAL_RADKU);
 }
 
 // The board covers the client area below the menu.
@@ -423,7 +423,7 @@ void CHlavniOkno::prepniNaZavod() {
 void CHlavniOkno::vstupDoTabule() {
     setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
     rizeni_.tabule();
-    casovace_->spust(CASOVAC_KONCE, 800);
+    casovace_->spust(CASOVAC_KONCE, INTERVAL_KONCE);
     ukazTabuli();
 }
 

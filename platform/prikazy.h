@@ -35,3 +35,6 @@ enum Casovac : int {
 
 inline constexpr int INTERVAL_OKNA_ODPOCTU = 100;
 inline constexpr int INTERVAL_HODIN = 1131;  // the integer part of 800 x sqrt(2)
+inline constexpr int INTERVAL_LOGA = 1000;
+inline constexpr int INTERVAL_RADKU = 10;
+inline constexpr int INTERVAL_KONCE = 800;
