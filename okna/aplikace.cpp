@@ -1,29 +1,47 @@
 #include "aplikace.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-
 #include "hlavniokno.h"
-#include "pismaprogramu.h"
+#include "hodinyprogramu.h"
+#include "nahodnezpozdeni.h"
+#include "qtcasovace.h"
+#include "qtdialogy.h"
+#include "systemovausporaenergie.h"
+#include "systemovyprohlizec.h"
 #include "zdroje.h"
 
-CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
-    // Race logs go to the same vendor's folder as the remembered settings file.
-    setOrganizationName(QStringLiteral("Tamerix"));
-    // The program speaks Czech whatever the desktop's language: "Ano", "Ne", "Otevřít".
-    if (prekladQt_.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&prekladQt_);
+using namespace vorlenta;
+
+namespace {
+
+// The given service, or the real one when none was given.
+template <typename Vychozi, typename Rozhrani>
+void doplnSluzbu(std::unique_ptr<Rozhrani>& sluzba) {
+    if (!sluzba) {
+        sluzba = std::make_unique<Vychozi>();
     }
+}
+
+}  // namespace
+
+CAplikace::CAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(ikona101());
-    vorlenta::PismaProgramu::pouzijVAplikaci();
 }
 
 CAplikace::~CAplikace() {
     ExitInstance();
 }
 
+void CAplikace::doplnSluzby(ZavislostiOkna& zavislosti) {
+    doplnSluzbu<QtDialogy>(zavislosti.dialogy);
+    doplnSluzbu<SystemovaUsporaEnergie>(zavislosti.uspora);
+    doplnSluzbu<SystemovyProhlizec>(zavislosti.prohlizec);
+    doplnSluzbu<QtCasovace>(zavislosti.casovace);
+    doplnSluzbu<HodinyProgramu>(zavislosti.hodiny);
+    doplnSluzbu<NahodneZpozdeni>(zavislosti.zpozdeni);
+}
+
 bool CAplikace::InitInstance(ZavislostiOkna zavislosti) {
+    doplnSluzby(zavislosti);
     hlavniOkno_ = new CHlavniOkno(std::move(zavislosti));
     hlavniOkno_->show();
     return true;

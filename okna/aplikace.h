@@ -2,20 +2,25 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTranslator>
 
+#include "prostrediaplikace.h"
 #include "zavislostiokna.h"
 
 class CHlavniOkno;
 
-// The one application object: the Czech texts of the standard buttons and dialogs, and the
-// main window. The configuration's flags live with the window's SpravceNastaveni, which hands
-// them to the dialogs.
+// The one application object: the Czech texts of the standard buttons and dialogs, the
+// program's faces and icon, the services of the desktop and of time, and the main window. The
+// configuration's flags live with the window's SpravceNastaveni, which hands them to the
+// dialogs.
 class CAplikace : public QApplication {
     Q_OBJECT
   public:
     CAplikace(int& argc, char** argv);
     ~CAplikace() override;
+
+    // Fills every service left empty with the desktop's own: boxes on screen, power saving,
+    // the browser, timers on QTimers, the monotonic clock and the random start delay.
+    static void doplnSluzby(ZavislostiOkna& zavislosti);
 
     // Creates and shows the main window; empty dependencies are the desktop's own.
     bool InitInstance(ZavislostiOkna zavislosti = {});
@@ -25,6 +30,6 @@ class CAplikace : public QApplication {
     int ExitInstance();
 
   private:
-    QTranslator prekladQt_;
+    vorlenta::ProstrediAplikace prostredi_;
     QPointer<CHlavniOkno> hlavniOkno_;
 };

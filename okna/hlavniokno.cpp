@@ -7,55 +7,42 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <array>
 
 #include "dlgoaplikaci.h"
-#include "hodinyprogramu.h"
-#include "nahodnezpozdeni.h"
 #include "pismaprogramu.h"
-#include "pohybokna.h"
 #include "prikazy.h"
-#include "qtcasovace.h"
-#include "qtdialogy.h"
 #include "rozlozeniokna.h"
-#include "systemovausporaenergie.h"
-#include "systemovyprohlizec.h"
-#include "ulozvysledky.h"
 #include "umistenisouboru.h"
 #include "uvodniplocha.h"
-#include "zapisvysledku.h"
 #include "zdroje.h"
 
 using namespace vorlenta;
 
 namespace {
 
-// The given service, or the real one when none was given.
-template <typename Vychozi, typename Rozhrani, typename... Argumenty>
-std::unique_ptr<Rozhrani> nebo(std::unique_ptr<Rozhrani> dany, Argumenty&&... argumenty) {
-    if (dany) {
-        return dany;
-    }
-    return std::make_unique<Vychozi>(std::forward<Argumenty>(argumenty)...);
-}
+// The window's own timers; the race controller and its poll take the others.
+constexpr std::array CASOVACE_OKNA = {CASOVAC_ANIMACE,      CASOVAC_ODPOCTU, CASOVAC_LOGA,
+                                      CASOVAC_OKNA_ODPOCTU, CASOVAC_RADKU,   CASOVAC_KONCE};
 
 }  // namespace
 
 CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
-    : dialogy_(nebo<QtDialogy>(std::move(zavislosti.dialogy), this)),
-      uspora_(nebo<SystemovaUsporaEnergie>(std::move(zavislosti.uspora))),
-      prohlizec_(nebo<SystemovyProhlizec>(std::move(zavislosti.prohlizec))),
-      casovace_(nebo<QtCasovace>(std::move(zavislosti.casovace))),
-      hodiny_(nebo<HodinyProgramu>(std::move(zavislosti.hodiny))),
+    : dialogy_(std::move(zavislosti.dialogy)),
+      uspora_(std::move(zavislosti.uspora)),
+      prohlizec_(std::move(zavislosti.prohlizec)),
+      casovace_(std::move(zavislosti.casovace)),
+      hodiny_(std::move(zavislosti.hodiny)),
       rizeni_(Nastaveni, *dialogy_, zvuky_, *casovace_, *hodiny_, zavislosti.slozkaZaznamu),
-      zpozdeni_(nebo<NahodneZpozdeni>(std::move(zavislosti.zpozdeni))),
+      zpozdeni_(std::move(zavislosti.zpozdeni)),
       oknoOdpoctu_(ikona101()),
-      sekvence_(*this, oknoOdpoctu_.stav(), *zpozdeni_),
-      spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this) {
+      start_(*this, *casovace_, zvuky_, *dialogy_, Nastaveni, obsluhyStartu()),
+      sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
+      spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
+      konecZavodu_(*dialogy_, *casovace_) {
+    dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_OKNA_ODPOCTU,
-                         CASOVAC_RADKU, CASOVAC_KONCE}) {
-        casovace_->obsluhuj(id, [this, id] { OnTimer(id); });
-    }
+    obsluhujCasovace();
     connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
     tabule_ = new Tabule(
@@ -81,9 +68,33 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
 CHlavniOkno::~CHlavniOkno() {
     rizeni_.konec();
     uspora_->obnov();
-    for (int id = 1; id <= Casovace::POCET; ++id) {
+    for (const int id : CASOVACE_OKNA) {
         casovace_->obsluhuj(id, {});
     }
+}
+
+// Each of the window's timers has its handler. The start sequence gets the window's rectangle
+// as the tick began: it tests where the window was, not where its own move put it.
+void CHlavniOkno::obsluhujCasovace() {
+    casovace_->obsluhuj(CASOVAC_ANIMACE, [this] { sekvence_.OnAnimace(start_.ramOkna()); });
+    casovace_->obsluhuj(CASOVAC_ODPOCTU, [this] { sekvence_.OnOdpocet(start_.ramOkna()); });
+    casovace_->obsluhuj(CASOVAC_OKNA_ODPOCTU, [this] { OnOknoOdpoctu(); });
+    casovace_->obsluhuj(CASOVAC_LOGA, [this] { tabule_->tikLoga(); });
+    casovace_->obsluhuj(CASOVAC_RADKU, [this] { tabule_->tikRadku(); });
+    casovace_->obsluhuj(CASOVAC_KONCE, [this] {
+        konecZavodu_.OnKonecZavodu(zavod().zavodSkoncil(), zavod().vysledky(), cisloZavodu_,
+                                   cestaZaznamu());
+    });
+}
+
+StartVOkne::Obsluhy CHlavniOkno::obsluhyStartu() {
+    return {
+        .odstartovan = [this](int kanal) { return odstartovan(kanal); },
+        .ulityStart = [this](int kanal) { rizeni_.ulityStart(kanal); },
+        .ukonciProgram = [this] { ukonciProgram(); },
+        .prepniNaZavod = [this] { prepniNaZavod(); },
+        .vstupDoTabule = [this] { vstupDoTabule(); },
+    };
 }
 
 // A hidden, always-on-top window with a caption and a close box only, centred on the primary
@@ -123,7 +134,7 @@ void CHlavniOkno::umistiRam() {
 void CHlavniOkno::ukazTabuli() {
     tabuleNaObrazovce_ = true;
     if (!isMaximized() && !isFullScreen()) {
-        presun(QRect(QPoint(0, 0), obrazovka()));
+        start_.presun(QRect(QPoint(0, 0), obrazovka()));
     }
     umistiTabuli();
     tabule_->zobraz(true);
@@ -142,7 +153,7 @@ void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
     QMainWindow::moveEvent(udalost);
     const QRect obrazovka(QPoint(0, 0), this->obrazovka());
     if (tabuleNaObrazovce_ && !isMinimized() && ramOkna() != obrazovka) {
-        presun(obrazovka);
+        start_.presun(obrazovka);
     }
 }
 
@@ -155,7 +166,7 @@ void CHlavniOkno::resizeEvent(QResizeEvent* udalost) {
 
 void CHlavniOkno::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
-    if (pevnaVelikost_) {
+    if (start_.pevnaVelikost()) {
         umistiRam();
     }
     vejdiSeDoListy();
@@ -266,10 +277,10 @@ void CHlavniOkno::OnStartZavodu() {
 // The reset of a race under way. Only the clock and the window of the countdown keep running;
 // the controller stops the poll.
 void CHlavniOkno::restartZavodu() {
-    for (const int id :
-         {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU, CASOVAC_KONCE}) {
+    for (const int id : {CASOVAC_ANIMACE, CASOVAC_ODPOCTU, CASOVAC_LOGA, CASOVAC_RADKU}) {
         casovace_->zastav(id);
     }
+    konecZavodu_.restart();
     tabuleNaObrazovce_ = false;
     tabule_->zobraz(false);
     tabule_->novyZavod();
@@ -279,35 +290,6 @@ void CHlavniOkno::restartZavodu() {
     sekvence_.restart();
     uspora_->pozastav();
     showMinimized();
-}
-
-// The start sequence (1, 2, 4), the scoreboard (3, 5) and the race end (8) tick here. The
-// rectangle is read once, before any branch: the start sequence tests where the window was
-// when the tick began, not where its own move put it.
-void CHlavniOkno::OnTimer(int id) {
-    const QRect window = ramOkna();
-    switch (id) {
-        case CASOVAC_ANIMACE:
-            sekvence_.OnAnimace(window);
-            break;
-        case CASOVAC_ODPOCTU:
-            sekvence_.OnOdpocet(window);
-            break;
-        case CASOVAC_OKNA_ODPOCTU:
-            OnOknoOdpoctu();
-            break;
-        case CASOVAC_KONCE:
-            OnKonecZavodu();
-            break;
-        case CASOVAC_LOGA:
-            tabule_->tikLoga();
-            break;
-        case CASOVAC_RADKU:
-            tabule_->tikRadku();
-            break;
-        default:
-            break;
-    }
 }
 
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
@@ -325,87 +307,14 @@ void CHlavniOkno::OnNapoveda() {
     prohlizec_->otevri(UmisteniSouboru::najdiVedleProgramu(QStringLiteral("soubory/Napoveda.htm")));
 }
 
-// Where a minimised window is on the old desktop: every edge negative, which the start sequence
-// knows as "minimised".
-QRect CHlavniOkno::ramOkna() const {
-    if (isMinimized()) {
-        return {-32000, -32000, 160, 28};
-    }
-    const QScreen* obrazovka = QGuiApplication::primaryScreen();
-    return frameGeometry().translated(-obrazovka->geometry().topLeft());
-}
-
-QSize CHlavniOkno::obrazovka() const {
-    return QGuiApplication::primaryScreen()->geometry().size();
-}
-
-// The start-up window has a fixed size; once it slides and grows it may take any.
-void CHlavniOkno::uvolniVelikost() {
-    if (pevnaVelikost_) {
-        pevnaVelikost_ = false;
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-// The rectangle is the outer frame. A minimised window stays where it is until the start signal
-// shows it maximised; a maximised one leaves that state to grow onto the screen.
-void CHlavniOkno::presun(const QRect& ram) {
-    if (isMinimized()) {
-        return;
-    }
-    if (isMaximized() || isFullScreen()) {
-        setWindowState(Qt::WindowNoState);
-    }
-    uvolniVelikost();
-    const QRect ramVOkne = frameGeometry();
-    const QSize okraje = ramVOkne.size() - geometry().size();
-    move(ram.topLeft() + QGuiApplication::primaryScreen()->geometry().topLeft());
-    resize(ram.size() - okraje);
-}
-
-void CHlavniOkno::zobrazMaximalizovane() {
-    uvolniVelikost();
-    showMaximized();
-}
-
-void CHlavniOkno::spustOdpocet() {
-    casovace_->spust(CASOVAC_ODPOCTU, SekvenceStartu::INTERVAL_ODPOCTU);
-}
-
-void CHlavniOkno::zastavOdpocet() {
-    casovace_->zastav(CASOVAC_ODPOCTU);
-}
-
-void CHlavniOkno::zastavAnimaci() {
-    casovace_->zastav(CASOVAC_ANIMACE);
-}
-
-void CHlavniOkno::zvuk(const QString& cesta) {
-    zvuky_.prehraj(cesta);
-}
-
 bool CHlavniOkno::odstartovan(int kanal) const {
     return zavod().stav().PriznakyKanalu[static_cast<std::size_t>(kanal - 1)].Odstartovan;
 }
 
-bool CHlavniOkno::potvrdUlityStart(int kanal) {
-    const QString jmeno = QString::fromStdString(Nastaveni.jmeno(kanal - 1));
-    return dialogy_->otazka(QStringLiteral("Byl zaznamenán ulitý start [") + jmeno +
-                                QStringLiteral("]. Přejete si informaci anulovat a pokračovat?"),
-                            QStringLiteral("Informace"), Ikona::informace);
-}
-
-void CHlavniOkno::ulityStart(int kanal) {
-    rizeni_.ulityStart(kanal);
-}
-
 // As "Konec": the log is closed and the power saving restored when the window goes.
 void CHlavniOkno::ukonciProgram() {
-    for (int id = 1; id <= Casovace::POCET; ++id) {
-        if (id != CASOVAC_CTENI && id != CASOVAC_HODIN) {
-            casovace_->zastav(id);
-        }
+    for (const int id : CASOVACE_OKNA) {
+        casovace_->zastav(id);
     }
     close();
 }
@@ -423,7 +332,7 @@ void CHlavniOkno::prepniNaZavod() {
 void CHlavniOkno::vstupDoTabule() {
     setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
     rizeni_.tabule();
-    casovace_->spust(CASOVAC_KONCE, INTERVAL_KONCE);
+    konecZavodu_.hlidej();
     ukazTabuli();
 }
 
@@ -433,19 +342,4 @@ void CHlavniOkno::OnOknoOdpoctu() {
     if (oknoOdpoctu_.OnTimer(roh)) {
         rizeni_.start();
     }
-}
-
-// The results are kept beside the race log before the user is asked anything, so that a "Ne",
-// a cancelled dialog or a crash never loses them.
-void CHlavniOkno::OnKonecZavodu() {
-    if (!zavod().zavodSkoncil()) {
-        return;
-    }
-    casovace_->zastav(CASOVAC_KONCE);
-    const std::string text = zavod().vysledky();
-    automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), cisloZavodu_);
-    if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, text)) {
-        automatickeVysledky_.clear();
-    }
-    ulozVysledky(*dialogy_, text);
 }

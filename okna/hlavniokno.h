@@ -5,15 +5,16 @@
 #include <QPointer>
 
 #include "generatorzpozdeni.h"
+#include "koneczavodu.h"
 #include "nabidkaokna.h"
 #include "nastaveni.h"
 #include "oknonastaveni.h"
 #include "oknoodpoctu.h"
-#include "oknostartu.h"
 #include "prehravaczvuku.h"
 #include "rizenizavodu.h"
 #include "sekvencestartu.h"
 #include "spravcenastaveni.h"
+#include "startvokne.h"
 #include "tabule.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
@@ -24,30 +25,34 @@ class UvodniPlocha;
 // The main window: the start-up window with its menu, splash picture and status line, the
 // settings in force with their commands, the views of the race that its controller runs, and
 // the start sequence that leads to the race view. It deletes itself when closed.
-class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public OknoStartu {
+class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     Q_OBJECT
   public:
-    explicit CHlavniOkno(ZavislostiOkna zavislosti = {});
+    // Every service given: the application object's from the desktop, or a test's own.
+    explicit CHlavniOkno(ZavislostiOkna zavislosti);
     ~CHlavniOkno() override;
 
-    vorlenta::Nastaveni& nastaveni() { return Nastaveni; }
+    // What the window holds, read-only: a race changes only through its inputs, the settings
+    // only through their commands.
+    const vorlenta::Nastaveni& nastaveni() const { return Nastaveni; }
     const QString& cestaIniSouboru() const { return CestaIniSouboru; }
-    vorlenta::SpravceNastaveni& spravce() { return spravce_; }
-    // The race: its inputs go through the race log, its state is read-only.
-    vorlenta::RizeniZavodu& rizeni() { return rizeni_; }
+    const vorlenta::SpravceNastaveni& spravce() const { return spravce_; }
+    const vorlenta::RizeniZavodu& rizeni() const { return rizeni_; }
     const vorlenta::Zavod& zavod() const { return rizeni_.zavod(); }
     const vorlenta::Casovace& casovace() const { return *casovace_; }
-    vorlenta::PrehravacZvuku& zvuky() { return zvuky_; }
+    const vorlenta::PrehravacZvuku& zvuky() const { return zvuky_; }
+    // The menu, whose commands are the user's inputs.
     NabidkaOkna& nabidka() { return *nabidka_; }
     // The race log of this run; empty before the first start.
     const QString& cestaZaznamu() const { return rizeni_.cestaZaznamu(); }
     const SekvenceStartu& sekvence() const { return sekvence_; }
-    OknoOdpoctu& oknoOdpoctu() { return oknoOdpoctu_; }
+    const OknoOdpoctu& oknoOdpoctu() const { return oknoOdpoctu_; }
     // The results file kept beside the race log for the race that ended last; empty before.
-    const QString& automatickeVysledky() const { return automatickeVysledky_; }
+    const QString& automatickeVysledky() const { return konecZavodu_.automatickeVysledky(); }
     // The window's outer frame relative to the primary screen; all edges negative while the
     // window is minimised.
-    QRect ramOkna() const;
+    QRect ramOkna() const { return start_.ramOkna(); }
+    QSize obrazovka() const { return start_.obrazovka(); }
 
     QString textStavu() const;
 
@@ -56,9 +61,6 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     void ukazTabuli();
     const vorlenta::Tabule& tabule() const { return *tabule_; }
 
-    // The ticks of the window's own numbered timers (all but the poll and the race clock).
-    void OnTimer(int id);
-    void OnPrikaz(int id);
     void OnStartZavodu();
 
     // The configuration's view of the window.
@@ -71,21 +73,6 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     void smazCestu() override;
     QWidget* rodicDialogu() override { return this; }
 
-    // What the start sequence asks of the window.
-    QSize obrazovka() const override;
-    void presun(const QRect& ram) override;
-    void zobrazMaximalizovane() override;
-    void spustOdpocet() override;
-    void zastavOdpocet() override;
-    void zastavAnimaci() override;
-    void zvuk(const QString& cesta) override;
-    bool odstartovan(int kanal) const override;
-    bool potvrdUlityStart(int kanal) override;
-    void ulityStart(int kanal) override;
-    void ukonciProgram() override;
-    void prepniNaZavod() override;
-    void vstupDoTabule() override;
-
   protected:
     void closeEvent(QCloseEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
@@ -93,16 +80,23 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     void resizeEvent(QResizeEvent* udalost) override;
 
   private:
+    void obsluhujCasovace();
     void vytvorOkno();
     void umistiRam();
     void vejdiSeDoListy();
+    void OnPrikaz(int id);
     void restartZavodu();
     void umistiTabuli();
     void OnOknoOdpoctu();
-    void OnKonecZavodu();
-    void uvolniVelikost();
     void OnOAplikaci();
     void OnNapoveda();
+
+    // What the start means to the race and the menu; the start sequence calls them.
+    StartVOkne::Obsluhy obsluhyStartu();
+    bool odstartovan(int kanal) const;
+    void ukonciProgram();
+    void prepniNaZavod();
+    void vstupDoTabule();
 
     std::unique_ptr<vorlenta::Dialogy> dialogy_;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora_;
@@ -116,8 +110,10 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     vorlenta::RizeniZavodu rizeni_;
     std::unique_ptr<GeneratorZpozdeni> zpozdeni_;
     OknoOdpoctu oknoOdpoctu_;
+    StartVOkne start_;
     SekvenceStartu sekvence_;
     vorlenta::SpravceNastaveni spravce_;
+    KonecZavodu konecZavodu_;
     NabidkaOkna* nabidka_ = nullptr;
     UvodniPlocha* plocha_ = nullptr;
     QPointer<QLabel> StavovyRadek;
@@ -125,7 +121,5 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     QRect ram_;
     vorlenta::Tabule* tabule_ = nullptr;
     bool tabuleNaObrazovce_ = false;
-    bool pevnaVelikost_ = true;  // the start-up window keeps its size until it grows
-    int cisloZavodu_ = 0;        // races started in this run
-    QString automatickeVysledky_;
+    int cisloZavodu_ = 0;  // races started in this run
 };

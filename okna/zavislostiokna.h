@@ -10,14 +10,14 @@
 #include "prohlizec.h"
 #include "usporaenergie.h"
 
-// What the main window uses of the desktop and of time; an empty member gets the real one,
-// tests put in their own.
+// What the main window uses of the desktop and of time. The application object fills what is
+// empty with the desktop's own (CAplikace::doplnSluzby); tests put in their own.
 struct ZavislostiOkna {
     std::unique_ptr<vorlenta::Dialogy> dialogy;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec;
-    std::unique_ptr<vorlenta::Casovace> casovace;  // the numbered timers 1..8
+    std::unique_ptr<vorlenta::Casovace> casovace;  // the numbered timers
     std::unique_ptr<vorlenta::Hodiny> hodiny;      // the clock every race event carries
-    QString slozkaZaznamu;                         // where race logs are created
-    std::unique_ptr<GeneratorZpozdeni> zpozdeni;   // the delay before the lights go out
+    QString slozkaZaznamu;  // where race logs are created; empty: the user's folder of them
+    std::unique_ptr<GeneratorZpozdeni> zpozdeni;  // the delay before the lights go out
 };

@@ -1,16 +1,21 @@
 #include "cteniportu.h"
 
+#include "casovace.h"
 #include "seriovyport.h"
 #include "zaneprazdneni.h"
 
 namespace vorlenta {
 
-CteniPortu::CteniPortu(SeriovyPort& port, QObject* rodic) : QObject(rodic), port_(port) {
-    limit_.setSingleShot(true);
-    limit_.setTimerType(Qt::PreciseTimer);
-    connect(&limit_, &QTimer::timeout, this, &CteniPortu::dokonci);
+CteniPortu::CteniPortu(SeriovyPort& port, Casovace& casovace, QObject* rodic)
+    : QObject(rodic), port_(port), casovace_(casovace) {
+    casovace_.obsluhuj(CASOVAC_LIMITU_CTENI, [this] { dokonci(); });
     connect(&port_.port(), &QSerialPort::readyRead, this, &CteniPortu::priDatech);
     connect(&port_, &SeriovyPort::ztracen, this, &CteniPortu::priDatech);
+}
+
+CteniPortu::~CteniPortu() {
+    casovace_.zastav(CASOVAC_LIMITU_CTENI);
+    casovace_.obsluhuj(CASOVAC_LIMITU_CTENI, {});
 }
 
 bool CteniPortu::zacni(Prijemce prijemce) {
@@ -20,7 +25,7 @@ bool CteniPortu::zacni(Prijemce prijemce) {
     bezi_ = true;
     ceka_ = true;
     prijemce_ = std::move(prijemce);
-    limit_.start(DOBA_CEKANI);
+    casovace_.spust(CASOVAC_LIMITU_CTENI, INTERVAL_LIMITU_CTENI);
     priDatech();
     return true;
 }
@@ -39,8 +44,9 @@ void CteniPortu::dokonci() {
     if (!ceka_) {
         return;
     }
+    // The timer repeats; the poll that ends stops it, before anything that could open a box.
     ceka_ = false;
-    limit_.stop();
+    casovace_.zastav(CASOVAC_LIMITU_CTENI);
     QByteArray blok;
     QSerialPort& port = port_.port();
     if (port.isOpen()) {

@@ -5,6 +5,7 @@
 #include "hostzavodu.h"
 
 class QDialog;
+class QWidget;
 
 namespace vorlenta {
 
@@ -13,6 +14,10 @@ namespace vorlenta {
 class Dialogy {
   public:
     virtual ~Dialogy() = default;
+
+    // The window that owns the boxes from now on; set by that window before its first box.
+    // Doubles of the tests have no boxes to own.
+    virtual void nastavVlastnika(QWidget* /*okno*/) {}
 
     // A message box with an OK button.
     virtual void zprava(const QString& text, const QString& titulek, Ikona ikona) = 0;

@@ -11,7 +11,9 @@ namespace vorlenta {
 // installed translation ("Ano"/"Ne").
 class QtDialogy : public Dialogy {
   public:
-    explicit QtDialogy(QWidget* vlastnik) : vlastnik_(vlastnik) {}
+    explicit QtDialogy(QWidget* vlastnik = nullptr) : vlastnik_(vlastnik) {}
+
+    void nastavVlastnika(QWidget* okno) override { vlastnik_ = okno; }
 
     void zprava(const QString& text, const QString& titulek, Ikona ikona) override;
     bool otazka(const QString& text, const QString& titulek, Ikona ikona) override;

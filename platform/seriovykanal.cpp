@@ -5,8 +5,8 @@
 
 namespace vorlenta {
 
-SeriovyKanal::SeriovyKanal(Dialogy& dialogy, QObject* rodic)
-    : QObject(rodic), dialogy_(dialogy), cteni_(port_) {}
+SeriovyKanal::SeriovyKanal(Dialogy& dialogy, Casovace& casovace, QObject* rodic)
+    : QObject(rodic), dialogy_(dialogy), cteni_(port_, casovace) {}
 
 bool SeriovyKanal::OtevriSeriovyPort(const Nastaveni& nastaveni) {
     const QString zarizeni = nazevZarizeni(nastaveni[KOMUNIKACNI_PORT]);

@@ -8,6 +8,7 @@
 
 namespace vorlenta {
 
+class Casovace;
 class Dialogy;
 class Nastaveni;
 
@@ -17,7 +18,8 @@ class Nastaveni;
 class SeriovyKanal : public QObject {
     Q_OBJECT
   public:
-    explicit SeriovyKanal(Dialogy& dialogy, QObject* rodic = nullptr);
+    // The polls wait for their blocks on timer 9 of the given timers.
+    SeriovyKanal(Dialogy& dialogy, Casovace& casovace, QObject* rodic = nullptr);
 
     // Opens the port named by the settings; on failure the box has been shown.
     bool OtevriSeriovyPort(const Nastaveni& nastaveni);

@@ -3,7 +3,6 @@
 #include "casovace.h"
 #include "dialogy.h"
 #include "prehravaczvuku.h"
-#include "prikazy.h"
 
 namespace vorlenta {
 

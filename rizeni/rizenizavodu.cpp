@@ -5,7 +5,6 @@
 
 #include "casovace.h"
 #include "hodiny.h"
-#include "prikazy.h"
 
 namespace vorlenta {
 
@@ -19,7 +18,7 @@ RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Prehrav
       host_(dialogy, zvuky, casovace),
       souborZaznamu_(dialogy, slozkaZaznamu),
       zavod_(host_, nastaveni, souborZaznamu_.zapisovac()),
-      kanal_(dialogy) {
+      kanal_(dialogy, casovace) {
     connect(&host_, &HostRizeni::titulekZmenen, this, &RizeniZavodu::titulekZmenen);
     casovace_.obsluhuj(CASOVAC_CTENI, [this] { OnCteni(); });
     casovace_.obsluhuj(CASOVAC_HODIN, [this] { this->hodiny(); });

@@ -8,17 +8,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "hlaseni.h"
 #include "hlavniokno.h"
 #include "nastaveni.h"
+#include "oknovtestu.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
+#include "pseudoterminal.h"
 #include "rozlozeniokna.h"
 #include "skriptovanedialogy.h"
+#include "snimky.h"
 #include "spravcenastaveni.h"
+#include "testovacihodiny.h"
 #include "textovysoubor.h"
 #include "ulozenehodnoty.h"
 
 using namespace vorlenta;
+using namespace vorlenta::test;
 
 namespace {
 
@@ -75,13 +81,13 @@ class TestHlavniOkno : public QObject {
     QTemporaryDir slozka_;
 
     CHlavniOkno* noveOkno() {
-        ZavislostiOkna z;
+        OknoVTestu o;
         auto dialogy = std::make_unique<DialogyPriStartu>();
         dialogy_ = dialogy.get();
-        z.dialogy = std::move(dialogy);
-        z.uspora = std::make_unique<ZaznamUspory>(uspora_);
-        z.prohlizec = std::make_unique<ZaznamProhlizece>(prohlizec_);
-        return new CHlavniOkno(std::move(z));
+        o.zavislosti.dialogy = std::move(dialogy);
+        o.zavislosti.uspora = std::make_unique<ZaznamUspory>(uspora_);
+        o.zavislosti.prohlizec = std::make_unique<ZaznamProhlizece>(prohlizec_);
+        return o.postav();
     }
 
     QString souborNastaveni(const QString& jmeno, const std::string& text) {
@@ -284,7 +290,7 @@ class TestHlavniOkno : public QObject {
         QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_AUTOMATICKE_POCITANI));
         okno->nabidka().akce(PRIKAZ_ZAVODNICI)->trigger();
         QVERIFY(!okno->nabidka().jeZaskrtnuta(PRIKAZ_ZAVODNICI));
-        okno->spravce().OznacitPolozku(PRIKAZ_ZAVODNICI);
+        okno->oznac(PRIKAZ_ZAVODNICI, true);
         QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_ZAVODNICI));
         okno->nabidka().nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
         QCOMPARE(okno->nabidka().akce(40001)->text(), QStringLiteral("Restart závodu ..."));
@@ -332,7 +338,13 @@ class TestHlavniOkno : public QObject {
         QCOMPARE(okno->textStavu(), QStringLiteral("Data byla úspěšně nahrána."));
         QVERIFY(QFile::exists(cesta));
 
-        okno->nastaveni()[POCET_KOL] = "3";
+        Nastaveni triKola;
+        triKola.nastavTovarni();
+        triKola[POCET_KOL] = "3";
+        dialogy_->soubory.push_back(
+            souborNastaveni(QStringLiteral("tri kola.ini"), triKola.SestavTextNastaveni()));
+        okno->nabidka().akce(PRIKAZ_NACIST_ZE_SOUBORU)->trigger();
+        QCOMPARE(okno->nastaveni()[POCET_KOL], std::string("3"));
         dialogy_->soubory.push_back(cesta);
         okno->nabidka().akce(PRIKAZ_NACIST_ZE_SOUBORU)->trigger();
         QCOMPARE(okno->nastaveni()[POCET_KOL], std::string("12"));
@@ -412,11 +424,30 @@ class TestHlavniOkno : public QObject {
                                           nainstalovana}));
     }
 
-    // The engine's title reaches the window through its controller.
+    // The engine's title reaches the window through its controller: the race clock's tick
+    // once the race time runs.
     void titulekZavodu() {
-        std::unique_ptr<CHlavniOkno> okno(noveOkno());
-        emit okno->rizeni().titulekZmenen(QStringLiteral("Počet kol: 12"));
-        QCOMPARE(okno->windowTitle(), QStringLiteral("Počet kol: 12"));
+        Pseudoterminal terminal;
+        QVERIFY(terminal.platny());
+        OknoVTestu o;
+        auto hodiny = std::make_unique<TestovaciHodiny>();
+        TestovaciHodiny* h = hodiny.get();
+        o.zavislosti.hodiny = std::move(hodiny);
+        o.zavislosti.slozkaZaznamu = slozka_.filePath(QStringLiteral("zavody"));
+        o.nastaveni = tovarniSPortem(terminal.slave());
+        std::unique_ptr<CHlavniOkno> okno(o.postav());
+        okno->OnStartZavodu();
+        QVERIFY(projed(terminal, *okno, *o.casovace, {{.kanal = 1, .cas = 1000}}));
+        QVERIFY(zahajZavod(*okno, *o.casovace));
+        QVERIFY(o.casovace->tikni(CASOVAC_OKNA_ODPOCTU));
+        QVERIFY(projed(terminal, *okno, *o.casovace, {{.kanal = 1, .cas = 5000}}));
+        h->nastav(10000);
+        QVERIFY(o.casovace->tikni(CASOVAC_HODIN));
+        h->nastav(93456);
+        QVERIFY(o.casovace->tikni(CASOVAC_HODIN));
+        QCOMPARE(okno->windowTitle(),
+                 QString::fromStdString(okno->zavod().titulekTabule() + hlaseni::TITULEK_CAS) +
+                     QStringLiteral("1:23:456"));
     }
 };
 

@@ -1,15 +1,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bezprohlizece.h"
-#include "bezuspory.h"
-#include "blokcteni.h"
 #include "hlaseni.h"
 #include "hlavniokno.h"
+#include "oknovtestu.h"
 #include "prehranizaznamu.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
@@ -50,48 +49,41 @@ class TestStartZavodu : public QObject {
 
     QString slozkaZaznamu() const { return slozka_->filePath(QStringLiteral("zavody")); }
 
-    CHlavniOkno& noveOkno(const QString& slozkaZaznamu) {
-        ZavislostiOkna z;
+    // The window with the given settings (none: as at a first start).
+    CHlavniOkno& noveOkno(const QString& slozkaZaznamu,
+                          std::optional<Nastaveni> nastaveni = std::nullopt) {
+        OknoVTestu o;
         auto dialogy = std::make_unique<DialogyZavodu>();
         dialogy_ = dialogy.get();
-        z.dialogy = std::move(dialogy);
-        z.uspora = std::make_unique<BezUspory>();
-        z.prohlizec = std::make_unique<BezProhlizece>();
-        auto casovace = std::make_unique<TestovaciCasovace>();
-        casovace_ = casovace.get();
-        z.casovace = std::move(casovace);
-        z.slozkaZaznamu = slozkaZaznamu;
-        okno_ = std::make_unique<CHlavniOkno>(std::move(z));
+        o.zavislosti.dialogy = std::move(dialogy);
+        o.zavislosti.slozkaZaznamu = slozkaZaznamu;
+        o.nastaveni = std::move(nastaveni);
+        okno_.reset(o.postav());
+        casovace_ = o.casovace;
         return *okno_;
     }
 
-    // Factory settings from the menu, and the given device as the port.
-    CHlavniOkno& pripraveneOkno(const QString& port, const QString& slozka = {}) {
-        CHlavniOkno& okno = noveOkno(slozka.isEmpty() ? slozkaZaznamu() : slozka);
-        okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
-        okno.nastaveni()[KOMUNIKACNI_PORT] = port.toStdString();
-        return okno;
+    // Factory settings, and the given device as the port.
+    CHlavniOkno& pripraveneOkno(const QString& port, const QString& slozka = {},
+                                const std::string& rychlost = "CBR_57600") {
+        Nastaveni nastaveni = tovarniSPortem(port);
+        nastaveni[RYCHLOST_PRENOSU] = rychlost;
+        return noveOkno(slozka.isEmpty() ? slozkaZaznamu() : slozka, nastaveni);
     }
 
     const StavZavodu& stav() const { return okno_->zavod().stav(); }
 
-    bool cteniBezi() const { return okno_->rizeni().kanal().cteniBezi(); }
-
     // Channel 1 crosses at `cas`: a block is sent only after the previous poll's purge, the poll
     // timer ticks, and the poll that takes the block is waited for.
     bool projed(Pseudoterminal& terminal, long cas) {
-        const std::string blok = test::blokCteni({{.kanal = 1, .cas = cas}}, stav().ZaznamKanalu);
-        return terminal.posli(QByteArray::fromStdString(blok)) && casovace_->tikni(CASOVAC_CTENI) &&
-               QTest::qWaitFor(
-                   [&] { return stav().ZaznamKanalu[0].CasPruchodu == cas && !cteniBezi(); },
-                   10000);
+        return test::projed(terminal, *okno_, *casovace_, {{.kanal = 1, .cas = cas}});
     }
 
-    // The track unit falls silent (the next poll gets nothing within the read's real limit) and
+    // The track unit falls silent (the next poll gets nothing before its read limit ticks) and
     // the user gives up: no poll is left running.
     bool ukonciCteni() {
         dialogy_->odpovedi.push_back(false);
-        return casovace_->tikni(CASOVAC_CTENI) &&
+        return casovace_->tikni(CASOVAC_CTENI) && casovace_->tikni(CASOVAC_LIMITU_CTENI) &&
                QTest::qWaitFor(
                    [&] {
                        return !okno_->casovace().bezi(CASOVAC_CTENI) &&
@@ -153,7 +145,14 @@ class TestStartZavodu : public QObject {
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:500"));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_RYCHLOST], std::string("512"));
         // A track length changed while the race runs is in the log before the lap it counts in.
-        okno.nastaveni()[DELKA_DRAHY] = "40";
+        dialogy_->dialogy.push_back([](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("edit1000"))->setText(QStringLiteral("40"));
+            dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            return dialog.result();
+        });
+        okno.nabidka().akce(PRIKAZ_DELKA_A_MERITKO)->trigger();
+        QCOMPARE(okno.nastaveni()[DELKA_DRAHY], std::string("40"));
+        dialogy_->zaznam.clear();
         QVERIFY(projed(terminal, 18000));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_RYCHLOST], std::string("1024"));
         QVERIFY(dialogy_->zaznam.isEmpty());
@@ -169,7 +168,9 @@ class TestStartZavodu : public QObject {
         overPrehrani();
 
         // Once the race is under way, Start is a restart: the race begins again on the same log.
-        okno.rizeni().oznacZahajeni();
+        // The crossings before the lights count as a false start, which "Ano" forgets.
+        dialogy_->odpovedi.push_back(true);
+        QVERIFY(zahajZavod(okno, *casovace_));
         dialogy_->odpovedi.push_back(true);
         okno.OnStartZavodu();
         QCOMPARE(dialogy_->zaznam.last(),
@@ -205,8 +206,7 @@ class TestStartZavodu : public QObject {
         const QString cesta = slozka_->filePath(QStringLiteral("jednotka"));
         auto terminal = std::make_unique<Pseudoterminal>();
         QVERIFY(QFile::link(terminal->slave(), cesta));
-        CHlavniOkno& okno = pripraveneOkno(cesta);
-        okno.nastaveni()[RYCHLOST_PRENOSU] = "CBR_19200";
+        CHlavniOkno& okno = pripraveneOkno(cesta, {}, "CBR_19200");
         okno.OnStartZavodu();
         QVERIFY(projed(*terminal, 5000));
 

@@ -17,13 +17,15 @@
 #include "dlgzavodnici.h"
 #include "dlgzobrazeni.h"
 #include "hlavniokno.h"
+#include "oknovtestu.h"
 #include "orezanetexty.h"
 #include "pismaprogramu.h"
 #include "prostreditestu.h"
 #include "skriptovanedialogy.h"
-#include "testovacicasovace.h"
+#include "snimky.h"
 
 using namespace vorlenta;
+using vorlenta::test::OknoVTestu;
 
 namespace {
 
@@ -51,17 +53,6 @@ std::unique_ptr<QWidget> zavodniciSeStavy(SkriptovaneDialogy& dialogy, bool pruv
     }
     return dialog;
 }
-
-class ZadnaUspora : public UsporaEnergie {
-  public:
-    bool pozastav() override { return true; }
-    void obnov() override {}
-};
-
-class ZadnyProhlizec : public Prohlizec {
-  public:
-    void otevri(const QString&) override {}
-};
 
 QString popis(const QList<OrezanyText>& orezane) {
     QStringList radky;
@@ -121,12 +112,7 @@ class TestTextyVejdou : public QObject {
 
     // The menu bar and the status line of the start-up window.
     void hlavniOkno() {
-        ZavislostiOkna z;
-        z.dialogy = std::make_unique<SkriptovaneDialogy>();
-        z.uspora = std::make_unique<ZadnaUspora>();
-        z.prohlizec = std::make_unique<ZadnyProhlizec>();
-        z.casovace = std::make_unique<TestovaciCasovace>();
-        std::unique_ptr<CHlavniOkno> okno(new CHlavniOkno(std::move(z)));
+        std::unique_ptr<CHlavniOkno> okno(OknoVTestu().postav());
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
         ulozSnimek(*okno, QStringLiteral("hlavniokno-texty"));

@@ -12,6 +12,7 @@
 #include "pismaprogramu.h"
 #include "prehravaczvuku.h"
 #include "prostreditestu.h"
+#include "snimky.h"
 #include "systemovyprohlizec.h"
 #include "umistenisouboru.h"
 

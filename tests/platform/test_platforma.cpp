@@ -269,17 +269,17 @@ class TestPlatforma : public QObject {
                  (QStringList{QStringLiteral("odkaz.ini"), QStringLiteral("zavod.ini")}));
     }
 
-    // Real timers tick their own handler only; ids outside 1..8 do nothing.
+    // Real timers tick their own handler only; ids outside 1..POCET do nothing.
     void casovace() {
         QList<int> tiky;
         QtCasovace casovace;
-        for (int id = 1; id <= 9; ++id) {
+        for (int id = 1; id <= Casovace::POCET + 1; ++id) {
             casovace.obsluhuj(id, [&tiky, id] { tiky << id; });
         }
         casovace.spust(3, 5);
-        casovace.spust(9, 5);
+        casovace.spust(Casovace::POCET + 1, 5);
         QVERIFY(casovace.bezi(3));
-        QVERIFY(!casovace.bezi(9));
+        QVERIFY(!casovace.bezi(Casovace::POCET + 1));
         QCOMPARE(casovace.interval(3), 5);
         QTRY_VERIFY(tiky.size() >= 2);
         casovace.zastav(3);
@@ -294,7 +294,8 @@ int main(int argc, char* argv[]) {
     QStandardPaths::setTestModeEnabled(true);
     // No desktop session: power saving must fail cleanly instead of touching a real one.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/neexistuje/bus");
-    CAplikace aplikace(argc, argv);
+    QApplication aplikace(argc, argv);
+    vorlenta::ProstrediAplikace prostredi;
     TestPlatforma test;
     return QTest::qExec(&test, argc, argv);
 }

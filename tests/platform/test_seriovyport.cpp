@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -8,6 +7,7 @@
 #include "pseudoterminal.h"
 #include "seriovykanal.h"
 #include "skriptovanedialogy.h"
+#include "testovacicasovace.h"
 
 using namespace vorlenta;
 
@@ -42,10 +42,13 @@ class TestSeriovyPort : public QObject {
     Q_OBJECT
 
     SkriptovaneDialogy dialogy_;
+    std::unique_ptr<TestovaciCasovace> casovace_;
     std::unique_ptr<SeriovyKanal> kanal_;
 
-    // One poll, waited for with the event loop running; the block it delivered.
-    QByteArray jednoCteni() {
+    // One poll, waited for with the event loop running; the block it delivered. With
+    // doLimitu the poll must still be waiting once the events so far are handled, and the read
+    // limit's tick (timer 9, 1000 ms) ends it; without, the read limit never ticks.
+    QByteArray jednoCteni(bool doLimitu = false) {
         QByteArray blok;
         bool hotovo = false;
         if (!kanal_->zacniCteni([&](const QByteArray& b) {
@@ -53,6 +56,13 @@ class TestSeriovyPort : public QObject {
                 hotovo = true;
             })) {
             return QByteArrayLiteral("CTENI NEZACALO");
+        }
+        if (doLimitu) {
+            QTest::qWait(20);
+            if (hotovo || casovace_->interval(CASOVAC_LIMITU_CTENI) != 1000 ||
+                !casovace_->tikni(CASOVAC_LIMITU_CTENI)) {
+                return QByteArrayLiteral("CTENI NECEKALO NA LIMIT");
+            }
         }
         if (!QTest::qWaitFor([&] { return hotovo; }, 10000)) {
             return QByteArrayLiteral("CTENI NESKONCILO");
@@ -63,9 +73,13 @@ class TestSeriovyPort : public QObject {
   private slots:
     void init() {
         dialogy_ = SkriptovaneDialogy();
-        kanal_ = std::make_unique<SeriovyKanal>(dialogy_);
+        casovace_ = std::make_unique<TestovaciCasovace>();
+        kanal_ = std::make_unique<SeriovyKanal>(dialogy_, *casovace_);
     }
-    void cleanup() { kanal_.reset(); }
+    void cleanup() {
+        kanal_.reset();
+        casovace_.reset();
+    }
 
     void tabulkyTextu_data() {
         QTest::addColumn<QString>("text");
@@ -183,7 +197,8 @@ class TestSeriovyPort : public QObject {
     void portNelzeOtevrit() {
         Pseudoterminal terminal;
         SkriptovaneDialogy jineDialogy;
-        SeriovyKanal jinyProgram(jineDialogy);
+        TestovaciCasovace jineCasovace;
+        SeriovyKanal jinyProgram(jineDialogy, jineCasovace);
         QVERIFY(jinyProgram.OtevriSeriovyPort(tovarniPro(terminal.slave())));
         QVERIFY(!kanal_->OtevriSeriovyPort(tovarniPro(terminal.slave())));
         QVERIFY(!kanal_->OtevriSeriovyPort(tovarniPro(QStringLiteral("/dev/neexistuje"))));
@@ -235,16 +250,16 @@ class TestSeriovyPort : public QObject {
         QCOMPARE(blok, data.left(636));
     }
 
+    // Less than a block: the poll waits for its read limit and hands on what came.
     void kratkyAPrazdnyBlok() {
         Pseudoterminal terminal;
         QVERIFY(kanal_->OtevriSeriovyPort(tovarniPro(terminal.slave())));
-        QElapsedTimer cas;
-        cas.start();
-        QCOMPARE(jednoCteni(), QByteArray());
-        QVERIFY(cas.elapsed() >= 900);
+        QCOMPARE(jednoCteni(true), QByteArray());
+        QVERIFY(!casovace_->bezi(CASOVAC_LIMITU_CTENI));
         const QByteArray data = zaznamy(100);
         QVERIFY(terminal.posli(data));
-        QCOMPARE(jednoCteni(), data);
+        QTRY_VERIFY(kanal_->port().port().bytesAvailable() >= 100);
+        QCOMPARE(jednoCteni(true), data);
     }
 
     // A box opened by the receiver of a block runs its own event loop: no poll may begin then.
@@ -274,10 +289,9 @@ class TestSeriovyPort : public QObject {
         terminal.reset();
         QTRY_VERIFY(!kanal_->jeOtevreny());
         QVERIFY(!kanal_->port().port().isOpen());
-        QElapsedTimer cas;
-        cas.start();
+        // A port that is gone ends the poll at once, without its read limit.
         QCOMPARE(jednoCteni(), QByteArray());
-        QVERIFY(cas.elapsed() < 900);
+        QVERIFY(!casovace_->bezi(CASOVAC_LIMITU_CTENI));
         QVERIFY(!kanal_->obnovPoVypadku());
 
         terminal = std::make_unique<Pseudoterminal>();

@@ -9,7 +9,6 @@
 #include "blokcteni.h"
 #include "nastaveni.h"
 #include "prehravaczvuku.h"
-#include "prikazy.h"
 #include "pseudoterminal.h"
 #include "rizenizavodu.h"
 #include "skriptovanedialogy.h"

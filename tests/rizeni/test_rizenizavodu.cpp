@@ -9,7 +9,6 @@
 #include "nastaveni.h"
 #include "prehranizaznamu.h"
 #include "prehravaczvuku.h"
-#include "prikazy.h"
 #include "pseudoterminal.h"
 #include "rizenivtestu.h"
 #include "rizenizavodu.h"

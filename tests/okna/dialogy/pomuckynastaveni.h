@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "oknonastaveni.h"
+#include "snimky.h"
 
 namespace vorlenta {
 
@@ -61,16 +62,6 @@ Prvek* prvek(const QWidget& dialog, const QString& jmeno) {
         qFatal("%s has no control %s", qPrintable(dialog.windowTitle()), qPrintable(jmeno));
     }
     return nalezeny;
-}
-
-// Saves a picture of the dialog for people to look at; the folder comes from the test setup.
-inline void ulozSnimek(QWidget& dialog, const QString& nazev) {
-    const QString slozka = qEnvironmentVariable("VORLENTA_SNIMKY");
-    if (slozka.isEmpty()) {
-        return;
-    }
-    QDir().mkpath(slozka);
-    dialog.grab().save(QDir(slozka).filePath(nazev + QStringLiteral(".png")));
 }
 
 // Presses the dialog's OK button and hands back the result it ended with (0 while it stays).

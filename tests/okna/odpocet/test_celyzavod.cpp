@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bezprohlizece.h"
-#include "bezuspory.h"
-#include "generatorzpozdeni.h"
 #include "hlavniokno.h"
+#include "oknovtestu.h"
 #include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
+#include "qtcasovace.h"
 #include "skriptovanedialogy.h"
+#include "snimky.h"
 #include "ulozenehodnoty.h"
 
 using namespace vorlenta;
@@ -150,23 +150,20 @@ class TestCelyZavod : public QObject {
     }
 
     void dvaZavody() {
-        ZavislostiOkna z;
-        auto dialogy = std::make_unique<SkriptovaneDialogy>();
-        dialogy_ = dialogy.get();
-        z.dialogy = std::move(dialogy);
-        z.uspora = std::make_unique<BezUspory>();
-        z.prohlizec = std::make_unique<BezProhlizece>();
-        z.slozkaZaznamu = cesta(QStringLiteral("zavody"));
-        z.zpozdeni = std::make_unique<PevneZpozdeni>();
-        okno_ = std::make_unique<CHlavniOkno>(std::move(z));
+        test::OknoVTestu o;
+        o.zavislosti.casovace = std::make_unique<QtCasovace>();
+        o.zavislosti.slozkaZaznamu = cesta(QStringLiteral("zavody"));
+        o.zavislosti.zpozdeni = std::make_unique<PevneZpozdeni>();
+        Nastaveni nastaveni = test::tovarniSPortem(cesta(QStringLiteral("trat")));
+        nastaveni[POCET_KOL] = "3";
+        for (const auto& [radek, jmeno] : {std::pair{0, "Jan"}, {1, "Žofie"}, {2, "Řehoř"}}) {
+            nastaveni[indexJmena(radek)] = jmeno;
+        }
+        o.nastaveni = nastaveni;
+        okno_.reset(o.postav());
+        dialogy_ = o.dialogy;
         zije_ = okno_.get();
         CHlavniOkno& okno = *okno_;
-        okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
-        okno.nastaveni()[KOMUNIKACNI_PORT] = cesta(QStringLiteral("trat")).toStdString();
-        okno.nastaveni()[POCET_KOL] = "3";
-        for (const auto& [radek, jmeno] : {std::pair{0, "Jan"}, {1, "Žofie"}, {2, "Řehoř"}}) {
-            okno.nastaveni()[indexJmena(radek)] = jmeno;
-        }
         okno.show();
 
         okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();

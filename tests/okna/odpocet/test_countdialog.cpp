@@ -3,23 +3,14 @@
 // signal.
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QTest>
 
 #include "countdialog.h"
 #include "oknoodpoctu.h"
+#include "snimky.h"
 
 namespace {
-
-// Saves a picture of the widget under $VORLENTA_SNIMKY, when that is set.
-void ulozSnimek(const QImage& obrazek, const QString& nazev) {
-    const QString slozka = qEnvironmentVariable("VORLENTA_SNIMKY");
-    if (!slozka.isEmpty()) {
-        QDir().mkpath(slozka);
-        obrazek.save(slozka + QLatin1Char('/') + nazev + QStringLiteral(".png"));
-    }
-}
 
 QColor barvaUprostred(const QImage& obrazek, const QRect& r) {
     return obrazek.pixelColor(r.center());

@@ -8,18 +8,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bezprohlizece.h"
-#include "bezuspory.h"
-#include "blokcteni.h"
-#include "generatorzpozdeni.h"
 #include "hlavniokno.h"
 #include "kodovani.h"
+#include "oknovtestu.h"
 #include "pevnezpozdeni.h"
 #include "prehranizaznamu.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
 #include "skriptovanedialogy.h"
+#include "snimky.h"
 #include "testovacicasovace.h"
 #include "testovacihodiny.h"
 #include "ulozenehodnoty.h"
@@ -54,28 +52,21 @@ class TestStartOkna : public QObject {
 
     // Racers on channels 1 and 2, one lap, the pseudo-terminal as the port; started.
     CHlavniOkno& odstartovaneOkno() {
-        ZavislostiOkna z;
-        auto dialogy = std::make_unique<SkriptovaneDialogy>();
-        dialogy_ = dialogy.get();
-        z.dialogy = std::move(dialogy);
-        auto casovace = std::make_unique<TestovaciCasovace>();
-        casovace_ = casovace.get();
-        z.casovace = std::move(casovace);
+        OknoVTestu o;
         auto hodiny = std::make_unique<TestovaciHodiny>();
         hodiny_ = hodiny.get();
-        z.hodiny = std::move(hodiny);
-        z.uspora = std::make_unique<BezUspory>();
-        z.prohlizec = std::make_unique<BezProhlizece>();
-        z.slozkaZaznamu = slozka_->filePath(QStringLiteral("zavody"));
-        z.zpozdeni = std::make_unique<PevneZpozdeni>(7);
-        okno_ = std::make_unique<CHlavniOkno>(std::move(z));
+        o.zavislosti.hodiny = std::move(hodiny);
+        o.zavislosti.slozkaZaznamu = slozka_->filePath(QStringLiteral("zavody"));
+        o.zavislosti.zpozdeni = std::make_unique<PevneZpozdeni>(7);
+        o.nastaveni = tovarniSPortem(terminal_->slave());
+        (*o.nastaveni)[POCET_KOL] = "1";
+        (*o.nastaveni)[indexJmena(0)] = "Jan";
+        (*o.nastaveni)[indexJmena(1)] = "Žofie";
+        okno_.reset(o.postav());
+        dialogy_ = o.dialogy;
+        casovace_ = o.casovace;
         zije_ = okno_.get();
         CHlavniOkno& okno = *okno_;
-        okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
-        okno.nastaveni()[KOMUNIKACNI_PORT] = terminal_->slave().toStdString();
-        okno.nastaveni()[POCET_KOL] = "1";
-        okno.nastaveni()[indexJmena(0)] = "Jan";
-        okno.nastaveni()[indexJmena(1)] = "Žofie";
         okno.show();
         okno.OnStartZavodu();
         // The unit's first records only tell where its clock is.
@@ -89,13 +80,7 @@ class TestStartOkna : public QObject {
 
     // One poll that takes the given records.
     void projed(const std::vector<Prujezd>& prujezdy) {
-        QVERIFY(
-            terminal_->posli(QByteArray::fromStdString(blokCteni(prujezdy, stav().ZaznamKanalu))));
-        QVERIFY(casovace_->tikni(CASOVAC_CTENI));
-        QVERIFY(QTest::qWaitFor([&] { return !okno_->rizeni().kanal().cteniBezi(); }, 10000));
-        for (const Prujezd& p : prujezdy) {
-            QCOMPARE(stav().ZaznamKanalu[static_cast<std::size_t>(p.kanal - 1)].CasPruchodu, p.cas);
-        }
+        QVERIFY(test::projed(*terminal_, *okno_, *casovace_, prujezdy));
     }
 
     // Ticks of the countdown: the window timer first, then the countdown timer.

@@ -13,15 +13,16 @@
 #include "hlavniokno.h"
 #include "nastaveni.h"
 #include "obrazkytabule.h"
+#include "oknovtestu.h"
 #include "prehranizaznamu.h"
 #include "prehravaczvuku.h"
-#include "prikazy.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
 #include "rizenivtestu.h"
 #include "rizenizavodu.h"
 #include "sekvencestartu.h"
 #include "skriptovanedialogy.h"
+#include "snimky.h"
 #include "tabule.h"
 #include "testovacicasovace.h"
 #include "testovacihodiny.h"
@@ -135,20 +136,23 @@ void TestAkceTabule::tlacitkaBehemZavodu() {
 }
 
 void TestAkceTabule::tabuleVHlavnimOkne() {
-    ZavislostiOkna zavislosti;
-    auto casovace = std::make_unique<TestovaciCasovace>();
-    TestovaciCasovace* c = casovace.get();
-    zavislosti.casovace = std::move(casovace);
-    auto dialogy = std::make_unique<SkriptovaneDialogy>();
-    SkriptovaneDialogy* d = dialogy.get();
-    zavislosti.dialogy = std::move(dialogy);
+    Pseudoterminal terminal;
+    QVERIFY(terminal.platny());
     QTemporaryDir slozka;
-    zavislosti.slozkaZaznamu = slozka.path();
-    CHlavniOkno okno(std::move(zavislosti));
+    OknoVTestu o;
+    o.zavislosti.slozkaZaznamu = slozka.path();
+    o.nastaveni = tovarniSPortem(terminal.slave());
+    std::unique_ptr<CHlavniOkno> vlastnene(o.postav());
+    CHlavniOkno& okno = *vlastnene;
+    TestovaciCasovace* c = o.casovace;
+    SkriptovaneDialogy* d = o.dialogy;
     okno.setAttribute(Qt::WA_DeleteOnClose, false);
     okno.show();
     QVERIFY(!okno.tabule().isVisible());
     QVERIFY(!c->bezi(CASOVAC_LOGA));
+    // Under way: the start is given, the board not yet up.
+    okno.OnStartZavodu();
+    QVERIFY(zahajZavod(okno, *c));
 
     okno.ukazTabuli();
     const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
@@ -174,7 +178,6 @@ void TestAkceTabule::tabuleVHlavnimOkne() {
     ulozSnimek(okno, QStringLiteral("tabule-hlavni-okno"));
 
     // A restart takes the board away and stops its timers; the logos are checked anew.
-    okno.rizeni().oznacZahajeni();
     d->odpovedi.push_back(true);
     okno.OnStartZavodu();
     QVERIFY(!okno.tabule().isVisible());
@@ -190,20 +193,17 @@ void TestAkceTabule::tabuleVHlavnimOkne() {
 void TestAkceTabule::tabuleVeFaziZavodu() {
     Pseudoterminal terminal;
     QVERIFY(terminal.platny());
-    ZavislostiOkna zavislosti;
-    auto casovace = std::make_unique<TestovaciCasovace>();
-    TestovaciCasovace* c = casovace.get();
-    zavislosti.casovace = std::move(casovace);
-    zavislosti.dialogy = std::make_unique<SkriptovaneDialogy>();
     QTemporaryDir slozka;
-    zavislosti.slozkaZaznamu = slozka.path();
-    CHlavniOkno okno(std::move(zavislosti));
+    OknoVTestu o;
+    o.zavislosti.slozkaZaznamu = slozka.path();
+    o.nastaveni = tovarniSPortem(terminal.slave());
+    (*o.nastaveni)[indexJmena(0)] = "Jezdec 1";
+    (*o.nastaveni)[indexJmena(1)] = "Jezdec 2";
+    std::unique_ptr<CHlavniOkno> vlastnene(o.postav());
+    CHlavniOkno& okno = *vlastnene;
+    TestovaciCasovace* c = o.casovace;
     okno.setAttribute(Qt::WA_DeleteOnClose, false);
     okno.show();
-    okno.nabidka().akce(PRIKAZ_TOVARNI_NASTAVENI)->trigger();
-    okno.nastaveni()[KOMUNIKACNI_PORT] = terminal.slave().toStdString();
-    okno.nastaveni()[indexJmena(0)] = "Jezdec 1";
-    okno.nastaveni()[indexJmena(1)] = "Jezdec 2";
     okno.OnStartZavodu();
     QVERIFY(c->bezi(CASOVAC_ANIMACE));
     for (int i = 0; i < 5000 && okno.sekvence().FazeStartu != FAZE_TABULE; ++i) {

@@ -279,7 +279,7 @@ void TestTabule::logoSeStridaSeJmenem() {
         QCOMPARE(pixel(obraz, stred.x(), stred.y()) == QColor(Qt::red), logoVidet);
         QCOMPARE(tabule.loga().oblast(0), logo);
         if (tik == 2) {
-            ulozSnimek(obraz, QStringLiteral("logo"));
+            ulozSnimek(obraz, QStringLiteral("tabule-logo"));
         }
     }
     for (int r = 0; r < 4; ++r) {
@@ -379,12 +379,13 @@ void TestTabule::snimky() {
     for (const char* u : {"0", "1", "2", "3", "4"}) {
         PlochaTabule plocha(u[0] == '0' ? 8 : 3, u, u[0] == '1' ? "1" : u[0] == '2' ? "2" : "0");
         plocha.tabule->zobraz(true);
-        ulozSnimek(vykresli(*plocha.tabule), QStringLiteral("usporadani-%1").arg(QLatin1String(u)));
+        ulozSnimek(vykresli(*plocha.tabule),
+                   QStringLiteral("tabule-usporadani-%1").arg(QLatin1String(u)));
     }
     {
         PlochaTabule plocha(5, "0", "1", {1024, 768});
         plocha.tabule->zobraz(true);
-        ulozSnimek(vykresli(*plocha.tabule), QStringLiteral("1024x768"));
+        ulozSnimek(vykresli(*plocha.tabule), QStringLiteral("tabule-1024x768"));
     }
     QTemporaryDir slozka;
     PlochaTabule plocha(8);
@@ -415,7 +416,7 @@ void TestTabule::snimky() {
     plocha.tabule->tikLoga();
     plocha.tabule->tikLoga();
     const QImage obraz = vykresli(*plocha.tabule);
-    ulozSnimek(obraz, QStringLiteral("zavod"));
+    ulozSnimek(obraz, QStringLiteral("tabule-zavod"));
     QCOMPARE(pixel(obraz, 5, 5), QColor(Qt::white));
 }
 

@@ -1,16 +1,20 @@
-// The results file: written whole in Windows-1250 or not at all, and a failed write never the
-// end of the user's chance to save.
+// The end of a race and its results file: written whole in Windows-1250 or not at all, kept
+// beside the race log before any question, and a failed write never the end of the user's
+// chance to save.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "casovace.h"
 #include "kodovani.h"
+#include "koneczavodu.h"
 #include "skriptovanedialogy.h"
-#include "ulozvysledky.h"
-#include "zapisvysledku.h"
+#include "testovacicasovace.h"
 
 using vorlenta::SkriptovaneDialogy;
+using vorlenta::TestovaciCasovace;
 
 namespace {
 
@@ -29,6 +33,17 @@ const QString OTAZKA = QStringLiteral("Otázka: Závod již skončil. Přejete s
 const QString DIALOG = QStringLiteral("ulozit bez dotazu: CSV (oddělený čárkou) (*.csv)|*.csv|");
 const QString CHYBA = QStringLiteral("Chyba: Chyba pri vytváření herních výsledků!");
 
+// Scripted answers that note, at the question, whether what must come before it has come.
+class DialogyKonce : public SkriptovaneDialogy {
+  public:
+    std::function<bool()> priOtazce;
+    bool priOtazceSplneno = false;
+    bool otazka(const QString& text, const QString& titulek, vorlenta::Ikona ikona) override {
+        priOtazceSplneno = priOtazce();
+        return SkriptovaneDialogy::otazka(text, titulek, ikona);
+    }
+};
+
 }  // namespace
 
 class TestUlozeniVysledku : public QObject {
@@ -39,6 +54,8 @@ class TestUlozeniVysledku : public QObject {
     void odpovedi_data();
     void odpovedi();
     void vysledkyVedleZaznamu();
+    void konecZavodu_data();
+    void konecZavodu();
 };
 
 void TestUlozeniVysledku::zapisNahradiSouborCely() {
@@ -48,7 +65,7 @@ void TestUlozeniVysledku::zapisNahradiSouborCely() {
     QVERIFY(stary.open(QIODevice::WriteOnly));
     stary.write(QByteArray(5000, 'x'));
     stary.close();
-    QVERIFY(zapisVysledky(cesta, TEXT));
+    QVERIFY(KonecZavodu::zapisVysledky(cesta, TEXT));
     QCOMPARE(obsah(cesta), cp1250(TEXT));
     QVERIFY(!obsah(cesta).endsWith("\r\n"));
 }
@@ -61,10 +78,10 @@ void TestUlozeniVysledku::nezdarNicNezkazi() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("puvodni");
     f.close();
-    QVERIFY(!zapisVysledky(soubor + QStringLiteral("/vysledky.csv"), TEXT));
+    QVERIFY(!KonecZavodu::zapisVysledky(soubor + QStringLiteral("/vysledky.csv"), TEXT));
     // A folder where the file should be.
     QVERIFY(QDir(slozka.path()).mkdir(QStringLiteral("vysledky.csv")));
-    QVERIFY(!zapisVysledky(slozka.filePath(QStringLiteral("vysledky.csv")), TEXT));
+    QVERIFY(!KonecZavodu::zapisVysledky(slozka.filePath(QStringLiteral("vysledky.csv")), TEXT));
     QCOMPARE(obsah(soubor), QByteArray("puvodni"));
     QCOMPARE(QDir(slozka.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              (QStringList{QStringLiteral("soubor"), QStringLiteral("vysledky.csv")}));
@@ -106,7 +123,7 @@ void TestUlozeniVysledku::odpovedi() {
     }
     ulozeno.replace(QLatin1Char('@'), slozka.path());
 
-    QCOMPARE(ulozVysledky(dialogy, TEXT), ulozeno);
+    QCOMPARE(KonecZavodu::ulozVysledky(dialogy, TEXT), ulozeno);
     QCOMPARE(dialogy.zaznam, zaznam);
     if (!ulozeno.isEmpty()) {
         QCOMPARE(obsah(ulozeno), cp1250(TEXT));
@@ -116,11 +133,61 @@ void TestUlozeniVysledku::odpovedi() {
 }
 
 void TestUlozeniVysledku::vysledkyVedleZaznamu() {
-    QCOMPARE(cestaVysledkuZavodu(QStringLiteral("/d/zavody/zavod-2026-12-15-093012.jsonl"), 2),
+    QCOMPARE(KonecZavodu::cestaVysledkuZavodu(
+                 QStringLiteral("/d/zavody/zavod-2026-12-15-093012.jsonl"), 2),
              QStringLiteral("/d/zavody/zavod-2026-12-15-093012-2.csv"));
-    QCOMPARE(cestaVysledkuZavodu(QStringLiteral("/d/zavod-2026-12-15-093012-3.jsonl"), 1),
-             QStringLiteral("/d/zavod-2026-12-15-093012-3-1.csv"));
-    QCOMPARE(cestaVysledkuZavodu(QString(), 1), QString());
+    QCOMPARE(
+        KonecZavodu::cestaVysledkuZavodu(QStringLiteral("/d/zavod-2026-12-15-093012-3.jsonl"), 1),
+        QStringLiteral("/d/zavod-2026-12-15-093012-3-1.csv"));
+    QCOMPARE(KonecZavodu::cestaVysledkuZavodu(QString(), 1), QString());
+}
+
+// The race-end timer's ticks with the race as it stands: nothing while it goes on; once it is
+// over the timer stops, the results are kept beside the log, and only then comes the question.
+void TestUlozeniVysledku::konecZavodu_data() {
+    QTest::addColumn<QString>("zaznam");  // the race log; "@" stands for the folder of the test
+    QTest::addColumn<QString>("automaticke");
+    QTest::newRow("vedle záznamu") << QStringLiteral("@/zavod-2026-12-15-093012.jsonl")
+                                   << QStringLiteral("@/zavod-2026-12-15-093012-2.csv");
+    QTest::newRow("bez záznamu") << QString() << QString();
+    QTest::newRow("složka záznamu chybí")
+        << QStringLiteral("@/chybi/zavod-2026-12-15-093012.jsonl") << QString();
+}
+
+void TestUlozeniVysledku::konecZavodu() {
+    QFETCH(QString, zaznam);
+    QFETCH(QString, automaticke);
+    QTemporaryDir slozka;
+    zaznam.replace(QLatin1Char('@'), slozka.path());
+    automaticke.replace(QLatin1Char('@'), slozka.path());
+    DialogyKonce dialogy;
+    TestovaciCasovace casovace;
+    KonecZavodu konec(dialogy, casovace);
+    dialogy.priOtazce = [&] {
+        return !casovace.bezi(vorlenta::CASOVAC_KONCE) &&
+               (automaticke.isEmpty() || obsah(automaticke) == cp1250(TEXT));
+    };
+    konec.hlidej();
+    QCOMPARE(casovace.interval(vorlenta::CASOVAC_KONCE), 800);
+
+    konec.OnKonecZavodu(false, TEXT, 2, zaznam);
+    QVERIFY(casovace.bezi(vorlenta::CASOVAC_KONCE));
+    QVERIFY(dialogy.zaznam.isEmpty());
+    QVERIFY(konec.automatickeVysledky().isEmpty());
+
+    dialogy.odpovedi.push_back(false);
+    konec.OnKonecZavodu(true, TEXT, 2, zaznam);
+    QCOMPARE(dialogy.zaznam, QStringList{OTAZKA});
+    QVERIFY(dialogy.priOtazceSplneno);
+    QVERIFY(!casovace.bezi(vorlenta::CASOVAC_KONCE));
+    QCOMPARE(konec.automatickeVysledky(), automaticke);
+    const QStringList csv = QDir(slozka.path()).entryList({QStringLiteral("*.csv")});
+    QCOMPARE(csv.size(), automaticke.isEmpty() ? 0 : 1);
+
+    // A restart after the race view stops the look-out again.
+    konec.hlidej();
+    konec.restart();
+    QVERIFY(!casovace.bezi(vorlenta::CASOVAC_KONCE));
 }
 
 QTEST_GUILESS_MAIN(TestUlozeniVysledku)

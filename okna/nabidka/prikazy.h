@@ -1,0 +1,21 @@
+#pragma once
+
+// The command ids of the main window's menu, and the internal command of the start-up load.
+// Below the dialogs, whose configuration controller handles most of them.
+enum Prikaz : int {
+    PRIKAZ_START_ZAVODU = 40001,
+    PRIKAZ_DELKA_A_MERITKO = 40002,
+    PRIKAZ_PREPNUTI_ZOBRAZENI = 40003,
+    PRIKAZ_AUTOMATICKE_POCITANI = 40004,
+    PRIKAZ_ZAVODNICI = 40005,
+    PRIKAZ_POCET_OKRUHU = 40006,
+    PRIKAZ_KOMUNIKACNI_KANAL = 40007,
+    PRIKAZ_O_APLIKACI = 40008,
+    PRIKAZ_KONEC = 40009,
+    PRIKAZ_TOVARNI_NASTAVENI = 40010,
+    PRIKAZ_NACIST_ZE_SOUBORU = 40011,
+    PRIKAZ_ULOZIT_DO_SOUBORU = 40012,
+    PRIKAZ_AUTOMATICKE_NAHRAVANI = 40013,
+    PRIKAZ_NAPOVEDA = 40014,
+    NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
+};
