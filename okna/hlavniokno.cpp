@@ -56,11 +56,12 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
                          CASOVAC_RADKU, CASOVAC_KONCE}) {
         casovace_->obsluhuj(id, [this, id] { OnTimer(id); });
     }
-    connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
     tabule_ = new Tabule(
-        rizeni_.stav(), Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
-    connect(&rizeni_, &RizeniZavodu::radekZmenen, tabule_, &Tabule::radekZmenen);
+        Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
+    tabule_->snimek(rizeni_.snimek());
+    connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, tabule_, &Tabule::snimek);
+    connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, this, &CHlavniOkno::titulekZavodu);
     connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
         dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
     });
@@ -243,7 +244,7 @@ void CHlavniOkno::OnPrikaz(int id) {
 // Start, or restart once the race was under way: the configuration must be complete, the
 // port open; then the log takes the settings in force and the polls begin.
 void CHlavniOkno::OnStartZavodu() {
-    if (zavod().stav().ZavodZahajen) {
+    if (rizeni_.zahajen()) {
         if (!dialogy_->otazka(QStringLiteral("Skutečně si přejete závod restartovat?"),
                               QStringLiteral("Varování"), Ikona::otazka)) {
             return;
@@ -256,7 +257,6 @@ void CHlavniOkno::OnStartZavodu() {
     if (!rizeni_.zahaj()) {
         return;
     }
-    ++cisloZavodu_;
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, false);
     casovace_->spust(CASOVAC_ANIMACE, SekvenceStartu::INTERVAL_ANIMACE);
@@ -386,7 +386,7 @@ void CHlavniOkno::zvuk(const QString& cesta) {
 }
 
 bool CHlavniOkno::odstartovan(int kanal) const {
-    return zavod().stav().PriznakyKanalu[static_cast<std::size_t>(kanal - 1)].Odstartovan;
+    return rizeni_.snimek()->zavodnici.at(static_cast<std::size_t>(kanal - 1)).odstartovan;
 }
 
 bool CHlavniOkno::potvrdUlityStart(int kanal) {
@@ -420,8 +420,15 @@ void CHlavniOkno::prepniNaZavod() {
     plocha_->odstranOvladace();
 }
 
+// The race's title comes with the feed from the race view on: the chosen laps, then the clock.
+void CHlavniOkno::titulekZavodu(const SnimekPtr& snimek) {
+    const QString titulek = QString::fromStdString(snimek->titulek);
+    if (!titulek.isEmpty() && titulek != windowTitle()) {
+        setWindowTitle(titulek);
+    }
+}
+
 void CHlavniOkno::vstupDoTabule() {
-    setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
     rizeni_.tabule();
     casovace_->spust(CASOVAC_KONCE, INTERVAL_KONCE);
     ukazTabuli();
@@ -438,12 +445,13 @@ void CHlavniOkno::OnOknoOdpoctu() {
 // The results are kept beside the race log before the user is asked anything, so that a "Ne",
 // a cancelled dialog or a crash never loses them.
 void CHlavniOkno::OnKonecZavodu() {
-    if (!zavod().zavodSkoncil()) {
+    const SnimekPtr snimek = rizeni_.snimek();
+    if (snimek->faze != FazeZavodu::skoncil) {
         return;
     }
     casovace_->zastav(CASOVAC_KONCE);
-    const std::string text = zavod().vysledky();
-    automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), cisloZavodu_);
+    const std::string& text = snimek->vysledky;
+    automatickeVysledky_ = cestaVysledkuZavodu(cestaZaznamu(), snimek->cisloZavodu);
     if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, text)) {
         automatickeVysledky_.clear();
     }

@@ -100,6 +100,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     void umistiTabuli();
     void OnOknoOdpoctu();
     void OnKonecZavodu();
+    void titulekZavodu(const vorlenta::SnimekPtr& snimek);
     void uvolniVelikost();
     void OnOAplikaci();
     void OnNapoveda();
@@ -126,6 +127,5 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni, public O
     vorlenta::Tabule* tabule_ = nullptr;
     bool tabuleNaObrazovce_ = false;
     bool pevnaVelikost_ = true;  // the start-up window keeps its size until it grows
-    int cisloZavodu_ = 0;        // races started in this run
     QString automatickeVysledky_;
 };

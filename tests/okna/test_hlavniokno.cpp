@@ -412,11 +412,13 @@ class TestHlavniOkno : public QObject {
                                           nainstalovana}));
     }
 
-    // The engine's title reaches the window through its controller.
+    // The race's title reaches the window through the race feed, from the race view on.
     void titulekZavodu() {
         std::unique_ptr<CHlavniOkno> okno(noveOkno());
-        emit okno->rizeni().titulekZmenen(QStringLiteral("Počet kol: 12"));
-        QCOMPARE(okno->windowTitle(), QStringLiteral("Počet kol: 12"));
+        okno->vstupDoTabule();
+        QCOMPARE(okno->windowTitle(), QString::fromStdString(okno->rizeni().snimek()->titulek));
+        QVERIFY(okno->windowTitle().endsWith(QStringLiteral("VOLENá KOLA: ") +
+                                             QString::fromStdString(okno->nastaveni()[POCET_KOL])));
     }
 };
 
