@@ -43,11 +43,12 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();
-    connect(&rizeni_, &RizeniZavodu::titulekZmenen, this, &QWidget::setWindowTitle);
     vytvorOkno();
     tabule_ = new Tabule(
-        rizeni_.stav(), Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
-    connect(&rizeni_, &RizeniZavodu::radekZmenen, tabule_, &Tabule::radekZmenen);
+        Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
+    tabule_->snimek(rizeni_.snimek());
+    connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, tabule_, &Tabule::snimek);
+    connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, this, &CHlavniOkno::titulekZavodu);
     connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
         dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
     });
@@ -82,8 +83,9 @@ void CHlavniOkno::obsluhujCasovace() {
     casovace_->obsluhuj(CASOVAC_LOGA, [this] { tabule_->tikLoga(); });
     casovace_->obsluhuj(CASOVAC_RADKU, [this] { tabule_->tikRadku(); });
     casovace_->obsluhuj(CASOVAC_KONCE, [this] {
-        konecZavodu_.OnKonecZavodu(zavod().zavodSkoncil(), zavod().vysledky(), cisloZavodu_,
-                                   cestaZaznamu());
+        const SnimekPtr snimek = rizeni_.snimek();
+        konecZavodu_.OnKonecZavodu(snimek->faze == FazeZavodu::skoncil, snimek->vysledky,
+                                   snimek->cisloZavodu, cestaZaznamu());
     });
 }
 
@@ -254,7 +256,7 @@ void CHlavniOkno::OnPrikaz(int id) {
 // Start, or restart once the race was under way: the configuration must be complete, the
 // port open; then the log takes the settings in force and the polls begin.
 void CHlavniOkno::OnStartZavodu() {
-    if (zavod().stav().ZavodZahajen) {
+    if (rizeni_.zahajen()) {
         if (!dialogy_->otazka(QStringLiteral("Skutečně si přejete závod restartovat?"),
                               QStringLiteral("Varování"), Ikona::otazka)) {
             return;
@@ -267,7 +269,6 @@ void CHlavniOkno::OnStartZavodu() {
     if (!rizeni_.zahaj()) {
         return;
     }
-    ++cisloZavodu_;
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, false);
     casovace_->spust(CASOVAC_ANIMACE, SekvenceStartu::INTERVAL_ANIMACE);
@@ -308,7 +309,7 @@ void CHlavniOkno::OnNapoveda() {
 }
 
 bool CHlavniOkno::odstartovan(int kanal) const {
-    return zavod().stav().PriznakyKanalu[static_cast<std::size_t>(kanal - 1)].Odstartovan;
+    return rizeni_.snimek()->zavodnici.at(static_cast<std::size_t>(kanal - 1)).odstartovan;
 }
 
 // As "Konec": the log is closed and the power saving restored when the window goes.
@@ -329,8 +330,15 @@ void CHlavniOkno::prepniNaZavod() {
     plocha_->odstranOvladace();
 }
 
+// The race's title comes with the feed from the race view on: the chosen laps, then the clock.
+void CHlavniOkno::titulekZavodu(const SnimekPtr& snimek) {
+    const QString titulek = QString::fromStdString(snimek->titulek);
+    if (!titulek.isEmpty() && titulek != windowTitle()) {
+        setWindowTitle(titulek);
+    }
+}
+
 void CHlavniOkno::vstupDoTabule() {
-    setWindowTitle(QString::fromStdString(zavod().titulekTabule()));
     rizeni_.tabule();
     konecZavodu_.hlidej();
     ukazTabuli();

@@ -88,6 +88,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void restartZavodu();
     void umistiTabuli();
     void OnOknoOdpoctu();
+    void titulekZavodu(const vorlenta::SnimekPtr& snimek);
     void OnOAplikaci();
     void OnNapoveda();
 
@@ -121,5 +122,4 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     QRect ram_;
     vorlenta::Tabule* tabule_ = nullptr;
     bool tabuleNaObrazovce_ = false;
-    int cisloZavodu_ = 0;  // races started in this run
 };

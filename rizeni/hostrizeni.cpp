@@ -3,11 +3,13 @@
 #include "casovace.h"
 #include "dialogy.h"
 #include "prehravaczvuku.h"
+#include "prenoszavodu.h"
 
 namespace vorlenta {
 
-HostRizeni::HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace, QObject* rodic)
-    : QObject(rodic), dialogy_(dialogy), zvuky_(zvuky), casovace_(casovace) {}
+HostRizeni::HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace,
+                       PrenosZavodu& prenos)
+    : dialogy_(dialogy), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
 
 void HostRizeni::zprava(const std::string& text, const std::string& titulek, Ikona ikona) {
     dialogy_.zprava(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
@@ -30,7 +32,11 @@ void HostRizeni::zastavCasovacCteni() {
 }
 
 void HostRizeni::nastavTitulek(const std::string& titulek) {
-    emit titulekZmenen(QString::fromStdString(titulek));
+    titulek_ = titulek;
+}
+
+void HostRizeni::deni(const Deni& deni) {
+    prenos_.pridej(deni);
 }
 
 }  // namespace vorlenta

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include <string>
 
 #include "hostzavodu.h"
 
@@ -10,15 +9,14 @@ namespace vorlenta {
 class Casovace;
 class Dialogy;
 class PrehravacZvuku;
+class PrenosZavodu;
 
 // What the race engine asks of the world while the race controller runs it: its modal boxes
-// through the program's dialogs (scriptable in tests), its sounds, the poll timer, and the
-// title, which goes out as a signal for whichever window shows it.
-class HostRizeni : public QObject, public HostZavodu {
-    Q_OBJECT
+// through the program's dialogs (scriptable in tests), its sounds and the poll timer. What the
+// engine reports goes to the race feed; its title is kept for the feed's next snapshot.
+class HostRizeni : public HostZavodu {
   public:
-    HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace,
-               QObject* rodic = nullptr);
+    HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace, PrenosZavodu& prenos);
 
     void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
     bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
@@ -26,14 +24,18 @@ class HostRizeni : public QObject, public HostZavodu {
     void spustCasovacCteni(std::int32_t intervalMs) override;
     void zastavCasovacCteni() override;
     void nastavTitulek(const std::string& titulek) override;
+    void deni(const Deni& deni) override;
 
-  signals:
-    void titulekZmenen(const QString& titulek);
+    // The engine's last title; the controller sets the board's first one itself.
+    const std::string& titulek() const { return titulek_; }
+    void nastavTitulekTabule(const std::string& titulek) { titulek_ = titulek; }
 
   private:
     Dialogy& dialogy_;
     PrehravacZvuku& zvuky_;
     Casovace& casovace_;
+    PrenosZavodu& prenos_;
+    std::string titulek_;
 };
 
 }  // namespace vorlenta

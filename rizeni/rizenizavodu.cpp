@@ -15,11 +15,10 @@ RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Prehrav
       nastaveni_(nastaveni),
       casovace_(casovace),
       hodiny_(hodiny),
-      host_(dialogy, zvuky, casovace),
+      host_(dialogy, zvuky, casovace, prenos_),
       souborZaznamu_(dialogy, slozkaZaznamu),
       zavod_(host_, nastaveni, souborZaznamu_.zapisovac()),
       kanal_(dialogy, casovace) {
-    connect(&host_, &HostRizeni::titulekZmenen, this, &RizeniZavodu::titulekZmenen);
     casovace_.obsluhuj(CASOVAC_CTENI, [this] { OnCteni(); });
     casovace_.obsluhuj(CASOVAC_HODIN, [this] { this->hodiny(); });
     // The race clock ticks for the whole run; the engine ignores it until the race time runs.
@@ -34,24 +33,27 @@ RizeniZavodu::~RizeniZavodu() {
 
 void RizeniZavodu::vyplnPocatecniRadky() {
     if (!souborZaznamu_.zahajen()) {
-        zavod_.zavod().vyplnPocatecniRadky();
+        zavod_.pocatecniRadky();
+        vydejSnimek();
     }
 }
 
 void RizeniZavodu::zapisNastaveni(std::int64_t t) {
+    ++vstupy_;
     zavod_.nastaveni(t);
     zapsaneNastaveni_ = nastaveni_;
 }
 
 // Every input of the engine comes this way, so the log holds it. Settings changed since the
 // log last took them (a dialog used while the race runs) go into the log first, so that a
-// replay computes with the values the engine had. Rows go out to the views once the outermost
-// input is done, never from inside an event a modal box interrupted.
+// replay computes with the values the engine had. The feed goes out once the outermost input
+// is done, never from inside an event a modal box interrupted.
 template <typename Udalost>
 void RizeniZavodu::predej(Udalost&& udalost) {
     const std::int64_t t = hodiny_.ted();
     {
         ++hloubka_;
+        ++vstupy_;
         const auto hotovo = qScopeGuard([this] { --hloubka_; });
         if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
             zapisNastaveni(t);
@@ -60,18 +62,16 @@ void RizeniZavodu::predej(Udalost&& udalost) {
     }
     souborZaznamu_.ohlasSelhani();
     if (hloubka_ == 0) {
-        predejRadky();
+        vydejSnimek();
     }
 }
 
-// The engine queues the rows it processed for the scoreboard; each goes out as one signal.
-void RizeniZavodu::predejRadky() {
-    StavZavodu& stav = zavod_.zavod().stav();
-    while (stav.ZvyraznenyZavodnik != -1) {
-        const int radek = stav.ZvyraznenyZavodnik;
-        stav.radekVykreslen();
-        emit radekZmenen(radek);
-    }
+void RizeniZavodu::vydejSnimek() {
+    const OkolnostiSnimku okolnosti{.cislo = vstupy_,
+                                    .cisloZavodu = cisloZavodu_,
+                                    .zahajen = odpocet_,
+                                    .titulek = host_.titulek()};
+    prenos_.vydej(sestavSnimek(zavod_.zavod(), nastaveni_, okolnosti, prenos_.vezmiDeni()));
 }
 
 bool RizeniZavodu::zahaj() {
@@ -80,9 +80,12 @@ bool RizeniZavodu::zahaj() {
         return false;
     }
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
+    ++cisloZavodu_;
+    odpocet_ = true;
     zapisNastaveni(hodiny_.ted());
     souborZaznamu_.ohlasSelhani();
-    casovace_.spust(CASOVAC_CTENI, stav().IntervalCteni);
+    vydejSnimek();
+    casovace_.spust(CASOVAC_CTENI, zavod().stav().IntervalCteni);
     return true;
 }
 
@@ -90,6 +93,9 @@ void RizeniZavodu::restart() {
     casovace_.zastav(CASOVAC_CTENI);
     // A poll still waiting for the old port must not reach the race just reset.
     ++spusteniCteni_;
+    odpocet_ = false;
+    zahajen_ = false;
+    host_.nastavTitulekTabule({});
     predej([this](std::int64_t t) { zavod_.restart(t); });
     kanal_.zavri();
 }
@@ -98,7 +104,9 @@ void RizeniZavodu::start() {
     predej([this](std::int64_t t) { zavod_.start(t); });
 }
 
+// The board's first title, the chosen laps, until the race clock runs.
 void RizeniZavodu::tabule() {
+    host_.nastavTitulekTabule(zavod().titulekTabule());
     predej([this](std::int64_t t) { zavod_.tabule(t); });
 }
 
@@ -119,10 +127,6 @@ void RizeniZavodu::konec() {
         konecZapsan_ = true;
         zavod_.konec(hodiny_.ted());
     }
-}
-
-void RizeniZavodu::oznacZahajeni() {
-    zavod_.zavod().stav().ZavodZahajen = true;
 }
 
 // One block of the track unit for the engine. When the device was lost and the user chose to

@@ -6,6 +6,7 @@
 
 #include "hostrizeni.h"
 #include "nastaveni.h"
+#include "prenoszavodu.h"
 #include "seriovykanal.h"
 #include "souborzaznamu.h"
 #include "zaznamenavanyzavod.h"
@@ -23,7 +24,8 @@ class PrehravacZvuku;
 // out read-only, so no window and no test can change a race in a way a replay would not.
 //
 // The engine's messages and questions are modal and go through the program's dialogs, which
-// are also the parent of every box; what views need to redraw comes as signals.
+// are also the parent of every box. What happens in the race and where it stands goes out
+// through the race feed (prenos()) after every input: views follow it, never the engine.
 class RizeniZavodu : public QObject {
     Q_OBJECT
   public:
@@ -37,13 +39,14 @@ class RizeniZavodu : public QObject {
     RizeniZavodu(const RizeniZavodu&) = delete;
     RizeniZavodu& operator=(const RizeniZavodu&) = delete;
 
-    // The start-up rows with the names of the settings in force. Not an event (a log begins
-    // with the settings of a start), so it does nothing once a race log was begun.
+    // The start-up rows with the names of the settings in force, given out as a snapshot. Not
+    // an event (a log begins with the settings of a start), so it does nothing once a race log
+    // was begun.
     void vyplnPocatecniRadky();
 
     // Start after the configuration check: opens the port from the settings in force (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
-    // settings and starts the poll.
+    // settings and starts the poll. The race's number in this run goes up by one.
     bool zahaj();
     // The engine's part of a restart: no more polls of the old port, the reset through the log,
     // the port closed.
@@ -60,21 +63,22 @@ class RizeniZavodu : public QObject {
     void hodiny();
     // The program ends: "konec" closes the log, once.
     void konec();
-    // The start sequence has begun: Start works as Restart from now on. The engine never reads
-    // this flag and the log has no event for it; a restart clears it.
-    void oznacZahajeni();
+    // The start was given: Start works as Restart from now on. The engine never reads this flag
+    // and the log has no event for it; a restart clears it.
+    void oznacZahajeni() { zahajen_ = true; }
+    bool zahajen() const { return zahajen_; }
 
+    // The race feed, with the latest snapshot.
+    const PrenosZavodu& prenos() const { return prenos_; }
+    const SnimekPtr& snimek() const { return prenos_.snimek(); }
+
+    // For tests: the engine, read-only. Views follow the feed.
     const Zavod& zavod() const { return zavod_.zavod(); }
-    const StavZavodu& stav() const { return zavod_.zavod().stav(); }
     const SeriovyKanal& kanal() const { return kanal_; }
     // The race log of this run; empty before the first start or when it could not be created.
     const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
 
   signals:
-    // A row of the table was processed and shows new values (once per processed row).
-    void radekZmenen(int radek);
-    // The engine's window title: the chosen laps, then with the race clock.
-    void titulekZmenen(const QString& titulek);
     // The track unit fell silent and the user chose not to go on: no more polls until the next
     // start.
     void cteniUkonceno();
@@ -83,20 +87,25 @@ class RizeniZavodu : public QObject {
     template <typename Udalost>
     void predej(Udalost&& udalost);
     void zapisNastaveni(std::int64_t t);
-    void predejRadky();
+    void vydejSnimek();
     void OnCteni();
     void poCteni(quint64 spusteni);
 
     const Nastaveni& nastaveni_;
     Casovace& casovace_;
     const Hodiny& hodiny_;
+    PrenosZavodu prenos_;
     HostRizeni host_;
     SouborZaznamu souborZaznamu_;
     ZaznamenavanyZavod zavod_;
     SeriovyKanal kanal_;
     Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
     quint64 spusteniCteni_ = 0;   // counts the restarts that drop a waiting poll
-    int hloubka_ = 0;             // inputs in progress; rows go out when the outermost ends
+    int hloubka_ = 0;             // inputs in progress; the feed goes out when the outermost ends
+    std::uint64_t vstupy_ = 0;    // inputs handed to the race in this run
+    std::int32_t cisloZavodu_ = 0;
+    bool odpocet_ = false;  // the start sequence runs: between zahaj() and the next restart
+    bool zahajen_ = false;
     bool konecZapsan_ = false;
 };
 

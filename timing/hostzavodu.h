@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "deni.h"
+
 namespace vorlenta {
 
 enum class Ikona { zadna, chyba, varovani, otazka, informace };
@@ -20,6 +22,9 @@ class HostZavodu {
     virtual void spustCasovacCteni(std::int32_t intervalMs) = 0;
     virtual void zastavCasovacCteni() = 0;
     virtual void nastavTitulek(const std::string& titulek) = 0;
+    // What just happened in the race, in the order it happened. A host that follows no view
+    // ignores it.
+    virtual void deni(const Deni& deni) { (void)deni; }
 };
 
 }  // namespace vorlenta

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "deni.h"
 #include "stavzavodu.h"
 
 namespace vorlenta {
@@ -9,9 +10,10 @@ namespace vorlenta {
 // The values one lap sequence works out and hands from step to step. A fresh one is made for
 // every crossing, so the flags of a return to the race never leak into the next crossing.
 struct KontextKola {
-    int kanal = 0;  // channel index 0..31
-    int radek = 0;  // racer row; the same as the channel index for channels 1..8
-    Zaznam zaznam;  // the record that reported this crossing
+    std::int64_t t = 0;  // the program's clock of the input, for the reports to the host
+    int kanal = 0;       // channel index 0..31
+    int radek = 0;       // racer row; the same as the channel index for channels 1..8
+    Zaznam zaznam;       // the record that reported this crossing
 
     std::int32_t casKola = 0;  // ms, from the track unit's clock
     bool neznamyCas = false;   // the unit's clock went back or restarted: no lap time to show
@@ -22,8 +24,17 @@ struct KontextKola {
     std::int32_t vedouciKola = 0;  // 0 = no leader
     int vedouciRadek = -1;
 
+    bool zapocteno = false;  // the crossing counted a lap, reported once its position is known
+    bool nejlepsiZavodnika = false;
+    bool nejlepsiZavodu = false;
+
     bool ZmrazitPoradi = false;
     bool NavratProbehl = false;
+
+    // A report about this crossing's racer, with the input's time and the crossing's.
+    Deni deni(DruhDeni druh) const {
+        return {.druh = druh, .t = t, .radek = radek, .casPrujezdu = zaznam.CasPruchodu};
+    }
 };
 
 }  // namespace vorlenta

@@ -29,6 +29,9 @@ bool PravidlaZavodu::testCile() {
     host_.zvuk(hlaseni::ZVUK_CIL);
     bunka(stav_, kolo_.radek, SLOUPEC_PRAPOR) = PRAPOR_CIL;
     stav_.BeziCasZavodu = false;
+    Deni deni = kolo_.deni(DruhDeni::cil);
+    deni.kolo = kola(stav_, kolo_.radek);
+    host_.deni(deni);
     return true;
 }
 
@@ -60,6 +63,7 @@ PokracovaniKola PravidlaZavodu::diskvalifikuj() {
     bunka(stav_, r, SLOUPEC_PORADI) = hlaseni::PORADI_VYRAZEN;
     bunka(stav_, r, SLOUPEC_ZTRATA) = hlaseni::ZTRATA_DISKVALIFIKACE;
     poradi_.posunOstatni(predchozi, PORADI_DISKVALIFIKACE);
+    host_.deni(kolo_.deni(DruhDeni::diskvalifikace));
     return PokracovaniKola::konecKola;
 }
 
@@ -69,6 +73,7 @@ void PravidlaZavodu::vlajkyNadrze() {
         host_.zvuk(hlaseni::ZVUK_MALO_PALIVA);
     }
     std::string& prapor = bunka(stav_, kolo_.radek, SLOUPEC_PRAPOR);
+    const std::string predtim = prapor;
     if (kolo_.nadrz == NADRZ_PRAZDNA) {
         prapor = PRAPOR_PRAZDNA_NADRZ;
     } else if (kolo_.nadrz == NADRZ_MALO_PALIVA) {
@@ -76,12 +81,20 @@ void PravidlaZavodu::vlajkyNadrze() {
     } else {
         prapor = PRAPOR_ZELENY;
     }
+    if (prapor != predtim && prapor != PRAPOR_ZELENY) {
+        Deni deni = kolo_.deni(DruhDeni::palivo);
+        deni.pocet = kolo_.nadrz;
+        host_.deni(deni);
+    }
 }
 
 PokracovaniKola PravidlaZavodu::pocitejVyjeti() {
     const std::string& nastaveni = nastaveni_[AUTOMATICKE_POCITANI];
     std::int32_t& pocet = stav_.PocetVyjeti[index(kolo_.radek)];
     pocet = secti32(pocet, TextNaCislo(nastaveni));
+    Deni deni = kolo_.deni(DruhDeni::vyjeti);
+    deni.pocet = pocet;
+    host_.deni(deni);
     if (pocet >= MAX_POCET_VYJETI) {
         return diskvalifikuj();
     }
@@ -100,6 +113,9 @@ PokracovaniKola PravidlaZavodu::prujezdDiskvalifikovaneho() {
     const int r = kolo_.radek;
     stav_.PosledniCasKanalu[index(kolo_.kanal)] = kolo_.zaznam.CasPruchodu;
     host_.zvuk(hlaseni::ZVUK_BEEP);
+    Deni deni = kolo_.deni(DruhDeni::prujezdBezKola);
+    deni.duvod = DuvodBezKola::diskvalifikovan;
+    host_.deni(deni);
     host_.zprava(std::string(hlaseni::DISKVALIFIKOVAN_ZACATEK) + nastaveni_.jmeno(r) +
                      hlaseni::DISKVALIFIKOVAN_KONEC,
                  hlaseni::TITULEK_INFORMACE_MALE, Ikona::informace);
@@ -124,6 +140,7 @@ PokracovaniKola PravidlaZavodu::navratDoZavodu() {
     stav_.Diskvalifikovan[index(r)] = false;
     stav_.CekajiciAkce[index(r)].Navrat = false;
     kolo_.ZmrazitPoradi = true;
+    host_.deni(kolo_.deni(DruhDeni::navrat));
     return PokracovaniKola::znovuOdPoradi;
 }
 

@@ -75,4 +75,29 @@ std::string CasNaText(std::int32_t ms) {
            doplnNulami(milisekundy, 3);
 }
 
+std::optional<std::int32_t> TextNaCas(std::string_view text) {
+    const std::size_t prvni = text.find(':');
+    const std::size_t druha = prvni == std::string_view::npos ? prvni : text.find(':', prvni + 1);
+    if (druha == std::string_view::npos || druha - prvni != 3 || text.size() - druha != 4 ||
+        prvni == 0) {
+        return std::nullopt;
+    }
+    std::int64_t casti[3] = {};
+    const std::string_view useky[3] = {text.substr(0, prvni), text.substr(prvni + 1, 2),
+                                       text.substr(druha + 1)};
+    for (int i = 0; i < 3; ++i) {
+        for (const char c : useky[i]) {
+            if (!jeCislice(c) || casti[i] > kMax32) {
+                return std::nullopt;
+            }
+            casti[i] = casti[i] * 10 + (c - '0');
+        }
+    }
+    const std::int64_t ms = casti[0] * 60000 + casti[1] * 1000 + casti[2];
+    if (casti[1] > 59 || ms > kMax32) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(ms);
+}
+
 }  // namespace vorlenta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::int32_t TextNaCislo(std::string_view text);
 // toward zero and padded with "0", so negative values follow the same formula
 // (-61234 -> "-1:-1:-234", -5 -> "0:00:0-5").
 std::string CasNaText(std::int32_t ms);
+
+// The other way for the table's own texts: "1:01:234" -> 61234. None for anything CasNaText
+// never writes for a time of 0 or more ("...", a negative part, seconds above 59).
+std::optional<std::int32_t> TextNaCas(std::string_view text);
 
 // Narrows a wide value to the 32-bit range, saturating at its limits.
 std::int32_t saturuj32(std::int64_t hodnota);

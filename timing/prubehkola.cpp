@@ -1,5 +1,7 @@
 #include "prubehkola.h"
 
+#include <utility>
+
 #include "bunky.h"
 #include "hlaseni.h"
 #include "nastaveni.h"
@@ -7,12 +9,12 @@
 
 namespace vorlenta {
 
-PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, int kanal,
-                       const Zaznam& zaznam, bool neznamyCas)
+PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host,
+                       std::int64_t t, int kanal, const Zaznam& zaznam, bool neznamyCas)
     : stav_(stav),
       nastaveni_(nastaveni),
       host_(host),
-      kolo_{.kanal = kanal, .radek = kanal, .zaznam = zaznam, .neznamyCas = neznamyCas},
+      kolo_{.t = t, .kanal = kanal, .radek = kanal, .zaznam = zaznam, .neznamyCas = neznamyCas},
       poradi_(stav_, kolo_),
       pravidla_(stav_, nastaveni_, host_, kolo_, poradi_) {}
 
@@ -67,11 +69,15 @@ bool PrubehKola::dokoncenyZavodnik() {
     }
     stav_.PosledniCasKanalu[index(kolo_.kanal)] = kolo_.zaznam.CasPruchodu;
     host_.zvuk(hlaseni::ZVUK_BEEP);
+    Deni deni = kolo_.deni(DruhDeni::prujezdBezKola);
+    deni.duvod = DuvodBezKola::vCili;
+    host_.deni(deni);
     return true;
 }
 
 void PrubehKola::zapisKolo() {
     const int r = kolo_.radek;
+    kolo_.zapocteno = true;
     bunka(stav_, r, SLOUPEC_KOLA) = CisloNaText(secti32(kola(stav_, r), 1));
     if (kolo_.neznamyCas) {
         // The unit's clock was restarted: the lap counts, but its time and speed are unknown
@@ -90,6 +96,11 @@ void PrubehKola::zapisRekordy() {
     Rekord& rekord = stav_.RekordKanalu[index(kolo_.kanal)];
     if (rekord.NejlepsiKolo > kolo_.casKola) {
         rekord.NejlepsiKolo = kolo_.casKola;
+        kolo_.nejlepsiZavodnika = true;
+    }
+    if (stav_.NejlepsiKoloZavodu > kolo_.casKola) {
+        stav_.NejlepsiKoloZavodu = kolo_.casKola;
+        kolo_.nejlepsiZavodu = true;
     }
     bunka(stav_, r, SLOUPEC_NEJLEPSI_KOLO) = CasNaText(rekord.NejlepsiKolo);
     if (rekord.MaxRychlost < kolo_.rychlost) {
@@ -103,6 +114,7 @@ PokracovaniKola PrubehKola::odRazitka() {
     if (!diskvalifikovan()) {
         poradi_.napisZtratu();
     }
+    ohlasKolo();
     if (pravidla_.testCile()) {
         return PokracovaniKola::konecKola;
     }
@@ -113,9 +125,27 @@ PokracovaniKola PrubehKola::odRazitka() {
     return pravidla_.pravidlaNaKonciKola();
 }
 
+// The lap goes out once, with the position and gap it gave, before the rules that follow it.
+void PrubehKola::ohlasKolo() {
+    if (!std::exchange(kolo_.zapocteno, false)) {
+        return;
+    }
+    Deni deni = kolo_.deni(DruhDeni::kolo);
+    deni.kolo = kola(stav_, kolo_.radek);
+    if (!kolo_.neznamyCas) {
+        deni.casKola = kolo_.casKola;
+        deni.rychlost = kolo_.rychlost;
+    }
+    deni.poradi = poradi(stav_, kolo_.radek);
+    deni.ztrata = bunka(stav_, kolo_.radek, SLOUPEC_ZTRATA);
+    deni.nejlepsiZavodnika = kolo_.nejlepsiZavodnika;
+    deni.nejlepsiZavodu = kolo_.nejlepsiZavodu;
+    host_.deni(deni);
+}
+
 void PrubehKola::ukonciKolo() {
     stav_.PosledniCasKanalu[index(kolo_.kanal)] = kolo_.zaznam.CasPruchodu;
-    stav_.predejRadek(kolo_.radek);
+    host_.deni(kolo_.deni(DruhDeni::radek));
 }
 
 }  // namespace vorlenta

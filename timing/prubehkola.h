@@ -15,8 +15,8 @@ class Nastaveni;
 class PrubehKola {
   public:
     // `neznamyCas`: the lap began before a restart of the unit, so its time is unknown.
-    PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, int kanal,
-               const Zaznam& zaznam, bool neznamyCas = false);
+    PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, std::int64_t t,
+               int kanal, const Zaznam& zaznam, bool neznamyCas = false);
 
     void proved();
 
@@ -25,6 +25,7 @@ class PrubehKola {
     bool dokoncenyZavodnik();
     void zapisKolo();
     void zapisRekordy();
+    void ohlasKolo();
     PokracovaniKola odRazitka();
     void ukonciKolo();
     bool diskvalifikovan() const;

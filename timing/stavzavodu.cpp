@@ -1,7 +1,5 @@
 #include "stavzavodu.h"
 
-#include <algorithm>
-
 #include "hlaseni.h"
 #include "nastaveni.h"
 
@@ -43,33 +41,14 @@ void StavZavodu::restart(const Nastaveni& nastaveni) {
     TabuleNaCeleObrazovce = false;
     BeziCasZavodu = false;
     StartDan = false;
-    ZavodZahajen = false;
-    ZvyraznenyZavodnik = -1;
+    NejlepsiKoloZavodu = ZADNE_KOLO;
+    KonecOhlasen = false;
     IntervalCteni = 350;
-    CekajiciZavodnik.clear();
     PocetVyjeti.fill(0);
     Diskvalifikovan.fill(false);
     vyplnPocatecniRadky(nastaveni);
     RekordKanalu.fill({ZADNE_KOLO, 0});
     PriznakyKanalu.fill({false, true});
-}
-
-void StavZavodu::predejRadek(std::int32_t radek) {
-    if (TabuleNaCeleObrazovce && ZvyraznenyZavodnik == -1) {
-        ZvyraznenyZavodnik = radek;
-    } else if (std::find(CekajiciZavodnik.begin(), CekajiciZavodnik.end(), radek) ==
-               CekajiciZavodnik.end()) {
-        // A repaint shows the row as it is then, so one queued entry per row is enough.
-        CekajiciZavodnik.push_back(radek);
-    }
-}
-
-void StavZavodu::radekVykreslen() {
-    ZvyraznenyZavodnik = -1;
-    if (!CekajiciZavodnik.empty()) {
-        ZvyraznenyZavodnik = CekajiciZavodnik.front();
-        CekajiciZavodnik.pop_front();
-    }
 }
 
 }  // namespace vorlenta

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -87,15 +86,15 @@ struct StavZavodu {
     std::array<Akce, POCET_ZAVODNIKU> CekajiciAkce{};
     std::array<std::int32_t, POCET_ZAVODNIKU> PocetVyjeti{};
 
-    // Row the next scoreboard paint is limited to (-1 none) and the rows waiting after it.
-    std::int32_t ZvyraznenyZavodnik = -1;
-    std::deque<std::int32_t> CekajiciZavodnik;
+    // The best lap of this race so far, over all racers.
+    std::int32_t NejlepsiKoloZavodu = ZADNE_KOLO;
+    // The end of the race has been reported to the host.
+    bool KonecOhlasen = false;
 
     std::int32_t IntervalCteni = 350;
     bool BeziCasZavodu = false;
     bool StartDan = false;
     bool TabuleNaCeleObrazovce = false;
-    bool ZavodZahajen = false;
     std::int64_t ZacatekCasuZavodu = 0;
     double CasZavodu = 0.0;
     std::string PrijataData;
@@ -107,10 +106,6 @@ struct StavZavodu {
     void vyplnJmena(const Nastaveni& nastaveni);
     // The restart reset of the race state; the track records and PosledniCasKanalu stay.
     void restart(const Nastaveni& nastaveni);
-    // Hands a processed row to the scoreboard: highlighted at once or queued.
-    void predejRadek(std::int32_t radek);
-    // The paint of the highlighted row is done; the next queued row takes its place.
-    void radekVykreslen();
 };
 
 }  // namespace vorlenta

@@ -37,10 +37,24 @@ void Zavod::vyrid(Udalost&& udalost) {
     }
     const Zaneprazdneni zaneprazdneni(zaneprazdnen_);
     udalost();
+    ohlasKonec();
     while (!odlozene_.empty()) {
         const std::function<void()> dalsi = std::move(odlozene_.front());
         odlozene_.pop_front();
         dalsi();
+        ohlasKonec();
+    }
+}
+
+void Zavod::ohlas(DruhDeni druh, int radek, DuvodBezKola duvod) {
+    host_.deni({.druh = druh, .t = t_, .radek = radek, .duvod = duvod});
+}
+
+// Once a race was started, the moment no racer is still racing is reported once.
+void Zavod::ohlasKonec() {
+    if (stav_.StartDan && !stav_.KonecOhlasen && zavodSkoncil()) {
+        stav_.KonecOhlasen = true;
+        ohlas(DruhDeni::konecZavodu, -1);
     }
 }
 
@@ -52,16 +66,24 @@ void Zavod::restart() {
     vyrid([this] { stav_.restart(nastaveni_); });
 }
 
-void Zavod::cteni(std::int64_t, std::string_view data) {
-    vyrid([this, blok = std::string(data.substr(0, DELKA_CTENI))] { zpracujCteni(blok); });
+void Zavod::cteni(std::int64_t t, std::string_view data) {
+    vyrid([this, t, blok = std::string(data.substr(0, DELKA_CTENI))] {
+        t_ = t;
+        zpracujCteni(blok);
+    });
 }
 
-void Zavod::start(std::int64_t) {
-    vyrid([this] { stav_.StartDan = true; });
+void Zavod::start(std::int64_t t) {
+    vyrid([this, t] {
+        t_ = t;
+        stav_.StartDan = true;
+        ohlas(DruhDeni::start, -1);
+    });
 }
 
-void Zavod::tabule(std::int64_t) {
-    vyrid([this] {
+void Zavod::tabule(std::int64_t t) {
+    vyrid([this, t] {
+        t_ = t;
         stav_.TabuleNaCeleObrazovce = true;
         stav_.vyplnJmena(nastaveni_);
     });
@@ -71,16 +93,23 @@ void Zavod::ulityStart(std::int32_t kanal) {
     vyrid([this, kanal] {
         if (kanal >= 1 && kanal <= POCET_ZAVODNIKU) {
             stav_.PriznakyKanalu[index(kanal - 1)].Odstartovan = false;
+            ohlas(DruhDeni::ulityStart, kanal - 1);
         }
     });
 }
 
-void Zavod::akce(std::int64_t, std::int32_t id) {
-    vyrid([this, id] { zpracujAkci(id); });
+void Zavod::akce(std::int64_t t, std::int32_t id) {
+    vyrid([this, t, id] {
+        t_ = t;
+        zpracujAkci(id);
+    });
 }
 
 void Zavod::hodiny(std::int64_t t) {
-    vyrid([this, t] { zpracujHodiny(t); });
+    vyrid([this, t] {
+        t_ = t;
+        zpracujHodiny(t);
+    });
 }
 
 void Zavod::zpracujCteni(std::string_view data) {
@@ -113,6 +142,7 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
     }
     if (prechod.nulovyCas && posledniCas != 0) {
         zpracujRestartJednotky(c);
+        ohlasBezKola(prechod, DuvodBezKola::restartJednotky);
         return;
     }
     const bool neznamyCas = std::exchange(priznaky.NeznamyCas, false);
@@ -123,11 +153,24 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         // The first record only tells where the unit's clock stands.
         priznaky.Synchronizovan = true;
         stav_.RekordKanalu[index(c)].NejlepsiKolo = ZADNE_KOLO;
+        ohlasBezKola(prechod, DuvodBezKola::synchronizace);
     } else if (!priznaky.Odstartovan) {
         priznaky.Odstartovan = true;
         stav_.BeziCasZavodu = stav_.StartDan;
+        ohlasBezKola(prechod, DuvodBezKola::startovniPrujezd);
     } else if (c < POCET_ZAVODNIKU) {
-        PrubehKola(stav_, nastaveni_, host_, c, prechod.zaznam, neznamyCas).proved();
+        PrubehKola(stav_, nastaveni_, host_, t_, c, prechod.zaznam, neznamyCas).proved();
+    }
+}
+
+// Channels above the racers' are no racers: nothing of theirs is reported.
+void Zavod::ohlasBezKola(const Prechod& prechod, DuvodBezKola duvod) {
+    if (prechod.kanal <= POCET_ZAVODNIKU) {
+        host_.deni({.druh = DruhDeni::prujezdBezKola,
+                    .t = t_,
+                    .radek = prechod.kanal - 1,
+                    .casPrujezdu = prechod.zaznam.CasPruchodu,
+                    .duvod = duvod});
     }
 }
 
@@ -159,7 +202,7 @@ void Zavod::zpracujAkci(std::int32_t id) {
         host_.zvuk(hlaseni::ZVUK_GO);
         bunka(stav_, r, SLOUPEC_PORADI) = hlaseni::PORADI_GO;
         bunka(stav_, r, SLOUPEC_PRAPOR) = PRAPOR_ZELENY;
-        stav_.predejRadek(r);
+        ohlas(DruhDeni::radek, r);
     }
     pozadavek = true;
 }

@@ -26,8 +26,8 @@ class Zavod {
   public:
     Zavod(HostZavodu& host, const Nastaveni& nastaveni);
 
+    // Read-only: only the events below change a race.
     const StavZavodu& stav() const { return stav_; }
-    StavZavodu& stav() { return stav_; }
     const Nastaveni& nastaveni() const { return nastaveni_; }
 
     // Program start: the initial rows with the names of the settings in force.
@@ -63,10 +63,14 @@ class Zavod {
     void zpracujRestartJednotky(int c);
     void zpracujAkci(std::int32_t id);
     void zpracujHodiny(std::int64_t t);
+    void ohlas(DruhDeni druh, int radek, DuvodBezKola duvod = DuvodBezKola::zadny);
+    void ohlasBezKola(const Prechod& prechod, DuvodBezKola duvod);
+    void ohlasKonec();
 
     HostZavodu& host_;
     const Nastaveni& nastaveni_;
     StavZavodu stav_;
+    std::int64_t t_ = 0;  // the clock of the event being handled, for the reports
     bool zaneprazdnen_ = false;
     std::deque<std::function<void()>> odlozene_;
 };

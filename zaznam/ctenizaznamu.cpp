@@ -1,10 +1,12 @@
 #include "ctenizaznamu.h"
 
-#include "radekzaznamu.h"
+#include <utility>
+
+#include "dekoder.h"
 
 namespace vorlenta {
 
-bool CteckaZaznamu::ctiRadek(std::string& radek, bool& prilisDlouhy) {
+bool CteckaZaznamu::ctiRadek(std::string& radek, bool& prilisDlouhy, bool& ukoncen) {
     std::streambuf* zdroj = vstup_.rdbuf();
     if (zdroj == nullptr) {
         return false;
@@ -23,27 +25,85 @@ bool CteckaZaznamu::ctiRadek(std::string& radek, bool& prilisDlouhy) {
             prilisDlouhy = true;
         }
     }
+    ukoncen = !Znaky::eq_int_type(znak, Znaky::eof());
     return true;
 }
 
-std::optional<Udalost> CteckaZaznamu::dalsi() {
-    if (!chyba_.empty()) {
-        return std::nullopt;
-    }
+// The event of the next line as it stands in the file.
+std::optional<Udalost> CteckaZaznamu::ctiUdalost() {
     std::string radek;
     bool prilisDlouhy = false;
-    if (!ctiRadek(radek, prilisDlouhy)) {
+    bool ukoncen = false;
+    if (!ctiRadek(radek, prilisDlouhy, ukoncen)) {
         return std::nullopt;
     }
-    ++cisloRadku_;
+    cisloRadku_ = ++precteno_;
     if (prilisDlouhy) {
         chyba_ = "Řádek " + std::to_string(cisloRadku_) + " záznamu je delší než " +
                  std::to_string(NEJDELSI_RADEK_ZAZNAMU) + " bajtů.";
         return std::nullopt;
     }
-    auto precteny = ctiRadekZaznamu(radek, cisloRadku_);
+    auto precteny = ctiRadekZaznamu(radek, cisloRadku_, verze_);
+    if (!precteny.udalost && !ukoncen) {
+        useknuto_ = "Poslední řádek záznamu (" + std::to_string(cisloRadku_) +
+                    ") je useknutý, zápis přerušil pád programu nebo výpadek proudu; "
+                    "přehrává se vše před ním.";
+        return std::nullopt;
+    }
+    if (cisloRadku_ == 1 && precteny.verze) {
+        verze_ = *precteny.verze;
+    }
     chyba_ = std::move(precteny.chyba);
     return std::move(precteny.udalost);
+}
+
+std::optional<Udalost> CteckaZaznamu::dalsiRadek() {
+    if (odlozene_.empty()) {
+        return ctiUdalost();
+    }
+    auto [udalost, cislo] = std::move(odlozene_.front());
+    odlozene_.pop_front();
+    cisloRadku_ = cislo;
+    return std::move(udalost);
+}
+
+// The answer, when the next line (past a "konec") carries it; the lines read on the way wait
+// for the next calls.
+void CteckaZaznamu::pripojOdpoved(Udalost& cteni) {
+    const std::size_t cisloCteni = cisloRadku_;
+    while (auto dalsiUdalost = ctiUdalost()) {
+        if (dalsiUdalost->druh == DruhUdalosti::odpoved) {
+            cteni.odpoved = dalsiUdalost->odpoved;
+            break;
+        }
+        odlozene_.emplace_back(std::move(*dalsiUdalost), cisloRadku_);
+        if (odlozene_.back().first.druh != DruhUdalosti::konec) {
+            break;
+        }
+    }
+    cisloRadku_ = cisloCteni;
+}
+
+std::optional<Udalost> CteckaZaznamu::dalsi() {
+    // Lines read ahead before a broken one still count.
+    if (!chyba_.empty() && odlozene_.empty()) {
+        return std::nullopt;
+    }
+    auto udalost = dalsiRadek();
+    if (!udalost) {
+        return std::nullopt;
+    }
+    if (udalost->druh == DruhUdalosti::odpoved) {
+        chyba_ = "Řádek " + std::to_string(cisloRadku_) +
+                 " záznamu: odpověď nenásleduje po krátkém čtení, na které by odpovídala.";
+        return std::nullopt;
+    }
+    const bool kratkeCteni = udalost->druh == DruhUdalosti::cteni &&
+                             udalost->data.size() < static_cast<std::size_t>(DELKA_CTENI);
+    if (kratkeCteni && !udalost->odpoved) {
+        pripojOdpoved(*udalost);
+    }
+    return udalost;
 }
 
 }  // namespace vorlenta

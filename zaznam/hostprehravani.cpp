@@ -23,4 +23,10 @@ void HostPrehravani::zvuk(const std::string& cesta) {
     }
 }
 
+void HostPrehravani::deni(const Deni& deni) {
+    if (sledovani_) {
+        sledovani_(deni);
+    }
+}
+
 }  // namespace vorlenta

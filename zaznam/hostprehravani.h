@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -18,6 +19,10 @@ class HostPrehravani : public HostZavodu {
 
     // The answer to the next question; it answers one question only.
     void nastavOdpoved(std::optional<bool> odpoved) { odpoved_ = odpoved; }
+    // Who hears what happened in the race (the player's listing of laps, a rebuilt history).
+    void sledujDeni(std::function<void(const Deni&)> sledovani) {
+        sledovani_ = std::move(sledovani);
+    }
 
     void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
     bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
@@ -25,10 +30,12 @@ class HostPrehravani : public HostZavodu {
     void spustCasovacCteni(std::int32_t) override {}
     void zastavCasovacCteni() override {}
     void nastavTitulek(const std::string&) override {}
+    void deni(const Deni& deni) override;
 
   private:
     std::ostream* vypis_;
     std::optional<bool> odpoved_;
+    std::function<void(const Deni&)> sledovani_;
 };
 
 }  // namespace vorlenta

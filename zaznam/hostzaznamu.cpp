@@ -30,6 +30,10 @@ void HostZaznamu::nastavTitulek(const std::string& titulek) {
     host_.nastavTitulek(titulek);
 }
 
+void HostZaznamu::deni(const Deni& deni) {
+    host_.deni(deni);
+}
+
 std::optional<bool> HostZaznamu::vezmiOdpoved() {
     const auto odpoved = odpoved_;
     odpoved_.reset();

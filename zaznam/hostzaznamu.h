@@ -18,6 +18,7 @@ class HostZaznamu : public HostZavodu {
     void spustCasovacCteni(std::int32_t intervalMs) override;
     void zastavCasovacCteni() override;
     void nastavTitulek(const std::string& titulek) override;
+    void deni(const Deni& deni) override;
 
     // The first answer since the last call, if any; forgotten afterwards.
     std::optional<bool> vezmiOdpoved();

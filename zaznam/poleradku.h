@@ -19,6 +19,7 @@ class PoleRadku {
     // An integer field within od..po.
     std::optional<std::int64_t> cislo(const char* pole, std::int64_t od, std::int64_t po);
     std::optional<std::string> text(const char* pole);
+    bool ma(const char* pole) const { return objekt_.contains(pole); }
     // Records the fault unless an earlier one is known; none, for returning at once.
     std::nullopt_t selhani(std::string text);
 

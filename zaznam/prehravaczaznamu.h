@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "hostprehravani.h"
@@ -16,6 +17,12 @@ class PrehravacZaznamu {
     explicit PrehravacZaznamu(std::ostream* udalosti = nullptr);
 
     void proved(const Udalost& udalost);
+    // Who hears what happened in the race while it replays.
+    void sledujDeni(std::function<void(const Deni&)> sledovani) {
+        host_.sledujDeni(std::move(sledovani));
+    }
+    // The settings as the log's last "nastaveni" set them.
+    const Nastaveni& nastaveni() const { return nastaveni_; }
 
     const Zavod& zavod() const { return zavod_; }
 

@@ -32,6 +32,7 @@ void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
             zavod.hodiny(udalost.t);
             break;
         case DruhUdalosti::konec:
+        case DruhUdalosti::odpoved:
             break;
     }
 }

@@ -51,7 +51,16 @@ std::optional<std::string> utf8NaLatin1(std::string_view text) {
 constexpr std::int64_t kNejmensi = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kNejvetsi = std::numeric_limits<std::int64_t>::max();
 
-void ctiCteni(PoleRadku& pole, Udalost& udalost) {
+void ctiOdpoved(PoleRadku& pole, Udalost& udalost) {
+    const auto odpoved = pole.text("odpoved");
+    if (odpoved && *odpoved != "ano" && *odpoved != "ne") {
+        pole.selhani("pole \"odpoved\" musí být \"ano\" nebo \"ne\".");
+    } else if (odpoved) {
+        udalost.odpoved = *odpoved == "ano";
+    }
+}
+
+void ctiCteni(PoleRadku& pole, Udalost& udalost, int verze) {
     const auto data = pole.text("data");
     if (!data) {
         return;
@@ -70,11 +79,9 @@ void ctiCteni(PoleRadku& pole, Udalost& udalost) {
     if (udalost.data.size() == static_cast<std::size_t>(DELKA_CTENI)) {
         return;  // a full block asks nothing
     }
-    const auto odpoved = pole.text("odpoved");
-    if (odpoved && *odpoved != "ano" && *odpoved != "ne") {
-        pole.selhani("pole \"odpoved\" musí být \"ano\" nebo \"ne\".");
-    } else if (odpoved) {
-        udalost.odpoved = *odpoved == "ano";
+    // Since version 2 the answer comes on a line of its own, once it was given.
+    if (verze < 2 || pole.ma("odpoved")) {
+        ctiOdpoved(pole, udalost);
     }
 }
 
@@ -91,13 +98,16 @@ void ctiNastaveni(PoleRadku& pole, Udalost& udalost) {
     udalost.ini = std::move(*ini);
 }
 
-void ctiPoleDruhu(PoleRadku& pole, Udalost& udalost) {
+void ctiPoleDruhu(PoleRadku& pole, Udalost& udalost, int verze) {
     switch (udalost.druh) {
         case DruhUdalosti::nastaveni:
             ctiNastaveni(pole, udalost);
             break;
         case DruhUdalosti::cteni:
-            ctiCteni(pole, udalost);
+            ctiCteni(pole, udalost, verze);
+            break;
+        case DruhUdalosti::odpoved:
+            ctiOdpoved(pole, udalost);
             break;
         case DruhUdalosti::ulityStart:
             if (const auto kanal = pole.cislo("kanal", 1, POCET_ZAVODNIKU)) {
@@ -115,7 +125,7 @@ void ctiPoleDruhu(PoleRadku& pole, Udalost& udalost) {
 }
 
 // "verze" may be left out; a later version may mean fields this program would misread.
-bool znamaVerze(const Json& objekt, PoleRadku& pole) {
+bool znamaVerze(const Json& objekt, PoleRadku& pole, std::optional<int>& verzeRadku) {
     const auto verze = objekt.find("verze");
     if (verze == objekt.end()) {
         return true;
@@ -124,19 +134,23 @@ bool znamaVerze(const Json& objekt, PoleRadku& pole) {
         pole.selhani("pole \"verze\" musí být celé číslo.");
         return false;
     }
+    const std::string znamaVerze = std::to_string(VERZE_ZAZNAMU);
     if (verze->is_number_unsigned() && verze->get<std::uint64_t>() > VERZE_ZAZNAMU) {
-        pole.selhani("záznam má verzi " + verze->dump() + ", tento program čte jen verzi 1.");
+        pole.selhani("záznam má verzi " + verze->dump() + ", tento program čte verze 1 až " +
+                     znamaVerze + ".");
         return false;
     }
     if (verze->get<std::int64_t>() < 1) {
-        pole.selhani("pole \"verze\" musí být 1.");
+        pole.selhani("pole \"verze\" musí ležet mezi 1 a " + znamaVerze + ".");
         return false;
     }
+    verzeRadku = static_cast<int>(verze->get<std::int64_t>());
     return true;
 }
 
-std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole) {
-    if (!znamaVerze(objekt, pole)) {
+std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole, int verzeZaznamu,
+                                 std::optional<int>& verzeRadku) {
+    if (!znamaVerze(objekt, pole, verzeRadku)) {
         return std::nullopt;
     }
     Udalost udalost;
@@ -151,7 +165,7 @@ std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole) {
     }
     udalost.t = *t;
     udalost.druh = *druh;
-    ctiPoleDruhu(pole, udalost);
+    ctiPoleDruhu(pole, udalost, verzeRadku.value_or(verzeZaznamu));
     if (!pole.chyba().empty()) {
         return std::nullopt;
     }
@@ -173,10 +187,13 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             break;
         case DruhUdalosti::cteni:
             objekt["data"] = latin1NaUtf8(udalost.data);
-            if (udalost.data.size() < static_cast<std::size_t>(DELKA_CTENI)) {
-                // A question nobody answered lets the poll go on, as Yes does.
-                objekt["odpoved"] = udalost.odpoved.value_or(true) ? "ano" : "ne";
+            if (udalost.odpoved && udalost.data.size() < static_cast<std::size_t>(DELKA_CTENI)) {
+                objekt["odpoved"] = *udalost.odpoved ? "ano" : "ne";
             }
+            break;
+        case DruhUdalosti::odpoved:
+            // A question nobody answered lets the poll go on, as Yes does.
+            objekt["odpoved"] = udalost.odpoved.value_or(true) ? "ano" : "ne";
             break;
         case DruhUdalosti::ulityStart:
             objekt["kanal"] = udalost.kanal;
@@ -191,7 +208,7 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
     return objekt.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku) {
+PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku, int verze) {
     const std::string zacatek = "Řádek " + std::to_string(cisloRadku) + " záznamu: ";
     if (radek.find_first_not_of(" \t\r") == std::string_view::npos) {
         return {std::nullopt, zacatek + "je prázdný."};
@@ -209,11 +226,12 @@ PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku) {
         return {std::nullopt, zacatek + "není objekt JSON."};
     }
     PoleRadku pole(objekt);
-    auto udalost = ctiObjekt(objekt, pole);
+    std::optional<int> verzeRadku;
+    auto udalost = ctiObjekt(objekt, pole, verze, verzeRadku);
     if (!udalost) {
         return {std::nullopt, zacatek + pole.chyba()};
     }
-    return {std::move(udalost), {}};
+    return {std::move(udalost), {}, verzeRadku};
 }
 
 }  // namespace vorlenta

@@ -9,8 +9,10 @@
 
 namespace vorlenta {
 
-// The race log is a text file of JSON Lines: one event per line, ended by "\n".
-inline constexpr int VERZE_ZAZNAMU = 1;
+// The race log is a text file of JSON Lines: one event per line, ended by "\n". Version 1
+// wrote a poll after the engine took it, with the answer to its question on the same line;
+// version 2 writes every input before the engine takes it and the answer on a line of its own.
+inline constexpr int VERZE_ZAZNAMU = 2;
 
 // One event as one line of the log, with its "\n". sVerzi adds "verze", as on a log's first
 // line. The bytes of a poll are written as their Latin-1 reading, so the line stays UTF-8.
@@ -18,12 +20,15 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi = false);
 
 struct PrectenyRadek {
     std::optional<Udalost> udalost;
-    std::string chyba;  // why the line was refused, naming its number; empty with an event
+    std::string chyba;           // why the line was refused, naming its number; empty with an event
+    std::optional<int> verze{};  // the line's own "verze", as the first line of a log has it
 };
 
-// One line of the log (without its "\n"), numbered from 1 for the message. Refuses bad JSON,
-// an unknown "udalost", a missing, mistyped or out-of-range field, a "verze" above 1, poll
-// bytes beyond 255 or 636, and INI text missing a key. Never throws.
-PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku);
+// One line of the log (without its "\n"), numbered from 1 for the message, of a log of the
+// given version (a "verze" on the line itself counts instead). Refuses bad JSON, an unknown
+// "udalost", a missing, mistyped or out-of-range field, a "verze" this program does not know,
+// poll bytes beyond 255 or 636, a short poll of version 1 without its answer, and INI text
+// missing a key. Never throws.
+PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku, int verze = 1);
 
 }  // namespace vorlenta

@@ -6,7 +6,7 @@
 namespace vorlenta {
 namespace {
 
-constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 9> kNazvy{{
+constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 10> kNazvy{{
     {DruhUdalosti::nastaveni, "nastaveni"},
     {DruhUdalosti::restart, "restart"},
     {DruhUdalosti::cteni, "cteni"},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 9> kNazvy{{
     {DruhUdalosti::akce, "akce"},
     {DruhUdalosti::hodiny, "hodiny"},
     {DruhUdalosti::konec, "konec"},
+    {DruhUdalosti::odpoved, "odpoved"},
 }};
 
 }  // namespace

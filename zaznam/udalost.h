@@ -20,6 +20,10 @@ enum class DruhUdalosti {
     akce,        // a click of an action button
     hodiny,      // a tick of the race clock timer
     konec,       // the program ends
+    // Not an input: the answer to the question of the short poll on the line before. The poll
+    // is written before the engine takes it, the answer once it is given; the reader hands
+    // the two on as one poll.
+    odpoved,
 };
 
 struct Udalost {
@@ -27,7 +31,7 @@ struct Udalost {
     std::int64_t t = 0;  // the program's clock, ms
     std::string ini{};   // nastaveni: the INI text (UTF-8)
     std::string data{};  // cteni: the bytes read, at most 636
-    // cteni shorter than 636 bytes: the answer to the question whether to go on.
+    // cteni shorter than 636 bytes, and odpoved: the answer to the question whether to go on.
     std::optional<bool> odpoved{};
     std::int32_t kanal = 0;  // ulityStart: 1..8
     std::int32_t id = 0;     // akce: 3100..3115

@@ -13,6 +13,12 @@ ZaznamenavanyZavod::ZaznamenavanyZavod(HostZavodu& host, const Nastaveni& nastav
                                        ZapisovacZaznamu& zapisovac)
     : host_(host), nastaveni_(nastaveni), zavod_(host_, nastaveni), zapisovac_(zapisovac) {}
 
+void ZaznamenavanyZavod::pocatecniRadky() {
+    if (prvniNastaveni_) {
+        zavod_.vyplnPocatecniRadky();
+    }
+}
+
 void ZaznamenavanyZavod::nastaveni(std::int64_t t) {
     proved({.druh = DruhUdalosti::nastaveni, .t = t, .ini = nastaveni_.SestavTextNastaveni()});
 }
@@ -61,21 +67,27 @@ void ZaznamenavanyZavod::proved(Udalost udalost) {
         return;
     }
     const Zaneprazdneni zaneprazdneni(vZavode_);
-    provedJednu(std::move(udalost));
+    provedJednu(udalost);
     while (!cekajici_.empty()) {
-        Udalost dalsi = std::move(cekajici_.front());
+        const Udalost dalsi = std::move(cekajici_.front());
         cekajici_.pop_front();
-        provedJednu(std::move(dalsi));
+        provedJednu(dalsi);
     }
 }
 
-void ZaznamenavanyZavod::provedJednu(Udalost udalost) {
+// The input is in the log before the engine takes it, so that even one that brings the engine
+// down is there to replay. The answer to the question of a short poll follows on a line of its
+// own once the user gave it.
+void ZaznamenavanyZavod::provedJednu(const Udalost& udalost) {
     host_.vezmiOdpoved();
-    provedUdalost(zavod_, udalost, prvniNastaveni_);
-    if (udalost.druh == DruhUdalosti::cteni) {
-        udalost.odpoved = host_.vezmiOdpoved();
-    }
     zapisovac_.zapis(udalost);
+    provedUdalost(zavod_, udalost, prvniNastaveni_);
+    if (udalost.druh != DruhUdalosti::cteni) {
+        return;
+    }
+    if (const auto odpoved = host_.vezmiOdpoved()) {
+        zapisovac_.zapis({.druh = DruhUdalosti::odpoved, .t = udalost.t, .odpoved = odpoved});
+    }
 }
 
 }  // namespace vorlenta

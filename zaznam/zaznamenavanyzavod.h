@@ -13,8 +13,8 @@ namespace vorlenta {
 
 class Nastaveni;
 
-// The engine as the running program drives it: every event goes to the engine and then, as
-// one line, to the race log, so that the log replays to the same table.
+// The engine as the running program drives it: every event goes, as one line, to the race log
+// and then to the engine, so that the log replays to the same table.
 //
 // The engine's messages and questions are modal, and timer ticks arrive while one is open. An
 // event that comes in while another one is in the engine waits until that one is done and
@@ -24,9 +24,12 @@ class ZaznamenavanyZavod {
   public:
     ZaznamenavanyZavod(HostZavodu& host, const Nastaveni& nastaveni, ZapisovacZaznamu& zapisovac);
 
-    Zavod& zavod() { return zavod_; }
+    // Read-only: only the logged events below change the race.
     const Zavod& zavod() const { return zavod_; }
 
+    // The program start's rows with the names of the settings in force. Not an input: the log's
+    // first "nastaveni" does the same in a replay, so it does nothing once a line was logged.
+    void pocatecniRadky();
     // The settings in force at a Start or Restart, after the configuration check.
     void nastaveni(std::int64_t t);
     void restart(std::int64_t t);
@@ -42,7 +45,7 @@ class ZaznamenavanyZavod {
 
   private:
     void proved(Udalost udalost);
-    void provedJednu(Udalost udalost);
+    void provedJednu(const Udalost& udalost);
 
     HostZaznamu host_;
     const Nastaveni& nastaveni_;

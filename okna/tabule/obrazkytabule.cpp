@@ -38,7 +38,7 @@ const QPixmap& ObrazkyTabule::bitmapa(int id) {
 }
 
 int ObrazkyTabule::idNadrze(const std::string& bunka) {
-    return vRozsahu(TextNaCislo(bunka) + 122, 123, 131);
+    return vRozsahu(TextNaCislo(bunka) + 122, 122, 131);
 }
 
 int ObrazkyTabule::idPraporu(const std::string& bunka) {

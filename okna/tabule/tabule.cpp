@@ -6,7 +6,6 @@
 
 #include "nastaveni.h"
 #include "obrazkytabule.h"
-#include "stavzavodu.h"
 
 namespace vorlenta {
 namespace {
@@ -17,9 +16,11 @@ QRect naQRect(const Obdelnik& o) {
 
 }  // namespace
 
-Tabule::Tabule(const StavZavodu& stav, const Nastaveni& nastaveni, OdeslaniAkce akce,
-               QWidget* rodic)
-    : QWidget(rodic), stav_(stav), nastaveni_(nastaveni), akce_(std::move(akce)) {
+Tabule::Tabule(const Nastaveni& nastaveni, OdeslaniAkce akce, QWidget* rodic)
+    : QWidget(rodic),
+      snimek_(std::make_shared<const SnimekZavodu>()),
+      nastaveni_(nastaveni),
+      akce_(std::move(akce)) {
     // The paint covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
@@ -55,7 +56,9 @@ void Tabule::zobraz(bool zobrazit) {
 void Tabule::vytvorTlacitka() {
     const RozlozeniTabule roz = rozlozeni();
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        if (stav_.TabulkaVysledku[static_cast<std::size_t>(r)][SLOUPEC_JMENO] == BEZ_ZAVODNIKA) {
+        // A row the arrangement leaves off the board gets no buttons below it.
+        if (tabulka()[static_cast<std::size_t>(r)][SLOUPEC_JMENO] == BEZ_ZAVODNIKA ||
+            !roz.radekZobrazen(r)) {
             continue;
         }
         prvkyVytvoreny_ = true;
@@ -84,6 +87,7 @@ void Tabule::umistiTlacitka() {
         if (tlacitka_[static_cast<std::size_t>(i)]) {
             tlacitka_[static_cast<std::size_t>(i)]->setGeometry(
                 naQRect(roz.tlacitko(i / 2, i % 2)));
+            tlacitka_[static_cast<std::size_t>(i)]->setVisible(roz.radekZobrazen(i / 2));
         }
     }
 }
@@ -108,6 +112,15 @@ void Tabule::novyZavod() {
     chybaOhlasena_ = false;
 }
 
+void Tabule::snimek(const SnimekPtr& snimek) {
+    snimek_ = snimek;
+    for (const Deni& deni : snimek_->deni) {
+        if (deni.druh == DruhDeni::radek) {
+            radekZmenen(deni.radek);
+        }
+    }
+}
+
 void Tabule::radekZmenen(int radek) {
     if (radek >= 0 && radek < POCET_ZAVODNIKU) {
         cekajiciRadky_.insert(radek);
@@ -126,7 +139,7 @@ QRegion Tabule::oblastRadku(int radek) const {
         if (r == radek || !roz.radekZobrazen(r)) {
             continue;
         }
-        const auto& radekTabulky = stav_.TabulkaVysledku[static_cast<std::size_t>(r)];
+        const auto& radekTabulky = tabulka()[static_cast<std::size_t>(r)];
         const auto& vykresleno = vykreslene_[static_cast<std::size_t>(r)];
         if (radekTabulky[SLOUPEC_PORADI] != vykresleno[0]) {
             oblast += naQRect(roz.bunka(SLOUPEC_TABULE_PORADI, r));
@@ -178,7 +191,7 @@ void Tabule::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
     const RozlozeniTabule roz = rozlozeni();
     const BarvySchematu barvy(nastaveni_[BAREVNE_SCHEMA]);
-    KresleniTabule kresleni(p, roz, barvy, stav_.TabulkaVysledku, loga_, velikost_, vykreslene_);
+    KresleniTabule kresleni(p, roz, barvy, tabulka(), loga_, velikost_, vykreslene_);
     kresleni.kresli(udalost->region());
     if (kresleni.textSeNevesel() && !chybaOhlasena_) {
         chybaOhlasena_ = true;

@@ -11,16 +11,16 @@
 #include "kreslenitabule.h"
 #include "logatabule.h"
 #include "rozlozenitabule.h"
+#include "snimekzavodu.h"
 #include "velikostpisma.h"
 
 namespace vorlenta {
 
 class Nastaveni;
-struct StavZavodu;
 
-// The race view: the scoreboard painted from the results table, with the racers' action
-// buttons. It only reads the race; a click of an action button is handed to the function given
-// at construction, which sends it into the race like every other input.
+// The race view: the scoreboard painted from the race feed's snapshots, with the racers' action
+// buttons. It never touches the race; a click of an action button is handed to the function
+// given at construction, which sends it into the race like every other input.
 //
 // Repaints are Qt update regions: a lap repaints its racer's row (and the position and gap
 // cells of other rows whose text changed), the logo tick the name column, anything else the
@@ -33,8 +33,7 @@ class Tabule : public QWidget {
     static constexpr const char* CHYBA_VYPISU =
         "Nastala chyba při výpisu dat. Pokuste se změnit rozlišení, nebo např. jména závodníků.";
 
-    Tabule(const StavZavodu& stav, const Nastaveni& nastaveni, OdeslaniAkce akce,
-           QWidget* rodic = nullptr);
+    Tabule(const Nastaveni& nastaveni, OdeslaniAkce akce, QWidget* rodic = nullptr);
 
     // The race view begins (true) or ends (false). At the first board of a race the action
     // buttons of the rows with a racer are made; buttons from an earlier race stay where they are.
@@ -57,9 +56,12 @@ class Tabule : public QWidget {
     QRegion oblastRadku(int radek) const;
     QRegion oblastJmen() const;
 
-  public slots:
-    // The engine processed a row: it is repainted at the next row tick.
+    // The row is repainted at the next row tick.
     void radekZmenen(int radek);
+
+  public slots:
+    // The race after an input: its rows that changed are repainted at the next row tick.
+    void snimek(const vorlenta::SnimekPtr& snimek);
 
   signals:
     // A text fitted at no size; once per race, outside the paint, for a message box.
@@ -74,7 +76,9 @@ class Tabule : public QWidget {
     void vytvorTlacitka();
     void umistiTlacitka();
 
-    const StavZavodu& stav_;
+    const Tabulka& tabulka() const { return snimek_->tabulka; }
+
+    SnimekPtr snimek_;
     const Nastaveni& nastaveni_;
     OdeslaniAkce akce_;
     LogaTabule loga_;

@@ -49,6 +49,13 @@ class FuzzHost : public HostZavodu {
     void spustCasovacCteni(std::int32_t) override {}
     void zastavCasovacCteni() override {}
     void nastavTitulek(const std::string&) override {}
+    // A report names a racer row or the whole race, and a lap time is never negative.
+    void deni(const Deni& d) override {
+        if (d.radek < -1 || d.radek >= POCET_ZAVODNIKU || (d.casKola && *d.casKola < 0) ||
+            (d.druh == DruhDeni::kolo && (d.radek < 0 || d.kolo <= 0))) {
+            __builtin_trap();
+        }
+    }
 
   private:
     bool ano_ = false;
@@ -136,7 +143,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (vstup.bajt() % 4 == 0) {
                     zavod.restart();
                 }
-                zavod.stav().radekVykreslen();
                 break;
         }
         zkontroluj(zavod.stav());

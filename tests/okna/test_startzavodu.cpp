@@ -175,7 +175,7 @@ class TestStartZavodu : public QObject {
         okno.OnStartZavodu();
         QCOMPARE(dialogy_->zaznam.last(),
                  QStringLiteral("Varování: Skutečně si přejete závod restartovat?"));
-        QVERIFY(!stav().ZavodZahajen);
+        QVERIFY(!okno.rizeni().zahajen());
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QVERIFY(okno.rizeni().kanal().jeOtevreny());

@@ -38,10 +38,13 @@ struct RizeniVTestu {
     bool projed(Pseudoterminal& terminal, std::int64_t t, long cas, int kanal = 1) {
         hodiny.nastav(t);
         const std::string blok =
-            blokCteni({{.kanal = kanal, .cas = cas}}, rizeni.stav().ZaznamKanalu);
+            blokCteni({{.kanal = kanal, .cas = cas}}, rizeni.zavod().stav().ZaznamKanalu);
         return terminal.posli(QByteArray::fromStdString(blok)) && casovace.tikni(CASOVAC_CTENI) &&
                QTest::qWaitFor([&] { return !rizeni.kanal().cteniBezi(); }, 5000) &&
-               rizeni.stav().ZaznamKanalu[static_cast<std::size_t>(kanal - 1)].CasPruchodu == cas;
+               rizeni.zavod()
+                       .stav()
+                       .ZaznamKanalu[static_cast<std::size_t>(kanal - 1)]
+                       .CasPruchodu == cas;
     }
 };
 

@@ -21,7 +21,7 @@ using namespace vorlenta::test;
 
 // Whoever holds the controller reads the race and cannot write it: the only way to change a
 // race is an input, and every input is logged.
-static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().stav()), const StavZavodu&>);
+static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().snimek()), const SnimekPtr&>);
 static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().zavod()), const Zavod&>);
 static_assert(std::is_same_v<decltype(std::declval<RizeniZavodu&>().kanal()), const SeriovyKanal&>);
 
@@ -31,14 +31,16 @@ namespace {
 struct Prostredi : RizeniVTestu {
     using RizeniVTestu::RizeniVTestu;
 
-    // The clock timer's tick at program time t, and the title it gave.
-    QString tik(QSignalSpy& titulky, std::int64_t t) {
+    // The clock timer's tick at program time t, and the title its snapshot gave.
+    QString tik(std::int64_t t) {
         hodiny.nastav(t);
-        if (!casovace.tikni(CASOVAC_HODIN) || titulky.isEmpty()) {
+        if (!casovace.tikni(CASOVAC_HODIN) || rizeni.snimek()->titulek.empty()) {
             return QStringLiteral("bez tiku");
         }
-        return titulky.takeLast().at(0).toString();
+        return QString::fromStdString(rizeni.snimek()->titulek);
     }
+
+    const StavZavodu& stav() const { return rizeni.zavod().stav(); }
 
     QString titulekSCasem(const char* cas) const {
         return QString::fromStdString(rizeni.zavod().titulekTabule() + hlaseni::TITULEK_CAS + cas);
@@ -51,14 +53,14 @@ class TestRizeniZavodu : public QObject {
     Q_OBJECT
 
   private slots:
-    // The engine's requests: its boxes through the scripted dialogs, sound, the poll timer and
-    // the title as a signal.
+    // The engine's requests: its boxes through the scripted dialogs, sound, the poll timer;
+    // the title and the reports kept for the feed.
     void hostZavodu() {
         SkriptovaneDialogy dialogy;
         PrehravacZvuku zvuky{[] {}};
         TestovaciCasovace casovace;
-        HostRizeni hostRizeni(dialogy, zvuky, casovace);
-        QSignalSpy titulky(&hostRizeni, &HostRizeni::titulekZmenen);
+        PrenosZavodu prenos;
+        HostRizeni hostRizeni(dialogy, zvuky, casovace, prenos);
         HostZavodu& host = hostRizeni;
         host.zvuk("soubory/beep.wav");
         QCOMPARE(zvuky.posledni(), QStringLiteral("soubory/beep.wav"));
@@ -68,8 +70,9 @@ class TestRizeniZavodu : public QObject {
         host.zastavCasovacCteni();
         QVERIFY(!casovace.bezi(CASOVAC_CTENI));
         host.nastavTitulek("Počet kol: 12");
-        QCOMPARE(titulky.size(), 1);
-        QCOMPARE(titulky.at(0).at(0).toString(), QStringLiteral("Počet kol: 12"));
+        QCOMPARE(hostRizeni.titulek(), std::string("Počet kol: 12"));
+        host.deni({.druh = DruhDeni::start, .t = 5});
+        QCOMPARE(prenos.vezmiDeni(), (std::vector<Deni>{{.druh = DruhDeni::start, .t = 5}}));
         dialogy.odpovedi.push_back(true);
         QVERIFY(host.otazka("Pokračovat?", "Otázka", Ikona::otazka));
         host.zprava("Hotovo.", "Informace", Ikona::informace);
@@ -78,13 +81,11 @@ class TestRizeniZavodu : public QObject {
     }
 
     // A race driven only through the controller's inputs: start, board, laps, a false start,
-    // action clicks, the clock, a restart. The log replays to the same table at every stage, and
-    // the rows the engine processed went out as signals.
+    // action clicks, the clock, a restart. The log replays to the same table at every stage.
     void zavodPresVstupy() {
         Pseudoterminal terminal;
         QVERIFY(terminal.platny());
         Prostredi p(terminal.slave());
-        QSignalSpy radky(&p.rizeni, &RizeniZavodu::radekZmenen);
         QSignalSpy konecCteni(&p.rizeni, &RizeniZavodu::cteniUkonceno);
         p.rizeni.vyplnPocatecniRadky();
         QVERIFY(p.rizeni.cestaZaznamu().isEmpty());
@@ -100,14 +101,11 @@ class TestRizeniZavodu : public QObject {
         p.rizeni.tabule();
         QVERIFY(p.projed(terminal, 3000, 9000));  // the start crossing
         QVERIFY(p.projed(terminal, 3350, 9100, 2));
-        QVERIFY(p.rizeni.stav().BeziCasZavodu);
+        QVERIFY(p.stav().BeziCasZavodu);
         p.rizeni.ulityStart(2);
-        QVERIFY(!p.rizeni.stav().PriznakyKanalu[1].Odstartovan);
+        QVERIFY(!p.stav().PriznakyKanalu[1].Odstartovan);
         QVERIFY(p.projed(terminal, 7500, 13500));  // lap 1
-        QCOMPARE(p.rizeni.stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
-        QVERIFY(radky.contains(QVariantList{0}));
-        QCOMPARE(p.rizeni.stav().ZvyraznenyZavodnik, -1);
-        QVERIFY(p.rizeni.stav().CekajiciZavodnik.empty());
+        QCOMPARE(p.stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
 
         p.rizeni.akce(PRVNI_AKCE + 1);  // disqualify racer 1
         p.rizeni.akce(PRVNI_AKCE + 1);  // asked again while it waits
@@ -116,15 +114,15 @@ class TestRizeniZavodu : public QObject {
         p.hodiny.nastav(12500);
         QVERIFY(p.casovace.tikni(CASOVAC_HODIN));
         QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
-                 jakoVystupPrehravace(p.rizeni.stav().TabulkaVysledku));
+                 jakoVystupPrehravace(p.stav().TabulkaVysledku));
 
         p.hodiny.nastav(13000);
         p.rizeni.restart();
         QVERIFY(!p.casovace.bezi(CASOVAC_CTENI));
         QVERIFY(!p.rizeni.kanal().jeOtevreny());
-        QCOMPARE(p.rizeni.stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
+        QCOMPARE(p.stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
-                 jakoVystupPrehravace(p.rizeni.stav().TabulkaVysledku));
+                 jakoVystupPrehravace(p.stav().TabulkaVysledku));
         QVERIFY(konecCteni.isEmpty());
 
         const QString cesta = p.rizeni.cestaZaznamu();
@@ -140,26 +138,74 @@ class TestRizeniZavodu : public QObject {
         QCOMPARE(pocet(udalosti, DruhUdalosti::akce), 2);
     }
 
+    // The feed after every input: the reports in order, then a snapshot that stays as it was
+    // given out, with the race's phase, number and the racers' figures.
+    void prenosPoKazdemVstupu() {
+        Pseudoterminal terminal;
+        Prostredi p(terminal.slave());
+        p.nastaveni[indexJmena(0)] = "Adam";
+        QStringList poradi;  // reports and snapshots as they come
+        connect(&p.rizeni.prenos(), &PrenosZavodu::deni, this,
+                [&](const Deni& d) { poradi << QString::fromStdString(popisDeni(d)); });
+        connect(&p.rizeni.prenos(), &PrenosZavodu::snimekZmenen, this,
+                [&](const SnimekPtr& s) { poradi << QStringLiteral("snimek %1").arg(s->cislo); });
+        p.rizeni.vyplnPocatecniRadky();
+        QCOMPARE(p.rizeni.snimek()->faze, FazeZavodu::ceka);
+        QCOMPARE(p.rizeni.snimek()->zavodnici[0].jmeno, std::string("Adam"));
+        QVERIFY(p.rizeni.zahaj());
+        const SnimekPtr predStartem = p.rizeni.snimek();
+        QCOMPARE(predStartem->faze, FazeZavodu::odpocet);
+        QCOMPARE(predStartem->cisloZavodu, 1);
+        QVERIFY(p.projed(terminal, 1000, 5000));
+        p.rizeni.start();
+        QVERIFY(p.projed(terminal, 2000, 9000));
+        QVERIFY(p.projed(terminal, 6500, 13500));
+        QCOMPARE(poradi,
+                 (QStringList{"snimek 0", "snimek 1", "bezKola k1 synchronizace", "snimek 2",
+                              "start", "snimek 3", "bezKola k1 startovniPrujezd", "snimek 4",
+                              "kolo k1 #1 4500ms 512km/h p1 \"- průběžné vedení -\" "
+                              "+osobni +zavod",
+                              "radek k1", "snimek 5"}));
+        const SnimekPtr poKole = p.rizeni.snimek();
+        QCOMPARE(poKole->faze, FazeZavodu::bezi);
+        const ZavodnikSnimku& adam = poKole->zavodnici[0];
+        QCOMPARE(adam.kola, 1);
+        QCOMPARE(adam.poradi, 1);
+        QCOMPARE(adam.posledniKolo, std::optional<std::int32_t>(4500));
+        QCOMPARE(adam.nejlepsiKolo, std::optional<std::int32_t>(4500));
+        QCOMPARE(adam.rychlost, std::optional<std::int32_t>(512));
+        QVERIFY(adam.odstartovan && !adam.vCili && !adam.diskvalifikovan);
+        QCOMPARE(poKole->tabulka, p.stav().TabulkaVysledku);
+        // A snapshot given out earlier is a value: later inputs leave it as it was.
+        QCOMPARE(predStartem->zavodnici[0].kola, 0);
+        QCOMPARE(predStartem->faze, FazeZavodu::odpocet);
+        p.hodiny.nastav(7000);
+        p.rizeni.restart();
+        QCOMPARE(p.rizeni.snimek()->faze, FazeZavodu::ceka);
+        QCOMPARE(p.rizeni.snimek()->zavodnici[0].kola, 0);
+        QVERIFY(!p.rizeni.zahajen());
+    }
+
     // The race clock in the title, three ticks of timer 7 at set times of the program's clock:
     // no waiting on real seconds.
     void hodinyVTitulku() {
         Pseudoterminal terminal;
         Prostredi p(terminal.slave());
-        QSignalSpy titulky(&p.rizeni, &RizeniZavodu::titulekZmenen);
         QVERIFY(p.casovace.bezi(CASOVAC_HODIN));
         QCOMPARE(p.casovace.interval(CASOVAC_HODIN), 1131);
         QVERIFY(p.rizeni.zahaj());
         QVERIFY(p.projed(terminal, 1000, 5000));
         p.rizeni.start();
-        QCOMPARE(p.tik(titulky, 1500), QStringLiteral("bez tiku"));  // no race time yet
+        QCOMPARE(p.tik(1500), QStringLiteral("bez tiku"));  // no race time yet
         QVERIFY(p.projed(terminal, 2000, 9000));
 
-        QCOMPARE(p.tik(titulky, 40000), p.titulekSCasem("0:00:000"));
-        QCOMPARE(p.tik(titulky, 41131), p.titulekSCasem("0:01:131"));
-        QCOMPARE(p.tik(titulky, 42262), p.titulekSCasem("0:02:262"));
-        QCOMPARE(p.rizeni.stav().CasZavodu, 2262.0);
+        QCOMPARE(p.tik(40000), p.titulekSCasem("0:00:000"));
+        QCOMPARE(p.tik(41131), p.titulekSCasem("0:01:131"));
+        QCOMPARE(p.tik(42262), p.titulekSCasem("0:02:262"));
+        QCOMPARE(p.stav().CasZavodu, 2262.0);
+        QCOMPARE(p.rizeni.snimek()->casZavodu, 2262);
         QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
-                 jakoVystupPrehravace(p.rizeni.stav().TabulkaVysledku));
+                 jakoVystupPrehravace(p.stav().TabulkaVysledku));
     }
 
     // The silent unit given up: the poll stops and the views hear of it once.

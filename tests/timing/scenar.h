@@ -40,6 +40,8 @@ struct Krok {
     std::vector<std::string> hlaseni = {};            // the host's lines during the step
     std::function<void(const Zavod&)> kontrola = {};  // further checks after the step
     std::deque<bool> odpovedi = {};  // answers to the step's questions, Yes when none is left
+    // What the engine reports of the step (see popisDeni), when the step states it.
+    std::optional<std::vector<std::string>> deni = {};
 };
 
 struct Scenar {

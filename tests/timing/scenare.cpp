@@ -33,6 +33,12 @@ std::vector<Krok> rozjezd(int zavodniku) {
             {"startovni prujezdy", blok(startovniPrujezdy)}};
 }
 
+// A step that also states what the engine reports of it.
+Krok sDenim(Krok krok, std::vector<std::string> deni) {
+    krok.deni = std::move(deni);
+    return krok;
+}
+
 std::vector<Krok> spoj(std::vector<Krok> a, const std::vector<Krok>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -45,31 +51,34 @@ const StavZavodu& stav(const Zavod& z) {
 Scenar prvniZavod() {
     return {"PrvniZavod",
             {},
-            {{"prvni zaznamy jen synchronizuji",
-              blok({{1, 5000}, {2, 5200}, {9, 5000}}),
-              {},
-              {},
-              [](const Zavod& z) {
-                  EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
-                  EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan);
-                  EXPECT_TRUE(stav(z).PriznakyKanalu[8].Synchronizovan);
-                  EXPECT_EQ(stav(z).PosledniCasKanalu[0], 5000);
-                  EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, ZADNE_KOLO);
-              }},
-             {"prujezd pred startem",
-              blok({{1, 9000}}),
-              {},
-              {},
-              [](const Zavod& z) {
-                  EXPECT_TRUE(stav(z).PriznakyKanalu[0].Odstartovan);
-                  EXPECT_FALSE(stav(z).BeziCasZavodu);
-              }},
-             {"ulity start anulovan",
-              ulityStart(1),
-              {},
-              {},
-              [](const Zavod& z) { EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan); }},
-             {"start", startDan()},
+            {sDenim({"prvni zaznamy jen synchronizuji",
+                     blok({{1, 5000}, {2, 5200}, {9, 5000}}),
+                     {},
+                     {},
+                     [](const Zavod& z) {
+                         EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
+                         EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan);
+                         EXPECT_TRUE(stav(z).PriznakyKanalu[8].Synchronizovan);
+                         EXPECT_EQ(stav(z).PosledniCasKanalu[0], 5000);
+                         EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, ZADNE_KOLO);
+                     }},
+                    {"bezKola k1 synchronizace", "bezKola k2 synchronizace"}),
+             sDenim({"prujezd pred startem",
+                     blok({{1, 9000}}),
+                     {},
+                     {},
+                     [](const Zavod& z) {
+                         EXPECT_TRUE(stav(z).PriznakyKanalu[0].Odstartovan);
+                         EXPECT_FALSE(stav(z).BeziCasZavodu);
+                     }},
+                    {"bezKola k1 startovniPrujezd"}),
+             sDenim({"ulity start anulovan",
+                     ulityStart(1),
+                     {},
+                     {},
+                     [](const Zavod& z) { EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan); }},
+                    {"ulityStart k1"}),
+             sDenim({"start", startDan()}, {"start"}),
              {"startovni prujezdy",
               blok({{1, 9500}, {2, 9300}}),
               {},
@@ -79,14 +88,13 @@ Scenar prvniZavod() {
                   EXPECT_TRUE(stav(z).BeziCasZavodu);
                   EXPECT_EQ(stav(z).PosledniCasKanalu[0], 9500);
               }},
-             {"prvni kolo",
-              blok({{1, 14000}}),
-              {{0, "1|Adam|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"}},
-              {KOLO},
-              [](const Zavod& z) {
-                  EXPECT_EQ(stav(z).CekajiciZavodnik, (std::deque<std::int32_t>{0}));
-                  EXPECT_EQ(stav(z).CasyKol[0].at(1), 14000);
-              }},
+             sDenim({"prvni kolo",
+                     blok({{1, 14000}}),
+                     {{0, "1|Adam|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"}},
+                     {KOLO},
+                     [](const Zavod& z) { EXPECT_EQ(stav(z).CasyKol[0].at(1), 14000); }},
+                    {"kolo k1 #1 4500ms 512km/h p1 \"- průběžné vedení -\" +osobni +zavod",
+                     "radek k1"}),
              {"druhy v prvnim kole",
               blok({{2, 14550}}),
               {{1, "2|Bára|1|0:05:250|438|0:05:250|438| [ 0:00:550 ]|8|1"}},
@@ -96,10 +104,11 @@ Scenar prvniZavod() {
               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
                {1, "2|Bára|2|0:04:500|512|0:04:500|512| [ 0:01:050 ]|8|1"}},
               {KOLO, KOLO}},
-             {"pomalejsi kolo nemeni rekordy",
-              blok({{1, 23000}}),
-              {{0, "1|Adam|3|0:05:000|460|0:04:000|575|- průběžné vedení -|8|1"}},
-              {KOLO}}}};
+             sDenim({"pomalejsi kolo nemeni rekordy",
+                     blok({{1, 23000}}),
+                     {{0, "1|Adam|3|0:05:000|460|0:04:000|575|- průběžné vedení -|8|1"}},
+                     {KOLO}},
+                    {"kolo k1 #3 5000ms 460km/h p1 \"- průběžné vedení -\"", "radek k1"})}};
 }
 
 Scenar predjizdeniAVedeni() {
@@ -166,77 +175,86 @@ Scenar dveKolaPozadu() {
 Scenar cilAPipnuti() {
     return {"CilAPipnuti",
             {{POCET_KOL, "3"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
-            spoj(rozjezd(2), {{"prvni kola",
-                               blok({{1, 6000}, {2, 6500}}),
-                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                               {KOLO, KOLO}},
-                              {"Adam 2",
-                               blok({{1, 10000}}),
-                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
-                               {KOLO}},
-                              {"Adam v cili",
-                               blok({{1, 14000}}),
-                               {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
-                               {CIL},
-                               [](const Zavod& z) {
-                                   EXPECT_FALSE(stav(z).BeziCasZavodu);
-                                   EXPECT_FALSE(z.zavodSkoncil());
-                               }},
-                              {"Bara jede dal",
-                               blok({{2, 15000}}),
-                               {{1, "2|Bára|2|0:08:500|271|0:04:500|512|1 [ 0:05:000 ]|8|1"}},
-                               {KOLO},
-                               [](const Zavod& z) { EXPECT_FALSE(stav(z).BeziCasZavodu); }},
-                              {"po cili jen pipnuti",
-                               blok({{1, 18000}}),
-                               {},
-                               {BEEP},
-                               [](const Zavod& z) {
-                                   EXPECT_EQ(stav(z).PosledniCasKanalu[0], 18000);
-                                   EXPECT_EQ(stav(z).CasyKol[0].size(), 4u);
-                               }},
-                              {"Bara v cili",
-                               blok({{2, 19000}}),
-                               {{1, "2|Bára|3|0:04:000|575|0:04:000|575| [ 0:05:000 ]|8|2"}},
-                               {CIL},
-                               [](const Zavod& z) { EXPECT_TRUE(z.zavodSkoncil()); }}})};
+            spoj(rozjezd(2),
+                 {{"prvni kola",
+                   blok({{1, 6000}, {2, 6500}}),
+                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                    {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                   {KOLO, KOLO}},
+                  {"Adam 2",
+                   blok({{1, 10000}}),
+                   {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                   {KOLO}},
+                  sDenim({"Adam v cili",
+                          blok({{1, 14000}}),
+                          {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+                          {CIL},
+                          [](const Zavod& z) {
+                              EXPECT_FALSE(stav(z).BeziCasZavodu);
+                              EXPECT_FALSE(z.zavodSkoncil());
+                          }},
+                         {"kolo k1 #3 4000ms 575km/h p1 \"- průběžné vedení -\"", "cil k1 #3",
+                          "radek k1"}),
+                  {"Bara jede dal",
+                   blok({{2, 15000}}),
+                   {{1, "2|Bára|2|0:08:500|271|0:04:500|512|1 [ 0:05:000 ]|8|1"}},
+                   {KOLO},
+                   [](const Zavod& z) { EXPECT_FALSE(stav(z).BeziCasZavodu); }},
+                  sDenim({"po cili jen pipnuti",
+                          blok({{1, 18000}}),
+                          {},
+                          {BEEP},
+                          [](const Zavod& z) {
+                              EXPECT_EQ(stav(z).PosledniCasKanalu[0], 18000);
+                              EXPECT_EQ(stav(z).CasyKol[0].size(), 4u);
+                          }},
+                         {"bezKola k1 vCili"}),
+                  sDenim({"Bara v cili",
+                          blok({{2, 19000}}),
+                          {{1, "2|Bára|3|0:04:000|575|0:04:000|575| [ 0:05:000 ]|8|2"}},
+                          {CIL},
+                          [](const Zavod& z) { EXPECT_TRUE(z.zavodSkoncil()); }},
+                         {"kolo k2 #3 4000ms 575km/h p2 \" [ 0:05:000 ]\" +osobni", "cil k2 #3",
+                          "radek k2", "konec"})})};
 }
 
 Scenar vyjetiZDrahy() {
     const std::string bara = "|Bára|1|0:04:500|512|0:04:500|512|";
     const std::string cyril = "|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1";
-    return {"TriACtyriVyjeti",
-            {{AUTOMATICKE_POCITANI, "1"}},
-            spoj(rozjezd(3), {{"prvni kola",
-                               blok({{1, 6000}, {2, 6500}, {3, 7000}}),
-                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                                {1, "2" + bara + " [ 0:00:500 ]|8|1"},
-                                {2, "3" + cyril}},
-                               {KOLO, KOLO, KOLO}},
-                              {"prvni vyjeti",
-                               blok({{1, 10000, 7, 3}}),
-                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|5"}},
-                               {KOLO, VYJETI},
-                               [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 1); }},
-                              {"druhe vyjeti",
-                               blok({{1, 14000, 7, 3}}),
-                               {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|4"}},
-                               {KOLO}},
-                              {"treti vyjeti",
-                               blok({{1, 18000, 7, 3}}),
-                               {{0, "1|Adam|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|3"}},
-                               {KOLO}},
-                              {"ctvrte vyjeti diskvalifikuje",
-                               blok({{1, 22000, 7, 3}}),
-                               {{0, "!|Adam|5|0:04:000|575|0:04:000|575|- diskvalifikace -|8|0"},
-                                {1, "1" + bara + "- průběžné vedení -|8|1"},
-                                {2, "2" + cyril}},
-                               {KOLO},
-                               [](const Zavod& z) {
-                                   EXPECT_TRUE(stav(z).Diskvalifikovan[0]);
-                                   EXPECT_EQ(stav(z).PocetVyjeti[0], 4);
-                               }}})};
+    return {
+        "TriACtyriVyjeti",
+        {{AUTOMATICKE_POCITANI, "1"}},
+        spoj(rozjezd(3), {{"prvni kola",
+                           blok({{1, 6000}, {2, 6500}, {3, 7000}}),
+                           {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                            {1, "2" + bara + " [ 0:00:500 ]|8|1"},
+                            {2, "3" + cyril}},
+                           {KOLO, KOLO, KOLO}},
+                          {"prvni vyjeti",
+                           blok({{1, 10000, 7, 3}}),
+                           {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|5"}},
+                           {KOLO, VYJETI},
+                           [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 1); }},
+                          {"druhe vyjeti",
+                           blok({{1, 14000, 7, 3}}),
+                           {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|4"}},
+                           {KOLO}},
+                          {"treti vyjeti",
+                           blok({{1, 18000, 7, 3}}),
+                           {{0, "1|Adam|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|3"}},
+                           {KOLO}},
+                          sDenim({"ctvrte vyjeti diskvalifikuje",
+                                  blok({{1, 22000, 7, 3}}),
+                                  {{0, "!|Adam|5|0:04:000|575|0:04:000|575|- diskvalifikace -|8|0"},
+                                   {1, "1" + bara + "- průběžné vedení -|8|1"},
+                                   {2, "2" + cyril}},
+                                  {KOLO},
+                                  [](const Zavod& z) {
+                                      EXPECT_TRUE(stav(z).Diskvalifikovan[0]);
+                                      EXPECT_EQ(stav(z).PocetVyjeti[0], 4);
+                                  }},
+                                 {"kolo k1 #5 4000ms 575km/h p1 \"- průběžné vedení -\"",
+                                  "vyjeti k1 4", "diskvalifikace k1", "radek k1"})})};
 }
 
 Scenar vyjetiPrerusene() {
@@ -264,15 +282,18 @@ Scenar vyjetiPrerusene() {
 Scenar vyjetiVypnuto() {
     return {"VyjetiVypnuto",
             {},
-            spoj(rozjezd(1), {{"vyjeti se nepocita",
-                               blok({{1, 6000, 7, 3}}),
-                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
-                               {KOLO},
-                               [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 0); }},
-                              {"vyjeti s malo palivem",
-                               blok({{1, 10000, 1, 3}}),
-                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|2|6"}},
-                               {KOLO, PALIVO}}})};
+            spoj(rozjezd(1),
+                 {{"vyjeti se nepocita",
+                   blok({{1, 6000, 7, 3}}),
+                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                   {KOLO},
+                   [](const Zavod& z) { EXPECT_EQ(stav(z).PocetVyjeti[0], 0); }},
+                  sDenim({"vyjeti s malo palivem",
+                          blok({{1, 10000, 1, 3}}),
+                          {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|2|6"}},
+                          {KOLO, PALIVO}},
+                         {"kolo k1 #2 4000ms 575km/h p1 \"- průběžné vedení -\"", "vyjeti k1 0",
+                          "palivo k1 2", "radek k1"})})};
 }
 
 Scenar nadrz() {
@@ -280,93 +301,103 @@ Scenar nadrz() {
     return {
         "Nadrz",
         {},
-        spoj(rozjezd(1),
-             {{"malo paliva",
-               blok({{1, 6000, 1}}),
-               {{0, "1|Adam|1" + kolo + "2|6"}},
-               {KOLO, PALIVO}},
-              {"malo paliva znovu",
-               blok({{1, 10000, 1}}),
-               {{0, "1|Adam|2" + kolo + "2|6"}},
-               {KOLO, PALIVO}},
-              {"prazdna nadrz", blok({{1, 14000, 0}}), {{0, "1|Adam|3" + kolo + "1|7"}}, {KOLO}},
-              {"natankovano", blok({{1, 18000, 5}}), {{0, "1|Adam|4" + kolo + "6|1"}}, {KOLO}}})};
+        spoj(
+            rozjezd(1),
+            {{"malo paliva",
+              blok({{1, 6000, 1}}),
+              {{0, "1|Adam|1" + kolo + "2|6"}},
+              {KOLO, PALIVO}},
+             sDenim({"malo paliva znovu",
+                     blok({{1, 10000, 1}}),
+                     {{0, "1|Adam|2" + kolo + "2|6"}},
+                     {KOLO, PALIVO}},
+                    {"kolo k1 #2 4000ms 575km/h p1 \"- průběžné vedení -\"", "radek k1"}),
+             sDenim(
+                 {"prazdna nadrz", blok({{1, 14000, 0}}), {{0, "1|Adam|3" + kolo + "1|7"}}, {KOLO}},
+                 {"kolo k1 #3 4000ms 575km/h p1 \"- průběžné vedení -\"", "palivo k1 1",
+                  "radek k1"}),
+             {"natankovano", blok({{1, 18000, 5}}), {{0, "1|Adam|4" + kolo + "6|1"}}, {KOLO}}})};
 }
 
 Scenar diskvalifikaceANavrat() {
     const std::string adam = "|Adam|2|0:04:000|575|0:04:000|575|";
     const std::string dana = "|Dana|1|0:05:500|418|0:05:500|418| [ 0:01:500 ]|8|1";
-    return {"DiskvalifikaceANavrat",
-            {},
-            spoj(rozjezd(4),
-                 {{"vsichni v prvnim kole",
-                   blok({{1, 6000}, {2, 6500}, {3, 7000}, {4, 7500}}),
-                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                    {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"},
-                    {2, "3|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"},
-                    {3, "4" + dana}},
-                   {KOLO, KOLO, KOLO, KOLO}},
-                  {"pozadavek na diskvalifikaci vedouciho",
-                   akce(3101),
-                   {},
-                   {},
-                   [](const Zavod& z) { EXPECT_TRUE(stav(z).CekajiciAkce[0].Diskvalifikace); }},
-                  {"druhe kliknuti", akce(3101), {}, {AKCE_PROBIHA}},
-                  {"GO pro nediskvalifikovaneho", akce(3100), {}, {AKCE_V_ROZPORU}},
-                  {"cizi tlacitko", akce(3116)},
-                  {"cizi tlacitko pred prvnim", akce(3099)},
-                  {"diskvalifikace vedouciho",
-                   blok({{1, 10000}}),
-                   {{0, "!" + adam + "- diskvalifikace -|8|0"},
-                    {1, "1|Bára|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"},
-                    {2, "2|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"},
-                    {3, "3" + dana}},
-                   {KOLO},
-                   [](const Zavod& z) {
-                       EXPECT_TRUE(stav(z).Diskvalifikovan[0]);
-                       EXPECT_FALSE(stav(z).CekajiciAkce[0].Diskvalifikace);
-                   }},
-                  {"diskvalifikovaneho nelze diskvalifikovat", akce(3101), {}, {AKCE_V_ROZPORU}},
-                  {"ostatni jedou",
-                   blok({{2, 10500}, {3, 11000}}),
-                   {{1, "1|Bára|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                    {2, "2|Cyril|2|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|1"}},
-                   {KOLO, KOLO}},
-                  {"prujezd diskvalifikovaneho",
-                   blok({{1, 14000}}),
-                   {},
-                   {KOLO, BEEP,
-                    "zprava informace: Závodník [Adam] již byl diskvalifikován! Prosím, opusťte "
-                    "závod."},
-                   [](const Zavod& z) { EXPECT_EQ(stav(z).PosledniCasKanalu[0], 14000); }},
-                  {"GO",
-                   akce(3100),
-                   {{0, "GO" + adam + "- diskvalifikace -|8|1"}},
-                   {GO},
-                   [](const Zavod& z) { EXPECT_TRUE(stav(z).CekajiciAkce[0].Navrat); }},
-                  {"GO znovu", akce(3100), {}, {AKCE_PROBIHA}},
-                  {"ostatni jedou dal",
-                   blok({{2, 14500}, {3, 15000}}),
-                   {{1, "1|Bára|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                    {2, "2|Cyril|3|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|1"}},
-                   {KOLO, KOLO}},
-                  // Bára crosses in the same block: her lap starts with fresh flags, so it
-                  // plays its sound.
-                  {"navrat do zavodu za Cyrila",
-                   blok({{1, 18000, 1}, {2, 18500}}),
-                   {{0, "3" + adam + "1 [ 0:07:500 ]|8|6"},
-                    {3, "4" + dana},
-                    {1, "1|Bára|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
-                   {KOLO, PALIVO, KOLO},
-                   [](const Zavod& z) {
-                       EXPECT_FALSE(stav(z).Diskvalifikovan[0]);
-                       EXPECT_FALSE(stav(z).CekajiciAkce[0].Navrat);
-                       EXPECT_EQ(stav(z).PosledniCasKanalu[0], 18000);
-                   }},
-                  {"po navratu se kola pocitaji",
-                   blok({{1, 22000}}),
-                   {{0, "3|Adam|3|0:04:000|575|0:04:000|575|1 [ 0:07:500 ]|8|1"}},
-                   {KOLO}}})};
+    return {
+        "DiskvalifikaceANavrat",
+        {},
+        spoj(rozjezd(4),
+             {{"vsichni v prvnim kole",
+               blok({{1, 6000}, {2, 6500}, {3, 7000}, {4, 7500}}),
+               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"},
+                {2, "3|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"},
+                {3, "4" + dana}},
+               {KOLO, KOLO, KOLO, KOLO}},
+              {"pozadavek na diskvalifikaci vedouciho",
+               akce(3101),
+               {},
+               {},
+               [](const Zavod& z) { EXPECT_TRUE(stav(z).CekajiciAkce[0].Diskvalifikace); }},
+              {"druhe kliknuti", akce(3101), {}, {AKCE_PROBIHA}},
+              {"GO pro nediskvalifikovaneho", akce(3100), {}, {AKCE_V_ROZPORU}},
+              {"cizi tlacitko", akce(3116)},
+              {"cizi tlacitko pred prvnim", akce(3099)},
+              {"diskvalifikace vedouciho",
+               blok({{1, 10000}}),
+               {{0, "!" + adam + "- diskvalifikace -|8|0"},
+                {1, "1|Bára|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"},
+                {2, "2|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"},
+                {3, "3" + dana}},
+               {KOLO},
+               [](const Zavod& z) {
+                   EXPECT_TRUE(stav(z).Diskvalifikovan[0]);
+                   EXPECT_FALSE(stav(z).CekajiciAkce[0].Diskvalifikace);
+               }},
+              {"diskvalifikovaneho nelze diskvalifikovat", akce(3101), {}, {AKCE_V_ROZPORU}},
+              {"ostatni jedou",
+               blok({{2, 10500}, {3, 11000}}),
+               {{1, "1|Bára|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                {2, "2|Cyril|2|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|1"}},
+               {KOLO, KOLO}},
+              sDenim({"prujezd diskvalifikovaneho",
+                      blok({{1, 14000}}),
+                      {},
+                      {KOLO, BEEP,
+                       "zprava informace: Závodník [Adam] již byl diskvalifikován! Prosím, opusťte "
+                       "závod."},
+                      [](const Zavod& z) { EXPECT_EQ(stav(z).PosledniCasKanalu[0], 14000); }},
+                     {"bezKola k1 diskvalifikovan"}),
+              sDenim({"GO",
+                      akce(3100),
+                      {{0, "GO" + adam + "- diskvalifikace -|8|1"}},
+                      {GO},
+                      [](const Zavod& z) { EXPECT_TRUE(stav(z).CekajiciAkce[0].Navrat); }},
+                     {"radek k1"}),
+              {"GO znovu", akce(3100), {}, {AKCE_PROBIHA}},
+              {"ostatni jedou dal",
+               blok({{2, 14500}, {3, 15000}}),
+               {{1, "1|Bára|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                {2, "2|Cyril|3|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|1"}},
+               {KOLO, KOLO}},
+              // Bára crosses in the same block: her lap starts with fresh flags, so it
+              // plays its sound.
+              sDenim({"navrat do zavodu za Cyrila",
+                      blok({{1, 18000, 1}, {2, 18500}}),
+                      {{0, "3" + adam + "1 [ 0:07:500 ]|8|6"},
+                       {3, "4" + dana},
+                       {1, "1|Bára|4|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                      {KOLO, PALIVO, KOLO},
+                      [](const Zavod& z) {
+                          EXPECT_FALSE(stav(z).Diskvalifikovan[0]);
+                          EXPECT_FALSE(stav(z).CekajiciAkce[0].Navrat);
+                          EXPECT_EQ(stav(z).PosledniCasKanalu[0], 18000);
+                      }},
+                     {"navrat k1", "palivo k1 2", "radek k1",
+                      "kolo k2 #4 4000ms 575km/h p1 \"- průběžné vedení -\"", "radek k2"}),
+              {"po navratu se kola pocitaji",
+               blok({{1, 22000}}),
+               {{0, "3|Adam|3|0:04:000|575|0:04:000|575|1 [ 0:07:500 ]|8|1"}},
+               {KOLO}}})};
 }
 
 Scenar restartZavodu() {
@@ -376,19 +407,20 @@ Scenar restartZavodu() {
                                blok({{1, 5000}}),
                                {{0, "1|Adam|1|0:03:000|767|0:03:000|767|- průběžné vedení -|8|1"}},
                                {KOLO}},
-                              {"restart",
-                               restart(),
-                               {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
-                               {},
-                               [](const Zavod& z) {
-                                   EXPECT_EQ(stav(z).PosledniCasKanalu[0], 5000);
-                                   EXPECT_EQ(stav(z).ZaznamKanalu[0].CasPruchodu, 5000);
-                                   EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
-                                   EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan);
-                                   EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, ZADNE_KOLO);
-                                   EXPECT_FALSE(stav(z).StartDan || stav(z).BeziCasZavodu);
-                                   EXPECT_TRUE(stav(z).CekajiciZavodnik.empty());
-                               }},
+                              sDenim({"restart",
+                                      restart(),
+                                      {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
+                                      {},
+                                      [](const Zavod& z) {
+                                          EXPECT_EQ(stav(z).PosledniCasKanalu[0], 5000);
+                                          EXPECT_EQ(stav(z).ZaznamKanalu[0].CasPruchodu, 5000);
+                                          EXPECT_TRUE(stav(z).PriznakyKanalu[0].Synchronizovan);
+                                          EXPECT_FALSE(stav(z).PriznakyKanalu[0].Odstartovan);
+                                          EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo,
+                                                    ZADNE_KOLO);
+                                          EXPECT_FALSE(stav(z).StartDan || stav(z).BeziCasZavodu);
+                                      }},
+                                     {}),
                               {"start", startDan()},
                               {"po restartu hned startovni prujezd",
                                blok({{1, 12000}}),
@@ -407,35 +439,36 @@ Scenar restartZavodu() {
 // Mended: every crossing of a block counts, in the order the cars crossed, each with the tank
 // digit of its own record, and every processed row reaches the scoreboard.
 Scenar vsechnyPrujezdyBloku() {
-    return {"VsechnyPrujezdyBloku",
-            {},
-            spoj(rozjezd(3),
-                 {{"sevreny blok s dvojim prujezdem",
-                   blok({{1, 6100, 6}, {2, 6000}, {3, 6050, 1}, {1, 10100, 2}}),
-                   {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|3|1"},
-                    {1, "2|Bára|1|0:04:000|575|0:04:000|575|...|8|1"},
-                    {2, "3|Cyril|1|0:04:050|568|0:04:050|568|...|2|6"}},
-                   {KOLO, KOLO, PALIVO, KOLO, KOLO},
-                   [](const Zavod& z) {
-                       EXPECT_EQ(stav(z).CekajiciZavodnik, (std::deque<std::int32_t>{1, 2, 0}));
-                       EXPECT_EQ(stav(z).ZvyraznenyZavodnik, -1);
-                       EXPECT_EQ(stav(z).CasyKol[0], (std::vector<std::int64_t>{0, 6100, 10100}));
-                       EXPECT_EQ(stav(z).PosledniCasKanalu[0], 10100);
-                   }},
-                  {"tabule",
-                   tabule(),
-                   {},
-                   {},
-                   [](const Zavod& z) { EXPECT_TRUE(stav(z).TabuleNaCeleObrazovce); }},
-                  {"dalsi dvojice",
-                   blok({{2, 10200}, {3, 10250}}),
-                   {{1, "2|Bára|2|0:04:200|548|0:04:000|575| [ 0:00:100 ]|8|1"},
-                    {2, "3|Cyril|2|0:04:200|548|0:04:050|568| [ 0:00:150 ]|8|1"}},
-                   {KOLO, KOLO},
-                   [](const Zavod& z) {
-                       EXPECT_EQ(stav(z).ZvyraznenyZavodnik, 1);
-                       EXPECT_EQ(stav(z).CekajiciZavodnik, (std::deque<std::int32_t>{1, 2, 0}));
-                   }}})};
+    return {
+        "VsechnyPrujezdyBloku",
+        {},
+        spoj(
+            rozjezd(3),
+            {sDenim(
+                 {"sevreny blok s dvojim prujezdem",
+                  blok({{1, 6100, 6}, {2, 6000}, {3, 6050, 1}, {1, 10100, 2}}),
+                  {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|3|1"},
+                   {1, "2|Bára|1|0:04:000|575|0:04:000|575|...|8|1"},
+                   {2, "3|Cyril|1|0:04:050|568|0:04:050|568|...|2|6"}},
+                  {KOLO, KOLO, PALIVO, KOLO, KOLO},
+                  [](const Zavod& z) {
+                      EXPECT_EQ(stav(z).CasyKol[0], (std::vector<std::int64_t>{0, 6100, 10100}));
+                      EXPECT_EQ(stav(z).PosledniCasKanalu[0], 10100);
+                  }},
+                 {"kolo k2 #1 4000ms 575km/h p1 \"- průběžné vedení -\" +osobni +zavod", "radek k2",
+                  "kolo k3 #1 4050ms 568km/h p2 \" [ 0:00:050 ]\" +osobni", "palivo k3 2",
+                  "radek k3", "kolo k1 #1 4100ms 561km/h p3 \" [ 0:00:100 ]\" +osobni", "radek k1",
+                  "kolo k1 #2 4000ms 575km/h p1 \"- průběžné vedení -\" +osobni", "radek k1"}),
+             {"tabule",
+              tabule(),
+              {},
+              {},
+              [](const Zavod& z) { EXPECT_TRUE(stav(z).TabuleNaCeleObrazovce); }},
+             {"dalsi dvojice",
+              blok({{2, 10200}, {3, 10250}}),
+              {{1, "2|Bára|2|0:04:200|548|0:04:000|575| [ 0:00:100 ]|8|1"},
+               {2, "3|Cyril|2|0:04:200|548|0:04:050|568| [ 0:00:150 ]|8|1"}},
+              {KOLO, KOLO}}})};
 }
 
 // Mended: gaps from the unit's crossing times, to the millisecond.
@@ -456,29 +489,32 @@ Scenar presnaZtrata() {
 Scenar hodinyJednotkyZpet() {
     return {"HodinyJednotkyZpet",
             {},
-            spoj(rozjezd(2), {{"prvni kola",
-                               blok({{1, 6000}, {2, 6500}}),
-                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                               {KOLO, KOLO}},
-                              {"Adam 2",
-                               blok({{1, 10000}}),
-                               {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
-                               {KOLO}},
-                              {"hodiny jednotky znovu od nuly",
-                               blok({{2, 800}, {1, 1200}}),
-                               {{1, "2|Bára|2|...|...|0:04:500|512|...|8|1"},
-                                {0, "1|Adam|3|...|...|0:04:000|575|- průběžné vedení -|8|1"}},
-                               {KOLO, KOLO},
-                               [](const Zavod& z) {
-                                   EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, 4000);
-                                   EXPECT_EQ(stav(z).RekordKanalu[0].MaxRychlost, 575);
-                                   EXPECT_EQ(stav(z).RekordKanalu[1].NejlepsiKolo, 4500);
-                               }},
-                              {"dalsi kolo uz s casem",
-                               blok({{2, 5000}}),
-                               {{1, "2|Bára|3|0:04:200|548|0:04:200|548| [ 0:03:800 ]|8|1"}},
-                               {KOLO}}})};
+            spoj(rozjezd(2),
+                 {{"prvni kola",
+                   blok({{1, 6000}, {2, 6500}}),
+                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                    {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                   {KOLO, KOLO}},
+                  {"Adam 2",
+                   blok({{1, 10000}}),
+                   {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                   {KOLO}},
+                  sDenim({"hodiny jednotky znovu od nuly",
+                          blok({{2, 800}, {1, 1200}}),
+                          {{1, "2|Bára|2|...|...|0:04:500|512|...|8|1"},
+                           {0, "1|Adam|3|...|...|0:04:000|575|- průběžné vedení -|8|1"}},
+                          {KOLO, KOLO},
+                          [](const Zavod& z) {
+                              EXPECT_EQ(stav(z).RekordKanalu[0].NejlepsiKolo, 4000);
+                              EXPECT_EQ(stav(z).RekordKanalu[0].MaxRychlost, 575);
+                              EXPECT_EQ(stav(z).RekordKanalu[1].NejlepsiKolo, 4500);
+                          }},
+                         {"kolo k2 #2 ...ms ...km/h p2 \"...\"", "radek k2",
+                          "kolo k1 #3 ...ms ...km/h p1 \"- průběžné vedení -\"", "radek k1"}),
+                  {"dalsi kolo uz s casem",
+                   blok({{2, 5000}}),
+                   {{1, "2|Bára|3|0:04:200|548|0:04:200|548| [ 0:03:800 ]|8|1"}},
+                   {KOLO}}})};
 }
 
 // Mended: a unit switched off and on reports time 0 on every channel until each car crosses
@@ -494,22 +530,24 @@ Scenar restartJednotkyVeZavode() {
                                blok({{1, 6000}, {2, 6500}, {3, 7000}}),
                                {{0, "1" + adam}, {1, "2" + bara}, {2, "3" + cyril}},
                                {KOLO, KOLO, KOLO}},
-                              {"jednotka hlasi nuly",
-                               blok({{1, 0}, {2, 0}, {3, 0}, {4, 0}}),
-                               {},
-                               {},
-                               [](const Zavod& z) {
-                                   for (std::size_t c = 0; c < 3; ++c) {
-                                       EXPECT_EQ(stav(z).PosledniCasKanalu[c], 1);
-                                       EXPECT_TRUE(stav(z).PriznakyKanalu[c].NeznamyCas);
-                                       EXPECT_TRUE(stav(z).PriznakyKanalu[c].Odstartovan);
-                                   }
-                                   // Dana's first record only synchronises her channel, as at any
-                                   // start.
-                                   EXPECT_TRUE(stav(z).PriznakyKanalu[3].Synchronizovan);
-                                   EXPECT_FALSE(stav(z).PriznakyKanalu[3].NeznamyCas);
-                               }},
-                              {"a znovu nuly", blok({{1, 0}, {2, 0}, {3, 0}})},
+                              sDenim({"jednotka hlasi nuly",
+                                      blok({{1, 0}, {2, 0}, {3, 0}, {4, 0}}),
+                                      {},
+                                      {},
+                                      [](const Zavod& z) {
+                                          for (std::size_t c = 0; c < 3; ++c) {
+                                              EXPECT_EQ(stav(z).PosledniCasKanalu[c], 1);
+                                              EXPECT_TRUE(stav(z).PriznakyKanalu[c].NeznamyCas);
+                                              EXPECT_TRUE(stav(z).PriznakyKanalu[c].Odstartovan);
+                                          }
+                                          // Dana's first record only synchronises her channel, as
+                                          // at any start.
+                                          EXPECT_TRUE(stav(z).PriznakyKanalu[3].Synchronizovan);
+                                          EXPECT_FALSE(stav(z).PriznakyKanalu[3].NeznamyCas);
+                                      }},
+                                     {"bezKola k1 restartJednotky", "bezKola k2 restartJednotky",
+                                      "bezKola k3 restartJednotky", "bezKola k4 synchronizace"}),
+                              sDenim({"a znovu nuly", blok({{1, 0}, {2, 0}, {3, 0}})}, {}),
                               {"kola pres restart bez casu",
                                blok({{1, 3000}, {2, 3400}}),
                                {{0, "1|Adam|2|...|...|0:04:000|575|- průběžné vedení -|8|1"},
@@ -689,8 +727,6 @@ Scenar kanalyNadOsm() {
                   for (const auto& casy : stav(z).CasyKol) {
                       EXPECT_TRUE(casy.empty());
                   }
-                  EXPECT_TRUE(stav(z).CekajiciZavodnik.empty());
-                  EXPECT_EQ(stav(z).ZvyraznenyZavodnik, -1);
               }},
              {"ulity start jen pro zavodniky", ulityStart(9), {}, {}, [](const Zavod& z) {
                   EXPECT_TRUE(stav(z).PriznakyKanalu[8].Odstartovan);

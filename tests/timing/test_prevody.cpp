@@ -25,6 +25,20 @@ TEST(Prevody, CasNaText) {
     }
 }
 
+// The table's own texts back to numbers; everything CasNaText never writes for a time of 0 or
+// more is no time.
+TEST(Prevody, TextNaCas) {
+    for (const std::int32_t ms :
+         {0, 5, 59999, 60000, 61234, 3723456, std::numeric_limits<std::int32_t>::max()}) {
+        EXPECT_EQ(TextNaCas(CasNaText(ms)), ms) << ms;
+    }
+    for (const char* text :
+         {"...", "", "0:00:0-5", "-1:-1:-234", "1:60:000", "1:1:000", "1:01:00", ":01:000",
+          "35791:23:648", "99999999999:00:000", "1:01:234x", "a:01:234"}) {
+        EXPECT_EQ(TextNaCas(text), std::nullopt) << text;
+    }
+}
+
 TEST(Prevody, TextNaCisloPodleAtoi) {
     const std::pair<const char*, std::int32_t> pripady[] = {
         {"12", 12},

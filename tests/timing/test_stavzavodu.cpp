@@ -21,10 +21,10 @@ TEST(StavZavodu, PocatecniRadkyARestart) {
     s.Diskvalifikovan[1] = true;
     s.CekajiciAkce[1].Navrat = true;
     s.PocetVyjeti[1] = 2;
-    s.ZvyraznenyZavodnik = 3;
-    s.CekajiciZavodnik = {1, 2};
+    s.NejlepsiKoloZavodu = 4000;
+    s.KonecOhlasen = true;
     s.IntervalCteni = 10;
-    s.BeziCasZavodu = s.StartDan = s.TabuleNaCeleObrazovce = s.ZavodZahajen = true;
+    s.BeziCasZavodu = s.StartDan = s.TabuleNaCeleObrazovce = true;
     s.ZacatekCasuZavodu = 77;
     s.CasZavodu = 5.0;
     n[indexJmena(2)] = "Eva";
@@ -38,33 +38,12 @@ TEST(StavZavodu, PocatecniRadkyARestart) {
     EXPECT_FALSE(s.PriznakyKanalu[31].Odstartovan);
     EXPECT_FALSE(s.Diskvalifikovan[1] || s.CekajiciAkce[1].Navrat);
     EXPECT_EQ(s.PocetVyjeti[1], 0);
-    EXPECT_EQ(s.ZvyraznenyZavodnik, -1);
-    EXPECT_TRUE(s.CekajiciZavodnik.empty());
+    EXPECT_EQ(s.NejlepsiKoloZavodu, ZADNE_KOLO);
+    EXPECT_FALSE(s.KonecOhlasen);
     EXPECT_EQ(s.IntervalCteni, 350);
-    EXPECT_FALSE(s.BeziCasZavodu || s.StartDan || s.TabuleNaCeleObrazovce || s.ZavodZahajen);
+    EXPECT_FALSE(s.BeziCasZavodu || s.StartDan || s.TabuleNaCeleObrazovce);
     EXPECT_EQ(s.ZacatekCasuZavodu, 0);
     EXPECT_EQ(s.CasZavodu, 0.0);
-}
-
-TEST(StavZavodu, FrontaRadkuProTabuli) {
-    StavZavodu s;
-    s.predejRadek(2);  // before full screen every row waits
-    s.predejRadek(2);
-    EXPECT_EQ(s.ZvyraznenyZavodnik, -1);
-    EXPECT_EQ(s.CekajiciZavodnik, (std::deque<std::int32_t>{2}));
-    s.TabuleNaCeleObrazovce = true;
-    s.radekVykreslen();
-    EXPECT_EQ(s.ZvyraznenyZavodnik, 2);
-    s.predejRadek(5);
-    s.predejRadek(6);
-    EXPECT_EQ(s.CekajiciZavodnik, (std::deque<std::int32_t>{5, 6}));
-    s.radekVykreslen();
-    s.radekVykreslen();
-    EXPECT_EQ(s.ZvyraznenyZavodnik, 6);
-    s.radekVykreslen();
-    EXPECT_EQ(s.ZvyraznenyZavodnik, -1);
-    s.predejRadek(0);
-    EXPECT_EQ(s.ZvyraznenyZavodnik, 0);
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ TEST_P(ScenarZavodu, Tabulka) {
                 << "row " << r;
         }
         EXPECT_EQ(host.vyzvedni(), krok.hlaseni);
+        const std::vector<std::string> deni = host.vyzvedniDeni();
+        if (krok.deni) {
+            EXPECT_EQ(deni, *krok.deni);
+        }
         if (krok.kontrola) {
             krok.kontrola(zavod);
         }
@@ -155,19 +159,40 @@ TEST_F(TextVysledku, CelySouborBezKonceRadku) {
 }
 
 TEST(ZavodSkoncil, KdyzNikdoNejede) {
-    Nastaveni n;
+    Nastaveni bezJmen;
     ZaznamovyHost host;
+    Zavod prazdny(host, bezJmen);
+    prazdny.vyplnPocatecniRadky();  // no names: every row is "-1"
+    EXPECT_TRUE(prazdny.zavodSkoncil());
+
+    // Jan finishes, Eva is disqualified: then nobody is racing, and that is reported once.
+    const Nastaveni n = test::nastaveniScenare({{indexJmena(0), "Jan"},
+                                                {indexJmena(1), ""},
+                                                {indexJmena(2), ""},
+                                                {indexJmena(3), "Eva"},
+                                                {POCET_KOL, "2"}});
     Zavod zavod(host, n);
-    zavod.vyplnPocatecniRadky();  // no names: every row is "-1"
-    EXPECT_TRUE(zavod.zavodSkoncil());
-    Tabulka& t = zavod.stav().TabulkaVysledku;
-    t[0][SLOUPEC_JMENO] = "Jan";
+    zavod.vyplnPocatecniRadky();
+    const auto cti = [&](std::vector<Prujezd> p) {
+        zavod.cteni(0, blokCteni(p, zavod.stav().ZaznamKanalu));
+    };
+    cti({{1, 1000}, {4, 1000}});
+    zavod.start(0);
+    cti({{1, 2000}, {4, 2000}});
     EXPECT_FALSE(zavod.zavodSkoncil());
-    t[0][SLOUPEC_PRAPOR] = PRAPOR_CIL;
-    t[3][SLOUPEC_JMENO] = "Eva";
+    cti({{1, 6000}});
+    cti({{1, 10000}});
+    EXPECT_EQ(zavod.stav().TabulkaVysledku[0][SLOUPEC_PRAPOR], PRAPOR_CIL);
     EXPECT_FALSE(zavod.zavodSkoncil());
-    zavod.stav().Diskvalifikovan[3] = true;
+    zavod.akce(0, 3107);
+    host.vyzvedniDeni();
+    cti({{4, 11000}});
     EXPECT_TRUE(zavod.zavodSkoncil());
+    EXPECT_EQ(host.vyzvedniDeni(),
+              (std::vector<std::string>{"kolo k4 #1 9000ms 256km/h p2 \"1 [ 0:05:000 ]\" +osobni",
+                                        "diskvalifikace k4", "radek k4", "konec"}));
+    zavod.hodiny(10000);
+    EXPECT_TRUE(host.vyzvedniDeni().empty());
 }
 
 TEST(HlaseniZavodu, Ikony) {
@@ -240,10 +265,19 @@ TEST(AkceZavodnika, GoNaTabuliZvyrazniRadek) {
     ZaznamovyHost host;
     Zavod zavod(host, n);
     zavod.vyplnPocatecniRadky();
+    const auto cti = [&](std::vector<Prujezd> p) {
+        zavod.cteni(0, blokCteni(p, zavod.stav().ZaznamKanalu));
+    };
+    cti({{3, 1000}});
+    zavod.start(0);
+    cti({{3, 2000}});
+    zavod.akce(0, 3105);
+    cti({{3, 6000}});
+    ASSERT_TRUE(zavod.stav().Diskvalifikovan[2]);
     zavod.tabule(0);
-    zavod.stav().Diskvalifikovan[2] = true;
+    host.vyzvedniDeni();
     zavod.akce(0, 3104);
-    EXPECT_EQ(zavod.stav().ZvyraznenyZavodnik, 2);
+    EXPECT_EQ(host.vyzvedniDeni(), std::vector<std::string>{"radek k3"});
     EXPECT_EQ(zavod.stav().TabulkaVysledku[2][SLOUPEC_PORADI], "GO");
     EXPECT_TRUE(zavod.stav().CekajiciAkce[2].Navrat);
     EXPECT_EQ(zavod.titulekTabule(),

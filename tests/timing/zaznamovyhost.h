@@ -13,11 +13,13 @@ namespace vorlenta::test {
 // A host for the engine that writes down every call, one line each and in order:
 // "zvuk PATH", "zprava CAPTION: TEXT", "otazka CAPTION: TEXT", "spust MS", "zastav" and
 // "titulek TEXT". Questions take the scripted answers in turn; with none left the answer is
-// Yes. The icon of each message and question is kept apart in `ikony`.
+// Yes. The icon of each message and question is kept apart in `ikony`, the engine's reports
+// of what happened in `zpravyDeni` (see popisDeni).
 class ZaznamovyHost : public HostZavodu {
   public:
     std::vector<std::string> udalosti;
     std::vector<Ikona> ikony;
+    std::vector<std::string> zpravyDeni;
     std::deque<bool> odpovedi;
 
     void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override {
@@ -42,12 +44,14 @@ class ZaznamovyHost : public HostZavodu {
     void nastavTitulek(const std::string& titulek) override {
         udalosti.push_back("titulek " + titulek);
     }
+    void deni(const Deni& d) override { zpravyDeni.push_back(popisDeni(d)); }
 
     // The lines written since the last call.
     std::vector<std::string> vyzvedni() {
         ikony.clear();
         return std::exchange(udalosti, {});
     }
+    std::vector<std::string> vyzvedniDeni() { return std::exchange(zpravyDeni, {}); }
 };
 
 }  // namespace vorlenta::test

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vorlenta::PrehravacZaznamu prehravac(&udalosti);
     while (const auto udalost = ctecka.dalsi()) {
         const std::string radek = vorlenta::radekZaznamu(*udalost);
-        const auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1);
+        const auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1,
+                                                     vorlenta::VERZE_ZAZNAMU);
         if (znovu.udalost != udalost) {
             __builtin_trap();
         }

@@ -86,9 +86,13 @@ TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
             ocekavanyVystup += hlaseniHostu(host.vyzvedni());
             hostBezZaznamu.vyzvedni();
             if (po != pred) {
-                // The line just written is the last one: every line is in the file at once.
+                // The step's line is the last one, or the one before the answer to its question:
+                // every line is in the file at once.
                 const std::string dosud = obsah(cesta);
-                const auto radek = std::count(dosud.begin(), dosud.end(), '\n');
+                const auto posledniOdpoved = dosud.rfind("\"udalost\":\"odpoved\"");
+                const bool odpoved = posledniOdpoved != std::string::npos &&
+                                     posledniOdpoved > dosud.rfind('\n', dosud.size() - 2);
+                const auto radek = std::count(dosud.begin(), dosud.end(), '\n') - (odpoved ? 1 : 0);
                 ocekavanyVystup += "# " + std::to_string(radek) + "\n" + tabulkaTextem(po);
             }
         }

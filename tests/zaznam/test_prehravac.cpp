@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "hostprehravani.h"
 #include "kodovani.h"
@@ -139,6 +141,69 @@ TEST_F(Prehravac, ChybnyRadekZastaviPrehravaniSJehoCislem) {
     EXPECT_FALSE(std::ifstream(cesta));
 }
 
+// A race of version 2 (the answers on lines of their own) with a leaving of the track, a
+// disqualification, a disqualified racer's crossing, a return and a unit switched off and on:
+// every counted lap, in the order counted, checked by hand.
+TEST(PrehravacKola, KazdeZapocteneKolo) {
+    const std::string zaznam = obsahSouboru(kSlozka + "/kola.jsonl");
+    const auto kola = prehrajText(zaznam, {.kola = true});
+    EXPECT_EQ(kola.kod, PREHRANO);
+    EXPECT_EQ(kola.chyby, "");
+    EXPECT_EQ(kola.vystup,
+              "1\tJan Novák\t1\t4000\t575\n"
+              "2\tEva Černá\t1\t4500\t512\n"
+              "1\tJan Novák\t2\t4000\t575\n"
+              "2\tEva Černá\t2\t4400\t523\n"
+              "2\tEva Černá\t3\t4500\t512\n"
+              "1\tJan Novák\t3\t...\t...\n"
+              "2\tEva Černá\t4\t...\t...\n"
+              "1\tJan Novák\t4\t4000\t575\n");
+    // The laps a racer has in the table, and each lap's time is the last lap the board showed.
+    const auto kroky = radky(prehrajText(zaznam, {.kroky = true}).vystup);
+    std::map<std::string, std::vector<std::string>> posledni;
+    for (const std::string& radek : kroky) {
+        std::istringstream bunky(radek);
+        std::vector<std::string> b;
+        for (std::string bunka; std::getline(bunky, bunka, '\t');) {
+            b.push_back(bunka);
+        }
+        if (b.size() == 10 && b[1] != "-1" && b[2] != "0" &&
+            (posledni[b[1]].size() < std::stoul(b[2]))) {
+            posledni[b[1]].push_back(b[3]);
+        }
+    }
+    EXPECT_EQ(posledni["Jan Novák"],
+              (std::vector<std::string>{"0:04:000", "0:04:000", "...", "0:04:000"}));
+    EXPECT_EQ(posledni["Eva Černá"],
+              (std::vector<std::string>{"0:04:500", "0:04:400", "0:04:500", "..."}));
+}
+
+// A log cut in the middle of its last line replays to the state before it, with a word.
+TEST(PrehravacKola, UseknutyZaznamSePrehraje) {
+    const std::string zaznam = obsahSouboru(kSlozka + "/kola.jsonl");
+    const std::size_t posledniKolo = zaznam.find("{\"t\":26500");
+    const auto cely = prehrajText(zaznam.substr(0, posledniKolo), {});
+    const auto useknuty = prehrajText(zaznam.substr(0, posledniKolo + 30), {});
+    EXPECT_EQ(useknuty.kod, PREHRANO);
+    EXPECT_EQ(useknuty.vystup, cely.vystup);
+    EXPECT_EQ(useknuty.chyby.rfind("Poslední řádek záznamu (", 0), 0u) << useknuty.chyby;
+}
+
+// An input the race fails on (here whoever follows the race throws at the first lap) stops the
+// replay at its line, with the reason.
+TEST(PrehravacKola, UdalostNaKterouZavodPadl) {
+    std::istringstream vstup(obsahSouboru(kSlozka + "/kola.jsonl"));
+    std::ostringstream vystup, chyby;
+    const int kod = prehraj({}, vstup, vystup, chyby, [](const Deni& deni) {
+        if (deni.druh == DruhDeni::kolo) {
+            throw std::runtime_error("vadný závod");
+        }
+    });
+    EXPECT_EQ(kod, CHYBA_ZAZNAMU);
+    EXPECT_EQ(chyby.str(), "Řádek 8 záznamu: závod tuto událost nezpracoval (vadný závod).\n");
+    EXPECT_EQ(vystup.str(), "");
+}
+
 struct Volby {
     std::vector<std::string> argumenty;
     std::optional<std::string> chyba;  // none when the arguments are good
@@ -147,12 +212,13 @@ struct Volby {
 TEST(VolbyPrehravace, ArgumentyANapoveda) {
     std::string chyba;
     auto volby = ctiVolby(
-        {"--kroky", "z.jsonl", "--csv", "v.csv", "--udalosti", "--porovnej", "p.txt"}, chyba);
+        {"--kroky", "z.jsonl", "--csv", "v.csv", "--udalosti", "--porovnej", "p.txt", "--kola"},
+        chyba);
     ASSERT_TRUE(volby);
     EXPECT_EQ(volby->zaznam, "z.jsonl");
     EXPECT_EQ(volby->csv, "v.csv");
     EXPECT_EQ(volby->porovnej, "p.txt");
-    EXPECT_TRUE(volby->udalosti && volby->kroky && !volby->napoveda);
+    EXPECT_TRUE(volby->udalosti && volby->kroky && volby->kola && !volby->napoveda);
     volby = ctiVolby({"--help"}, chyba);
     ASSERT_TRUE(volby);
     EXPECT_TRUE(volby->napoveda);
@@ -174,7 +240,7 @@ TEST(VolbyPrehravace, ArgumentyANapoveda) {
     }
     EXPECT_TRUE(std::string(NAPOVEDA_PREHRAVACE)
                     .starts_with("Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] "
-                                 "[--kroky]\n"));
+                                 "[--kroky] [--kola]\n"));
 }
 
 // The answer of the log holds for one question; any further one counts as Yes.

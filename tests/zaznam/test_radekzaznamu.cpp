@@ -43,15 +43,17 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
         {.druh = DruhUdalosti::akce, .t = 5, .id = 3115},
         {.druh = DruhUdalosti::hodiny, .t = 1131},
         {.druh = DruhUdalosti::konec, .t = 99},
+        {.druh = DruhUdalosti::odpoved, .t = 700, .odpoved = false},
     };
     for (const Udalost& udalost : udalosti) {
         for (const bool sVerzi : {false, true}) {
             const std::string radek = radekZaznamu(udalost, sVerzi);
             SCOPED_TRACE(radek);
             ASSERT_EQ(radek.find('\n'), radek.size() - 1);
-            EXPECT_EQ(radek.find("\"verze\":1") != std::string::npos, sVerzi);
-            const auto precteny =
-                ctiRadekZaznamu(std::string_view(radek).substr(0, radek.size() - 1), 1);
+            EXPECT_EQ(radek.find("\"verze\":" + std::to_string(VERZE_ZAZNAMU)) != std::string::npos,
+                      sVerzi);
+            const auto precteny = ctiRadekZaznamu(
+                std::string_view(radek).substr(0, radek.size() - 1), 1, VERZE_ZAZNAMU);
             EXPECT_EQ(precteny.chyba, "");
             EXPECT_EQ(precteny.udalost, udalost);
         }
@@ -62,16 +64,19 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::akce, .t = 12, .id = 3101}),
               "{\"t\":12,\"udalost\":\"akce\",\"id\":3101}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::restart, .t = 0}, true),
-              "{\"verze\":1,\"t\":0,\"udalost\":\"restart\"}\n");
+              "{\"verze\":2,\"t\":0,\"udalost\":\"restart\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::ulityStart, .t = 3, .kanal = 2}),
               "{\"t\":3,\"udalost\":\"ulity_start\",\"kanal\":2}\n");
     // Bytes are code points: 0xE9 is U+00E9, written in UTF-8 as C3 A9.
     EXPECT_EQ(radekZaznamu(cteni(std::string("\0A\xE9\r\n", 5), false)),
               "{\"t\":700,\"udalost\":\"cteni\",\"data\":\"\\u0000A\xC3\xA9\\r\\n\","
               "\"odpoved\":\"ne\"}\n");
-    // An unanswered question let the poll go on.
-    EXPECT_NE(radekZaznamu(cteni("x", std::nullopt)).find("\"odpoved\":\"ano\""),
-              std::string::npos);
+    // The poll is written before its question is asked; the answer follows on its own line,
+    // and an unanswered question let the poll go on.
+    EXPECT_EQ(radekZaznamu(cteni("x", std::nullopt)),
+              "{\"t\":700,\"udalost\":\"cteni\",\"data\":\"x\"}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::odpoved, .t = 9}),
+              "{\"t\":9,\"udalost\":\"odpoved\",\"odpoved\":\"ano\"}\n");
     // A full block asks nothing, so it has no answer.
     const std::string plny = radekZaznamu(cteni(std::string(DELKA_CTENI, '0'), false));
     EXPECT_EQ(plny.find("odpoved"), std::string::npos);
@@ -90,6 +95,14 @@ TEST(RadekZaznamu, CoSeJesteprijima) {
                    "\",\"odpoved\":\"ne\"}");
     ASSERT_TRUE(precteny.udalost) << precteny.chyba;
     EXPECT_FALSE(precteny.udalost->odpoved);
+    // From version 2 on a short poll comes without its answer, on its own line or in a log
+    // whose first line says so.
+    precteny = cti("{\"verze\":2,\"t\":1,\"udalost\":\"cteni\",\"data\":\"ab\"}");
+    ASSERT_TRUE(precteny.udalost) << precteny.chyba;
+    EXPECT_EQ(precteny.verze, 2);
+    EXPECT_FALSE(precteny.udalost->odpoved);
+    precteny = ctiRadekZaznamu("{\"t\":1,\"udalost\":\"cteni\",\"data\":\"ab\"}", 5, 2);
+    ASSERT_TRUE(precteny.udalost) << precteny.chyba;
     // Deep nesting in an unknown field is neither a crash nor a refusal.
     const std::string hluboko(100000, '[');
     precteny = cti("{\"t\":1,\"udalost\":\"start\",\"x\":" + hluboko +
@@ -153,11 +166,14 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3099}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3116}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":-3100}", "pole \"id\" musí ležet mezi 3100 a 3115."},
-        {"{\"verze\":2,\"t\":1,\"udalost\":\"start\"}",
-         "záznam má verzi 2, tento program čte jen verzi 1."},
+        {"{\"verze\":3,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 3, tento program čte verze 1 až 2."},
         {"{\"verze\":18446744073709551615,\"t\":1,\"udalost\":\"start\"}",
          "záznam má verzi 18446744073709551615"},
-        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí být 1."},
+        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 2."},
+        {"{\"t\":1,\"udalost\":\"odpoved\"}", "chybí pole \"odpoved\"."},
+        {"{\"t\":1,\"udalost\":\"odpoved\",\"odpoved\":\"snad\"}",
+         "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},
         {"{\"verze\":\"1\",\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí být celé číslo."},
     };
     for (const auto& [radek, zprava] : pripady) {
@@ -201,6 +217,66 @@ TEST(CteckaZaznamu, PosledniRadekBezKonceARadekPrilisDlouhy) {
     EXPECT_TRUE(ctecka2.dalsi());
     EXPECT_FALSE(ctecka2.dalsi());
     EXPECT_EQ(ctecka2.chyba(), "Řádek 2 záznamu je delší než 16777216 bajtů.");
+}
+
+// Since version 2 a short poll's answer comes on the next line; the reader hands the two on as
+// one poll, as version 1 wrote it, and a line in between keeps its own number.
+TEST(CteckaZaznamu, OdpovedNaDalsimRadkuPatriKCteni) {
+    const Udalost kratke = cteni("ab", std::nullopt);
+    std::istringstream vstup(
+        radekZaznamu({.druh = DruhUdalosti::start, .t = 1}, true) + radekZaznamu(kratke) +
+        radekZaznamu({.druh = DruhUdalosti::odpoved, .t = 800, .odpoved = false}) +
+        radekZaznamu(kratke) + radekZaznamu({.druh = DruhUdalosti::hodiny, .t = 900}) +
+        radekZaznamu(kratke) + radekZaznamu({.druh = DruhUdalosti::odpoved, .t = 950}));
+    CteckaZaznamu ctecka(vstup);
+    std::vector<std::pair<std::optional<bool>, std::size_t>> cteni;
+    std::vector<std::size_t> radkyHodin;
+    while (const auto udalost = ctecka.dalsi()) {
+        if (udalost->druh == DruhUdalosti::cteni) {
+            cteni.emplace_back(udalost->odpoved, ctecka.cisloRadku());
+        } else if (udalost->druh == DruhUdalosti::hodiny) {
+            radkyHodin.push_back(ctecka.cisloRadku());
+        }
+    }
+    EXPECT_EQ(ctecka.chyba(), "");
+    EXPECT_EQ(cteni, (std::vector<std::pair<std::optional<bool>, std::size_t>>{
+                         {false, 2}, {std::nullopt, 4}, {true, 6}}));
+    EXPECT_EQ(radkyHodin, std::vector<std::size_t>{5});
+
+    std::istringstream osamela(radekZaznamu({.druh = DruhUdalosti::start, .t = 1}, true) +
+                               radekZaznamu({.druh = DruhUdalosti::odpoved, .t = 2}));
+    CteckaZaznamu ctecka2(osamela);
+    EXPECT_TRUE(ctecka2.dalsi());
+    EXPECT_FALSE(ctecka2.dalsi());
+    EXPECT_EQ(ctecka2.chyba(),
+              "Řádek 2 záznamu: odpověď nenásleduje po krátkém čtení, na které "
+              "by odpovídala.");
+}
+
+// What a power cut leaves: the last line cut in the middle is left out with a word, everything
+// before it is read; the same damage on an earlier line stays an error.
+TEST(CteckaZaznamu, UseknutyPosledniRadek) {
+    const std::string zacatek = radekZaznamu({.druh = DruhUdalosti::start, .t = 1}, true) +
+                                radekZaznamu({.druh = DruhUdalosti::hodiny, .t = 2});
+    for (const std::string& konec : {std::string("{\"t\":3,\"udal"), std::string("{"),
+                                     radekZaznamu(cteni("ab", std::nullopt)) + "{\"t\":4"}) {
+        std::istringstream vstup(zacatek + konec);
+        CteckaZaznamu ctecka(vstup);
+        int udalosti = 0;
+        while (ctecka.dalsi()) {
+            ++udalosti;
+        }
+        EXPECT_EQ(ctecka.chyba(), "");
+        EXPECT_EQ(udalosti, konec.size() > 20 ? 3 : 2) << konec;
+        EXPECT_NE(ctecka.useknuto().find("Poslední řádek záznamu"), std::string::npos);
+    }
+    std::istringstream uprostred(zacatek + "{\"t\":3,\"udal\n" +
+                                 radekZaznamu({.druh = DruhUdalosti::hodiny, .t = 4}));
+    CteckaZaznamu ctecka(uprostred);
+    while (ctecka.dalsi()) {
+    }
+    EXPECT_EQ(ctecka.chyba().rfind("Řádek 3 záznamu: není platný JSON", 0), 0u);
+    EXPECT_EQ(ctecka.useknuto(), "");
 }
 
 }  // namespace

@@ -131,11 +131,15 @@ TEST_F(ZaznamenavanyZavodTest, KazdaUdalostJdeDoZavoduIDoZaznamu) {
 }
 
 // Whatever escapes an event (here the host of a question that throws) must not leave the
-// engine or the log busy: the next event is taken and logged, not queued for ever.
+// engine or the log busy: the next event is taken and logged, not queued for ever. The input
+// the engine failed on is in the log, written before the engine took it.
 TEST_F(ZaznamenavanyZavodTest, VyjimkaUdalostiNenechaZavodZaneprazdneny) {
     zavod_.nastaveni(0);
     host_.behemOtazky = [] { throw std::runtime_error("selhani hostitele"); };
-    EXPECT_THROW(zavod_.cteni(1, "\r\n" + zaznam(1, 7, 0, 1000)), std::runtime_error);
+    const std::string blok = "\r\n" + zaznam(1, 7, 0, 1000);
+    EXPECT_THROW(zavod_.cteni(1, blok), std::runtime_error);
+    EXPECT_EQ(prectiZaznam(cesta_).back(),
+              (Udalost{.druh = DruhUdalosti::cteni, .t = 1, .data = blok}));
     zavod_.tabule(2);
     EXPECT_TRUE(zavod_.zavod().stav().TabuleNaCeleObrazovce);
     EXPECT_EQ(prectiZaznam(cesta_).back(), (Udalost{.druh = DruhUdalosti::tabule, .t = 2}));
@@ -161,7 +165,9 @@ TEST_F(ZaznamenavanyZavodTest, UdalostBehemOtazkyPrijdeDoZaznamuAzPoNi) {
     for (const auto& udalost : udalosti) {
         casy.push_back(udalost.t);
     }
-    EXPECT_EQ(casy, (std::vector<std::int64_t>{0, 100, 200, 300, 430, 400, 410, 420, 1600}));
+    // The poll is in the log before the engine takes it; "konec" is written at once, before the
+    // poll's answer; the tick and the click follow the poll.
+    EXPECT_EQ(casy, (std::vector<std::int64_t>{0, 100, 200, 300, 400, 430, 410, 420, 1600}));
     const auto& stav = zavod_.zavod().stav();
     EXPECT_EQ(stav.ZacatekCasuZavodu, 410);
     EXPECT_EQ(stav.CasZavodu, 1190.0);

@@ -1,5 +1,6 @@
 #include "prehravani.h"
 
+#include <exception>
 #include <sstream>
 
 #include "ctenisouboru.h"
@@ -45,16 +46,43 @@ int porovnejKola(const PorovnaniKol& porovnani, const std::string& cesta, std::o
     return v.ztraceno == 0 && v.navic == 0 ? PREHRANO : ROZDILNA_KOLA;
 }
 
+// One counted lap: channel, name, lap, lap time in ms and km/h as the board shows them.
+void vypisKolo(const Deni& deni, const Nastaveni& nastaveni, std::ostream& vystup) {
+    if (deni.druh != DruhDeni::kolo) {
+        return;
+    }
+    const auto nebo = [](const std::optional<std::int32_t>& hodnota) {
+        return hodnota ? std::to_string(*hodnota) : std::string("...");
+    };
+    vystup << deni.radek + 1 << '\t' << nastaveni.jmeno(deni.radek) << '\t' << deni.kolo << '\t'
+           << nebo(deni.casKola) << '\t' << nebo(deni.rychlost) << '\n';
+}
+
 }  // namespace
 
 int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vystup,
-            std::ostream& chyby) {
+            std::ostream& chyby, const std::function<void(const Deni&)>& sledovani) {
     PrehravacZaznamu prehravac(volby.udalosti ? &vystup : nullptr);
+    prehravac.sledujDeni([&](const Deni& deni) {
+        if (volby.kola) {
+            vypisKolo(deni, prehravac.nastaveni(), vystup);
+        }
+        if (sledovani) {
+            sledovani(deni);
+        }
+    });
     PorovnaniKol porovnani;
     CteckaZaznamu ctecka(zaznam);
     while (const auto udalost = ctecka.dalsi()) {
         const Tabulka pred = prehravac.zavod().stav().TabulkaVysledku;
-        prehravac.proved(*udalost);
+        try {
+            prehravac.proved(*udalost);
+        } catch (const std::exception& vyjimka) {
+            vystup.flush();
+            chyby << "Řádek " << ctecka.cisloRadku() << " záznamu: závod tuto událost nezpracoval ("
+                  << vyjimka.what() << ").\n";
+            return CHYBA_ZAZNAMU;
+        }
         porovnani.poUdalosti(prehravac.zavod().stav());
         const Tabulka& po = prehravac.zavod().stav().TabulkaVysledku;
         if (volby.kroky && po != pred) {
@@ -71,7 +99,12 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
         chyby << "Záznam závodu " << volby.zaznam << " nelze dočíst.\n";
         return CHYBA_ZAZNAMU;
     }
-    vypisTabulku(prehravac.zavod().stav().TabulkaVysledku, vystup);
+    if (!ctecka.useknuto().empty()) {
+        chyby << ctecka.useknuto() << '\n';
+    }
+    if (!volby.kola) {
+        vypisTabulku(prehravac.zavod().stav().TabulkaVysledku, vystup);
+    }
     if (volby.csv && !zapisTextovySoubor(*volby.csv, prehravac.zavod().vysledky())) {
         chyby << "Soubor výsledků " << *volby.csv << " nelze zapsat.\n";
         return CHYBA_ZAZNAMU;

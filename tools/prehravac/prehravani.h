@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 
+#include "deni.h"
 #include "stavzavodu.h"
 #include "volbyprehravace.h"
 
@@ -19,8 +21,9 @@ void vypisTabulku(const Tabulka& tabulka, std::ostream& vystup);
 
 // Replays the log read from `zaznam` as the options ask (volby.zaznam is not opened here):
 // events and steps go to `vystup` in the order they happened, then the final table. A broken
-// line stops the replay with its message on `chyby`; nothing more is printed or written then.
+// line, or an event the race fails on, stops the replay with its message on `chyby`; nothing
+// more is printed or written then. `sledovani` hears what happens in the race as it replays.
 int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vystup,
-            std::ostream& chyby);
+            std::ostream& chyby, const std::function<void(const Deni&)>& sledovani = {});
 
 }  // namespace vorlenta

@@ -3,7 +3,7 @@
 namespace vorlenta {
 
 const char* const NAPOVEDA_PREHRAVACE =
-    "Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] [--kroky]\n"
+    "Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] [--kroky] [--kola]\n"
     "                            [--porovnej PRŮJEZDY]\n"
     "\n"
     "Přehraje záznam závodu a vypíše konečnou tabulku výsledků: 8 řádků, jeden na závodníka,\n"
@@ -15,6 +15,10 @@ const char* const NAPOVEDA_PREHRAVACE =
     "                (zvuk CESTA, zprava TITULEK: TEXT, otazka TITULEK: TEXT)\n"
     "  --kroky       po každém řádku záznamu, který změnil tabulku, vypíše \"# N\"\n"
     "                (číslo řádku) a tabulku\n"
+    "  --kola        místo tabulky vypíše každé započtené kolo v pořadí, v jakém je závod\n"
+    "                započetl, jeden řádek na kolo s poli oddělenými tabulátorem: kanál,\n"
+    "                jméno závodníka, číslo kola, čas kola v ms, km/h jako na tabuli\n"
+    "                (\"...\" u kola, jehož čas není znám)\n"
     "  --porovnej PRŮJEZDY\n"
     "                porovná započtená kola s průjezdy, které simulátor zapsal volbou\n"
     "                --prujezdy: za tabulkou vypíše po kanálech a nakonec celkem kola\n"
@@ -33,6 +37,8 @@ std::optional<VolbyPrehravace> ctiVolby(const std::vector<std::string>& argument
             volby.udalosti = true;
         } else if (argument == "--kroky") {
             volby.kroky = true;
+        } else if (argument == "--kola") {
+            volby.kola = true;
         } else if (argument == "--csv") {
             if (volby.csv || i + 1 == argumenty.size()) {
                 chyba = volby.csv ? "Volba --csv je uvedena dvakrát."

@@ -11,6 +11,7 @@ struct VolbyPrehravace {
     std::optional<std::string> csv{};  // --csv FILE: the results file to write
     bool udalosti = false;             // --udalosti: messages, questions and sounds
     bool kroky = false;                // --kroky: the table after every line that changed it
+    bool kola = false;                 // --kola: every counted lap instead of the final table
     bool napoveda = false;             // --help or -h: the usage text only
     // --porovnej FILE: the simulator's crossings sent, to compare the counted laps with.
     std::optional<std::string> porovnej{};

@@ -299,7 +299,7 @@ class TestStartOkna : public QObject {
         casovace_->tikni(CASOVAC_OKNA_ODPOCTU);
         casovace_->tikni(CASOVAC_ANIMACE, 5);
         QCOMPARE(faze(), int(FAZE_RUST));
-        QVERIFY(okno.zavod().stav().ZavodZahajen);
+        QVERIFY(okno.rizeni().zahajen());
 
         dialogy_->odpovedi = {true};
         okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();

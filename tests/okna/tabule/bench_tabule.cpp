@@ -27,11 +27,17 @@ const char* const JMENA[] = {"Bohumil Přemyslovský-Vyšehradský",
                              "Břetislav Kouřimský",
                              "Zdeňka Plzeňská-Nováková"};
 
-// A race of eight on the full scoreboard: the board paints from the engine's table.
+// The engine's reports, kept for the next snapshot as the race controller keeps them.
+struct HostSPrenosem : TichyHost {
+    std::vector<Deni> zpravy;
+    void deni(const Deni& d) override { zpravy.push_back(d); }
+};
+
+// A race of eight on the full scoreboard: the board paints from the feed's snapshots.
 struct ZavodNaTabuli {
     QTemporaryDir slozka;
     Nastaveni nastaveni;
-    TichyHost host;
+    HostSPrenosem host;
     Zavod zavod{host, nastaveni};
     std::unique_ptr<Tabule> tabule;
     long kolo = 0;
@@ -60,7 +66,8 @@ struct ZavodNaTabuli {
             startovni.push_back({kanal, 1500});
         }
         zavod.cteni(0, test::blokCteni(startovni, zavod.stav().ZaznamKanalu));
-        tabule = std::make_unique<Tabule>(zavod.stav(), nastaveni, [](int) {});
+        tabule = std::make_unique<Tabule>(nastaveni, [](int) {});
+        predejRadky();
         tabule->resize(velikost);
         tabule->zobraz(true);
         QApplication::processEvents();
@@ -84,13 +91,10 @@ struct ZavodNaTabuli {
         QApplication::processEvents();
     }
 
-    // What the race controller does with the engine's row queue: hands the rows to the board.
+    // What the race controller does after an input: the snapshot with the reports goes out.
     void predejRadky() {
-        StavZavodu& s = zavod.stav();
-        while (s.ZvyraznenyZavodnik != -1) {
-            tabule->radekZmenen(s.ZvyraznenyZavodnik);
-            s.radekVykreslen();
-        }
+        tabule->snimek(std::make_shared<const SnimekZavodu>(
+            sestavSnimek(zavod, nastaveni, {}, std::exchange(host.zpravy, {}))));
     }
 
     // One racer's lap in one poll block.

@@ -41,11 +41,11 @@ struct ZavodSTabuli : RizeniVTestu {
         for (int r = 0; r < 8; ++r) {
             nastaveni[indexJmena(r)] = r < 3 ? "Jezdec " + std::to_string(r + 1) : "";
         }
-        QObject::connect(&rizeni, &RizeniZavodu::radekZmenen, &tabule, &Tabule::radekZmenen);
+        QObject::connect(&rizeni.prenos(), &PrenosZavodu::snimekZmenen, &tabule, &Tabule::snimek);
         tabule.resize(1280, 720);
     }
 
-    Tabule tabule{rizeni.stav(), nastaveni, [this](int id) { rizeni.akce(id); }};
+    Tabule tabule{nastaveni, [this](int id) { rizeni.akce(id); }};
 
     // A click of a real button; the boxes it brought up.
     QStringList klikni(int id) {
@@ -55,8 +55,8 @@ struct ZavodSTabuli : RizeniVTestu {
     }
 
     const std::string& bunka(int radek, int sloupec) const {
-        return rizeni.stav()
-            .TabulkaVysledku[static_cast<std::size_t>(radek)][static_cast<std::size_t>(sloupec)];
+        return rizeni.snimek()
+            ->tabulka[static_cast<std::size_t>(radek)][static_cast<std::size_t>(sloupec)];
     }
 
     // The flag as the board shows it now, painted from an image of the board.
@@ -110,7 +110,7 @@ void TestAkceTabule::tlacitkaBehemZavodu() {
 
     // The next crossing carries it out; the row reaches the board at the next row tick.
     QVERIFY(z.projed(terminal, 10000, 17000));
-    QVERIFY(z.rizeni.stav().Diskvalifikovan[0]);
+    QVERIFY(z.rizeni.snimek()->zavodnici[0].diskvalifikovan);
     QCOMPARE(z.bunka(0, SLOUPEC_PORADI), std::string(hlaseni::PORADI_VYRAZEN));
     QCOMPARE(z.bunka(0, SLOUPEC_ZTRATA), std::string(hlaseni::ZTRATA_DISKVALIFIKACE));
     QCOMPARE(z.bunka(0, SLOUPEC_PRAPOR), std::string(PRAPOR_CERNY));
@@ -130,7 +130,7 @@ void TestAkceTabule::tlacitkaBehemZavodu() {
     QCOMPARE(z.klikni(3105), QStringList{});
 
     QCOMPARE(prehrajZaznam(z.rizeni.cestaZaznamu()),
-             jakoVystupPrehravace(z.rizeni.stav().TabulkaVysledku));
+             jakoVystupPrehravace(z.rizeni.snimek()->tabulka));
     const std::vector<Udalost> udalosti = udalostiZaznamu(z.rizeni.cestaZaznamu());
     QCOMPARE(pocet(udalosti, DruhUdalosti::akce), 9);
 }

@@ -55,6 +55,8 @@ class TestTabule : public QObject {
     void logoSeStridaSeJmenem();
     void prekresleniRadku();
     void tlacitkaAkci();
+    void tlacitkaJenZobrazenychRadku_data();
+    void tlacitkaJenZobrazenychRadku();
     void nadrzAPraporPodleKodu();
     void snimky();
 };
@@ -340,11 +342,37 @@ void TestTabule::tlacitkaAkci() {
     tabule.zobraz(false);
     tabule.novyZavod();
     plocha.nastaveni[indexJmena(3)] = "Čtvrtý";
-    plocha.stav.vyplnPocatecniRadky(plocha.nastaveni);
+    plocha.pocatecniRadky();
     tabule.zobraz(true);
     QCOMPARE(tabule.tlacitko(3100), prvni);
     QVERIFY(tabule.tlacitko(3107) != nullptr);
     QVERIFY(tabule.tlacitko(3108) == nullptr);
+}
+
+// Racers in rows 1, 3 and 6 (a gap in the names): an arrangement that shows only as many rows
+// as there are racers leaves row 6 off the board, and its buttons with it.
+void TestTabule::tlacitkaJenZobrazenychRadku_data() {
+    QTest::addColumn<QString>("usporadani");
+    QTest::addColumn<QList<int>>("radky");
+    QTest::newRow("0") << QStringLiteral("0") << QList<int>{0, 2, 5};
+    for (const char* u : {"1", "2", "3", "4"}) {
+        QTest::newRow(u) << QString::fromLatin1(u) << QList<int>{0, 2};
+    }
+}
+
+void TestTabule::tlacitkaJenZobrazenychRadku() {
+    QFETCH(QString, usporadani);
+    QFETCH(QList<int>, radky);
+    PlochaTabule plocha(0, qPrintable(usporadani));
+    for (const int r : {0, 2, 5}) {
+        plocha.nastaveni[indexJmena(r)] = "Jezdec " + std::to_string(r + 1);
+    }
+    plocha.pocatecniRadky();
+    plocha.tabule->zobraz(true);
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        QCOMPARE(plocha.tabule->tlacitko(PRVNI_AKCE + 2 * r) != nullptr, radky.contains(r));
+        QCOMPARE(plocha.tabule->tlacitko(PRVNI_AKCE + 2 * r + 1) != nullptr, radky.contains(r));
+    }
 }
 
 void TestTabule::nadrzAPraporPodleKodu() {
@@ -352,8 +380,9 @@ void TestTabule::nadrzAPraporPodleKodu() {
     plocha.bunka(0, SLOUPEC_NADRZ) = "8";
     plocha.bunka(0, SLOUPEC_PRAPOR) = "2";
     plocha.bunka(1, SLOUPEC_NADRZ) = "9";
-    plocha.bunka(2, SLOUPEC_NADRZ) = "x";  // no picture: the cell stays empty
+    plocha.bunka(2, SLOUPEC_NADRZ) = "-1";  // no picture: the cell stays empty
     plocha.bunka(2, SLOUPEC_PRAPOR) = "8";
+    plocha.bunka(1, SLOUPEC_PRAPOR) = "7";
     const QImage obraz = vykresli(*plocha.tabule);
     const RozlozeniTabule roz = plocha.tabule->rozlozeni();
     auto vyrez = [&](int sloupec, int radek, QSize s) {
@@ -366,10 +395,12 @@ void TestTabule::nadrzAPraporPodleKodu() {
     QCOMPARE(vyrez(9, 0, {52, 69}), zdroj(130));
     QCOMPARE(vyrez(10, 0, {78, 60}), zdroj(117));
     QCOMPARE(vyrez(9, 1, {70, 70}), zdroj(131));
-    QCOMPARE(vyrez(10, 1, {78, 60}), zdroj(116));  // the initial green flag
+    QCOMPARE(vyrez(10, 1, {78, 60}), zdroj(122));
     const Obdelnik prazdna = roz.obrazek(9, 2);
     QCOMPARE(pixel(obraz, prazdna.L + 26, prazdna.T + 35), QColor(Qt::white));
     QCOMPARE(ObrazkyTabule::idNadrze("1"), 123);
+    QCOMPARE(ObrazkyTabule::idNadrze("0"), 122);  // the empty-tank sign
+    QCOMPARE(ObrazkyTabule::idNadrze("-1"), ObrazkyTabule::BEZ_OBRAZKU);
     QCOMPARE(ObrazkyTabule::idPraporu("7"), 122);
     QCOMPARE(ObrazkyTabule::idPraporu("-1"), ObrazkyTabule::BEZ_OBRAZKU);
 }
@@ -392,7 +423,7 @@ void TestTabule::snimky() {
     plocha.nastaveni[indexLoga(0)] =
         ulozBmp(slozka, QStringLiteral("logo.bmp"), {140, 90}, QColor(30, 90, 200)).toStdString();
     plocha.nastaveni[indexJmena(3)] = "Bohumil Přemyslovský-Vyšehradský";
-    plocha.stav.vyplnJmena(plocha.nastaveni);
+    plocha.bunka(3, SLOUPEC_JMENO) = plocha.nastaveni.jmeno(3);
     const std::vector<std::array<const char*, 10>> radky{
         {"1", nullptr, "12", "0:05:123", "1843", "0:04:987", "1902", "- průběžné vedení -", "7",
          "1"},

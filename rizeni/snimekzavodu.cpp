@@ -1,0 +1,85 @@
+#include "snimekzavodu.h"
+
+#include <algorithm>
+
+#include "nastaveni.h"
+#include "prevody.h"
+#include "zavod.h"
+
+namespace vorlenta {
+namespace {
+
+std::optional<std::int32_t> cislo(const std::string& text) {
+    if (text.empty() || text == "...") {
+        return std::nullopt;
+    }
+    return TextNaCislo(text);
+}
+
+ZavodnikSnimku zavodnik(const StavZavodu& stav, const Nastaveni& nastaveni, int r) {
+    const auto i = static_cast<std::size_t>(r);
+    const RadekTabulky& radek = stav.TabulkaVysledku[i];
+    ZavodnikSnimku z;
+    z.kanal = r + 1;
+    z.jmeno = nastaveni.jmeno(r);
+    z.poradi = TextNaCislo(radek[SLOUPEC_PORADI]);
+    z.kola = TextNaCislo(radek[SLOUPEC_KOLA]);
+    z.posledniKolo = TextNaCas(radek[SLOUPEC_POSLEDNI_KOLO]);
+    z.rychlost = cislo(radek[SLOUPEC_RYCHLOST]);
+    z.nejlepsiKolo = TextNaCas(radek[SLOUPEC_NEJLEPSI_KOLO]);
+    z.maxRychlost = cislo(radek[SLOUPEC_MAX_RYCHLOST]);
+    z.ztrata = radek[SLOUPEC_ZTRATA];
+    z.nadrz = TextNaCislo(radek[SLOUPEC_NADRZ]);
+    z.prapor = TextNaCislo(radek[SLOUPEC_PRAPOR]);
+    z.diskvalifikovan = stav.Diskvalifikovan[i];
+    z.vCili = radek[SLOUPEC_PRAPOR] == PRAPOR_CIL;
+    z.odstartovan = stav.PriznakyKanalu[i].Odstartovan;
+    return z;
+}
+
+FazeZavodu faze(const Zavod& zavod, bool zahajen) {
+    if (zavod.stav().StartDan) {
+        return zavod.zavodSkoncil() ? FazeZavodu::skoncil : FazeZavodu::bezi;
+    }
+    return zahajen ? FazeZavodu::odpocet : FazeZavodu::ceka;
+}
+
+}  // namespace
+
+std::vector<const ZavodnikSnimku*> SnimekZavodu::poradiZavodniku() const {
+    std::vector<const ZavodnikSnimku*> poradi;
+    for (const ZavodnikSnimku& z : zavodnici) {
+        if (!z.jmeno.empty()) {
+            poradi.push_back(&z);
+        }
+    }
+    // Racers without a position yet, or out of the race, come after the placed ones.
+    const auto klic = [](const ZavodnikSnimku* z) {
+        return std::pair(z->poradi > 0 ? z->poradi : 1000, z->kanal);
+    };
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [&klic](const auto* a, const auto* b) { return klic(a) < klic(b); });
+    return poradi;
+}
+
+SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
+                          const OkolnostiSnimku& okolnosti, std::vector<Deni> deni) {
+    const StavZavodu& stav = zavod.stav();
+    SnimekZavodu s;
+    s.cislo = okolnosti.cislo;
+    s.cisloZavodu = okolnosti.cisloZavodu;
+    s.faze = faze(zavod, okolnosti.zahajen);
+    s.pocetKol = TextNaCislo(nastaveni[POCET_KOL]);
+    s.casZavodu = static_cast<std::int64_t>(stav.CasZavodu);
+    s.casBezi = stav.BeziCasZavodu;
+    s.titulek = okolnosti.titulek;
+    s.tabulka = stav.TabulkaVysledku;
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        s.zavodnici[static_cast<std::size_t>(r)] = zavodnik(stav, nastaveni, r);
+    }
+    s.vysledky = zavod.vysledky();
+    s.deni = std::move(deni);
+    return s;
+}
+
+}  // namespace vorlenta
