@@ -15,8 +15,8 @@
 #include "rozlozeniokna.h"
 #include "skriptovanedialogy.h"
 #include "spravcenastaveni.h"
-#include "textovysoubor.h"
 #include "ulozenehodnoty.h"
+#include "zapissouboru.h"
 
 using namespace vorlenta;
 

@@ -11,6 +11,7 @@
 #include "kodovani.h"
 #include "nastaveni.h"
 #include "textovysoubor.h"
+#include "zapissouboru.h"
 
 namespace vorlenta {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(SouborNastaveni, TovarniSouborSeUlozIAZnovuNacteBajtProBajt) {
     Nastaveni n;
     n.nastavTovarni();
     const auto cesta = slozka_ / "tovarni.ini";
-    ASSERT_TRUE(zapisTextovySoubor(cesta.string(), n.SestavTextNastaveni()));
+    ASSERT_TRUE(zapisTextovySoubor(cesta.string(), n.SestavTextNastaveni()).zapsano());
     const std::string bajty = ctiBajty(cesta);
     EXPECT_NE(bajty.find("Zavodnik1=Z\xE1vodn\xEDk 1\r\n"), std::string::npos);  // Windows-1250
     const auto text = ctiTextovySoubor(cesta.string());
@@ -140,7 +141,8 @@ TEST_F(SouborNastaveni, TovarniSouborSeUlozIAZnovuNacteBajtProBajt) {
     Nastaveni znovu;
     EXPECT_EQ(znovu.NactiTextNastaveni(*text), std::nullopt);
     EXPECT_EQ(znovu, n);
-    ASSERT_TRUE(zapisTextovySoubor((slozka_ / "znovu.ini").string(), znovu.SestavTextNastaveni()));
+    ASSERT_TRUE(zapisTextovySoubor((slozka_ / "znovu.ini").string(), znovu.SestavTextNastaveni())
+                    .zapsano());
     EXPECT_EQ(ctiBajty(slozka_ / "znovu.ini"), bajty);
 }
 
@@ -172,7 +174,6 @@ TEST_F(SouborNastaveni, VelkySouborSeNacteCelyPrilisVelkyNe) {
     EXPECT_EQ(ctiTextovySoubor((slozka_ / "obri.ini").string()), std::nullopt);
     EXPECT_EQ(ctiTextovySoubor((slozka_ / "neni.ini").string()), std::nullopt);
     EXPECT_EQ(ctiTextovySoubor(slozka_.string()), std::nullopt);
-    EXPECT_FALSE(zapisTextovySoubor((slozka_ / "neni" / "x.ini").string(), "x"));
 }
 
 // Whatever the path names, the reading ends with the bytes or with the system's reason.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "demonastaveni.h"
 #include "nastaveni.h"
@@ -159,7 +161,7 @@ TEST(ScenarPruchodu, PoradiPodleCasu) {
 
 TEST(DemoNastaveni, TovarniHodnotyCtyriZavodniciAPortVeWindows1250) {
     const auto soubor = std::filesystem::path(::testing::TempDir()) / "demo-nastaveni.ini";
-    ASSERT_TRUE(zapisDemoNastaveni(soubor.string(), "/tmp/trat"));
+    ASSERT_TRUE(zapisDemoNastaveni(soubor.string(), "/tmp/trat").zapsano());
 
     std::ifstream vstup(soubor, std::ios::binary);
     const std::string bajty{std::istreambuf_iterator<char>(vstup), {}};
@@ -179,7 +181,8 @@ TEST(DemoNastaveni, TovarniHodnotyCtyriZavodniciAPortVeWindows1250) {
     }
     EXPECT_EQ(nastaveni.jmeno(4), "");
     std::filesystem::remove(soubor);
-    EXPECT_FALSE(zapisDemoNastaveni("/nonexistent-folder/demo.ini", "COM1"));
+    EXPECT_EQ(zapisDemoNastaveni("/nonexistent-folder/demo.ini", "COM1").chyba,
+              std::generic_category().message(ENOENT));
 }
 
 }  // namespace
