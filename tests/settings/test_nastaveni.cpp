@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "ctenisouboru.h"
 #include "kodovani.h"
@@ -146,17 +147,31 @@ TEST_F(SouborNastaveni, TovarniSouborSeUlozIAZnovuNacteBajtProBajt) {
     EXPECT_EQ(ctiBajty(slozka_ / "znovu.ini"), bajty);
 }
 
+// Files written by other programs: UTF-8, with or without the byte order mark that Windows
+// editors put in front, and with only ASCII after the mark.
 TEST_F(SouborNastaveni, Utf8SouborSCeskymiJmeny) {
     Nastaveni vzor;
     vzor.nastavTovarni();
     vzor[indexJmena(0)] = "Řehoř Šťastný";
     vzor[indexJmena(1)] = "Žofie Ďurišová";
-    zapisBajty(slozka_ / "utf8.ini", vzor.SestavTextNastaveni());
-    const auto text = ctiTextovySoubor((slozka_ / "utf8.ini").string());
-    ASSERT_TRUE(text);
-    Nastaveni n;
-    EXPECT_EQ(n.NactiTextNastaveni(*text), std::nullopt);
-    EXPECT_EQ(n, vzor);
+    Nastaveni ascii;
+    ascii.nastavTovarni();
+    ascii[indexJmena(0)] = "Jan";
+    ascii[indexJmena(1)] = "Eva";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<std::string, Nastaveni> soubory[] = {
+        {vzor.SestavTextNastaveni(), vzor},
+        {bom + vzor.SestavTextNastaveni(), vzor},
+        {bom + ascii.SestavTextNastaveni(), ascii},
+    };
+    for (const auto& [bajty, ocekavane] : soubory) {
+        zapisBajty(slozka_ / "utf8.ini", bajty);
+        const auto text = ctiTextovySoubor((slozka_ / "utf8.ini").string());
+        ASSERT_TRUE(text);
+        Nastaveni n;
+        EXPECT_EQ(n.NactiTextNastaveni(*text), std::nullopt) << bajty;
+        EXPECT_EQ(n, ocekavane) << bajty;
+    }
 }
 
 TEST_F(SouborNastaveni, VelkySouborSeNacteCelyPrilisVelkyNe) {
