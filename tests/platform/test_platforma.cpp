@@ -85,11 +85,13 @@ class TestPlatforma : public QObject {
         QTest::addColumn<QString>("filtr");
         QTest::addColumn<QString>("qt");
         QTest::newRow("ini") << "Konfigurační soubory (*.ini)|*.ini|"
-                             << "Konfigurační soubory (*.ini)";
+                             << "Konfigurační soubory (*.ini *.INI)";
         QTest::newRow("bez vzoru v popisu") << "Výsledky|*.csv|"
-                                            << "Výsledky (*.csv)";
+                                            << "Výsledky (*.csv *.CSV)";
         QTest::newRow("dva") << "Obrázky (*.bmp)|*.bmp;*.dib|Vše|*.*|"
-                             << "Obrázky (*.bmp *.dib);;Vše (*.*)";
+                             << "Obrázky (*.bmp *.BMP *.dib *.DIB);;Vše (*.*)";
+        QTest::newRow("velkymi pismeny") << "Obrázky|*.Bmp|"
+                                         << "Obrázky (*.Bmp *.bmp *.BMP)";
     }
     void filtrSouboru() {
         QFETCH(QString, filtr);
