@@ -395,12 +395,12 @@ void TestDialogyNastaveni::komunikaceVyber_data() {
         << QStringList{"", "", "", "", ""}
         << QStringList{"COM1", "CBR_9600", "NOPARITY", "8", "ONESTOPBIT"} << "";
     QTest::newRow("factory settings") << tovarni << tovarni << "";
-    QTest::newRow("port found whatever its case")
-        << QStringList{"com5", "CBR_115200", "ODDPARITY", "7", "TWOSTOPBITS"}
+    QTest::newRow("values found whatever their case")
+        << QStringList{"com5", "cbr_115200", "oddParity", "7", "twostopbits"}
         << QStringList{"COM5", "CBR_115200", "ODDPARITY", "7", "TWOSTOPBITS"} << "";
-    QTest::newRow("unknown values leave the combos empty")
-        << QStringList{"COM40", "cbr_9600", "NONE", "9", "1"} << QStringList{"", "", "", "", ""}
-        << "";
+    QTest::newRow("values not in the lists are shown and kept as stored")
+        << QStringList{"/dev/ttyUSB0", "57600", "NONE", "9", "1 "}
+        << QStringList{"/dev/ttyUSB0", "57600", "NONE", "9", "1 "} << "";
     QTest::newRow("a typed port is kept as typed, blanks too")
         << tovarni << tovarni << "/dev/ttyACM7  ";
 }
@@ -419,7 +419,10 @@ void TestDialogyNastaveni::komunikaceVyber() {
     for (int i = 0; i < 5; ++i) {
         auto* volba = prvek<QComboBox>(dialog, QStringLiteral("combo%1").arg(comba[i]));
         QCOMPARE(volba->currentText(), ukazano[i]);
-        QCOMPARE(volba->currentIndex() < 0, ukazano[i].isEmpty());
+        QCOMPARE(volba->currentIndex() < 0, volba->findText(ukazano[i]) < 0);
+    }
+    if (ukazano[0] == QStringLiteral("/dev/ttyUSB0")) {
+        ulozSnimek(dialog, QStringLiteral("dialog111_port_mimo_seznam"));
     }
     QStringList ocekavano = ukazano;
     if (!napsanyPort.isEmpty()) {
