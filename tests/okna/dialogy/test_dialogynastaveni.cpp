@@ -16,6 +16,7 @@
 #include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
+#include "dlgoaplikaci.h"
 #include "dlgokruhy.h"
 #include "dlgpocitani.h"
 #include "dlgzavodnici.h"
@@ -101,6 +102,7 @@ class TestDialogyNastaveni : public QObject {
     void nazevLoga_data();
     void nazevLoga();
     void popiskyPruvodce();
+    void oAplikaci();
 };
 
 // ---- Dialog units ----
@@ -757,6 +759,23 @@ void TestDialogyNastaveni::popiskyPruvodce() {
     ulozSnimek(d111, QStringLiteral("dialog111_v_pruvodci"));
     CDlgOkruhy bezPruvodce(nastaveni, false);
     QCOMPARE(prvek<QPushButton>(bezPruvodce, QStringLiteral("ok"))->text(), QStringLiteral("OK"));
+}
+
+// ---- Dialog 112 ----
+
+// The About box: 262 x 68 dialog units, the icon, three lines (the last one empty), OK closes.
+void TestDialogyNastaveni::oAplikaci() {
+    CDlgOAplikaci dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("O aplikaci"));
+    QCOMPARE(dialog.size(), dialogoveJednotkyNaPixely(QRect(0, 0, 262, 68)).size());
+    QVERIFY(!prvek<QLabel>(dialog, QStringLiteral("ikona101"))->pixmap().isNull());
+    QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek1"))->text(),
+             QStringLiteral("Základní program pro českou digitální autodráhu Vorlenta."));
+    QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek2"))->text(),
+             QStringLiteral("Vytvořil Tamerix, www.tamerix.cz"));
+    QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek3"))->text(), QString());
+    ulozSnimek(dialog, QStringLiteral("dialog112_o_aplikaci"));
+    QCOMPARE(stiskniOk(dialog), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestDialogyNastaveni)
