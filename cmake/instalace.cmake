@@ -28,7 +28,11 @@ endif()
 # The licence (GPL 3 or later, the faces under the OFL) in Debian's machine-readable form,
 # where a package keeps it.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(TARGETS vorlenta-simulator vorlenta-prehravac RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(nastroj vorlenta-simulator vorlenta-prehravac)
+  if(TARGET ${nastroj})
+    install(TARGETS ${nastroj} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps; Qt's platform plugins
 # are a separate package that the program cannot start without.

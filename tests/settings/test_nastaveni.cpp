@@ -204,7 +204,11 @@ TEST_F(SouborNastaveni, CteniSouboruHlasiDuvod) {
         {(slozka_ / "maly.txt").string(), 5, "12345", ""},
         {(slozka_ / "maly.txt").string(), 4, "", "je větší než 4 bajtů"},
         {(slozka_ / "neni.txt").string(), 5, "", "nelze otevřít: " + std::string(strerror(ENOENT))},
+#ifdef _WIN32  // Windows refuses to open a folder as a file
+        {slozka_.string(), 5, "", "nelze otevřít: " + std::string(strerror(EACCES))},
+#else
         {slozka_.string(), 5, "", "nelze dočíst: " + std::string(strerror(EISDIR))},
+#endif
         {"", 5, "", "nelze otevřít: " + std::string(strerror(ENOENT))},
     };
     for (const Pripad& p : pripady) {

@@ -163,8 +163,10 @@ TEST(DemoNastaveni, TovarniHodnotyCtyriZavodniciAPortVeWindows1250) {
     const auto soubor = std::filesystem::path(::testing::TempDir()) / "demo-nastaveni.ini";
     ASSERT_TRUE(zapisDemoNastaveni(soubor.string(), "/tmp/trat").zapsano());
 
-    std::ifstream vstup(soubor, std::ios::binary);
-    const std::string bajty{std::istreambuf_iterator<char>(vstup), {}};
+    const std::string bajty = [&soubor] {
+        std::ifstream vstup(soubor, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(vstup), {}};
+    }();  // closed at once: Windows removes no open file
     EXPECT_NE(bajty.find("Zavodnik1=Ji\xF8\xED Nov\xE1k\r\n"), std::string::npos);
     EXPECT_NE(bajty.find("KomunikacniPort=/tmp/trat\r\n"), std::string::npos);
 
