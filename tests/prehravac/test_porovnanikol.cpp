@@ -72,6 +72,27 @@ std::vector<Krok> kola(const std::vector<std::int32_t>& casy) {
     return kroky;
 }
 
+// Each case's steps and crossings through the comparator: the line it prints for channel 1
+// and its totals.
+void over(const std::vector<Pripad>& pripady) {
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        PorovnaniKol srovnani = porovnani(p.kroky);
+        std::istringstream text(p.prujezdy);
+        std::string chyba;
+        ASSERT_TRUE(srovnani.ctiOdeslane(text, chyba)) << chyba;
+        std::ostringstream vypis;
+        const PorovnaniKol::Vysledek v = srovnani.porovnej(vypis);
+        EXPECT_EQ(vypis.str(), p.vypis + "\n");
+        EXPECT_EQ(v.odeslano, p.ocekavany.odeslano);
+        EXPECT_EQ(v.zapocteno, p.ocekavany.zapocteno);
+        EXPECT_EQ(v.ztraceno, p.ocekavany.ztraceno);
+        EXPECT_EQ(v.navic, p.ocekavany.navic);
+        EXPECT_EQ(v.bezCasu, p.ocekavany.bezCasu);
+        EXPECT_EQ(v.neovereno, p.ocekavany.neovereno);
+    }
+}
+
 TEST(PorovnaniKol, ZtraceneNaviceANeoverene) {
     const std::vector<Pripad> pripady = {
         {"every lap counted",
@@ -105,22 +126,7 @@ TEST(PorovnaniKol, ZtraceneNaviceANeoverene) {
          {.odeslano = 0, .zapocteno = 2, .navic = 2},
          "kanál 1: odesláno 0, započteno 2, ztraceno 0, navíc 2, bez času 0, neověřeno 0"},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        PorovnaniKol srovnani = porovnani(p.kroky);
-        std::istringstream text(p.prujezdy);
-        std::string chyba;
-        ASSERT_TRUE(srovnani.ctiOdeslane(text, chyba)) << chyba;
-        std::ostringstream vypis;
-        const PorovnaniKol::Vysledek v = srovnani.porovnej(vypis);
-        EXPECT_EQ(vypis.str(), p.vypis + "\n");
-        EXPECT_EQ(v.odeslano, p.ocekavany.odeslano);
-        EXPECT_EQ(v.zapocteno, p.ocekavany.zapocteno);
-        EXPECT_EQ(v.ztraceno, p.ocekavany.ztraceno);
-        EXPECT_EQ(v.navic, p.ocekavany.navic);
-        EXPECT_EQ(v.bezCasu, p.ocekavany.bezCasu);
-        EXPECT_EQ(v.neovereno, p.ocekavany.neovereno);
-    }
+    over(pripady);
 }
 
 // The unit switched off and on at 6000 of its first clock: the crossing at 5000 was on the
@@ -136,21 +142,20 @@ TEST(PorovnaniKol, RestartJednotkyAJehoOkno) {
         "17000 1 9000 7 0\n"
         "19000 1 11000 7 0\n";
     const std::string text = prujezdy({1000, 3000, 5000}, poRestartu);
-    struct Restart {
-        const char* popis;
-        std::vector<Krok> kroky;
-        std::string prujezdy;
-        std::string vypis;
-    };
     const std::vector<Krok> spravne = {{1, 1000, Krok::start},       {1, 3000, Krok::kolo},
                                        {1, 1000, Krok::koloBezCasu}, {1, 3000, Krok::kolo},
                                        {1, 5000, Krok::kolo},        {1, 7000, Krok::kolo},
                                        {1, 9000, Krok::kolo},        {1, 11000, Krok::kolo}};
-    const std::vector<Restart> pripady = {
-        {"the short crossing is unverified, the lap across the restart has no time", spravne, text,
+    const std::vector<Pripad> pripady = {
+        {"the short crossing is unverified, the lap across the restart has no time",
+         spravne,
+         text,
+         {.odeslano = 7, .zapocteno = 7, .neovereno = 1, .bezCasu = 1},
          "kanál 1: odesláno 7, započteno 7, ztraceno 0, navíc 0, bez času 1, neověřeno 1"},
-        {"the same crossing not marked short is lost", spravne,
+        {"the same crossing not marked short is lost",
+         spravne,
          prujezdy({1000, 3000, 5000}, poRestartu.substr(poRestartu.find('\n') + 1)),
+         {.odeslano = 8, .zapocteno = 7, .ztraceno = 1, .bezCasu = 1},
          "kanál 1: odesláno 8, započteno 7, ztraceno 1, navíc 0, bez času 1, neověřeno 0"},
         {"a lap after the restart lost",
          {{1, 1000, Krok::start},
@@ -161,18 +166,10 @@ TEST(PorovnaniKol, RestartJednotkyAJehoOkno) {
           {1, 9000, Krok::kolo},
           {1, 11000, Krok::kolo}},
          text,
+         {.odeslano = 7, .zapocteno = 6, .ztraceno = 1, .neovereno = 1, .bezCasu = 1},
          "kanál 1: odesláno 7, započteno 6, ztraceno 1, navíc 0, bez času 1, neověřeno 1"},
     };
-    for (const Restart& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        PorovnaniKol srovnani = porovnani(p.kroky);
-        std::istringstream vstup(p.prujezdy);
-        std::string chyba;
-        ASSERT_TRUE(srovnani.ctiOdeslane(vstup, chyba)) << chyba;
-        std::ostringstream vypis;
-        srovnani.porovnej(vypis);
-        EXPECT_EQ(vypis.str(), p.vypis + "\n");
-    }
+    over(pripady);
 }
 
 TEST(PorovnaniKol, NecitelnyRadekSouboru) {
