@@ -2,7 +2,6 @@
 #include "zapissouboru.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
