@@ -1,6 +1,6 @@
 # Installing as a user installs software (cmake --install, or the Debian package from CPack):
 # the program and its tools in bin/, the sounds and the help page in share/vorlenta/soubory/,
-# the desktop menu entry with the icon, and the licence of the carried faces.
+# the desktop menu entry with the icon, the licence and the licence of the carried faces.
 include(GNUInstallDirs)
 
 set(VORLENTA_DATA_INSTALACE ${CMAKE_INSTALL_DATADIR}/vorlenta)
@@ -25,13 +25,21 @@ if(TARGET vorlenta)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/pisma/LICENSE
           DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE.pisma)
 endif()
-install(TARGETS vorlenta-simulator vorlenta-prehravac RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The licence (GPL 3 or later, the faces under the OFL) in Debian's machine-readable form,
+# where a package keeps it.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(nastroj vorlenta-simulator vorlenta-prehravac)
+  if(TARGET ${nastroj})
+    install(TARGETS ${nastroj} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps; Qt's platform plugins
 # are a separate package that the program cannot start without.
 set(CPACK_PACKAGE_NAME vorlenta)
 set(CPACK_PACKAGE_VENDOR Tamerix)
 set(CPACK_PACKAGE_CONTACT "Tamerix")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Race program for the Vorlenta digital model car track")
 set(CPACK_PACKAGE_DESCRIPTION
     "Times races of up to eight racers from the track unit on a serial line, with the race rules,\nsettings kept in INI files and race logs that rebuild every result. The program speaks\nCzech. Includes the simulated track unit and the race log player.")

@@ -1,34 +1,19 @@
 #include "celysoubor.h"
 
 #include <QDebug>
-#include <QSaveFile>
+#include <QFile>
+
+#include "zapissouboru.h"
 
 namespace vorlenta {
 
-namespace {
-
-bool selhani(const QSaveFile& soubor) {
-    qWarning().noquote() << QStringLiteral("Soubor \"%1\" nelze zapsat: %2")
-                                .arg(soubor.fileName(), soubor.errorString());
-    return false;
-}
-
-}  // namespace
-
-bool zapisCelySoubor(const QString& cesta, const QByteArray& obsah) {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly)) {
-        return selhani(soubor);
+bool zapisCelySoubor(const QString& cesta, std::string_view utf8) {
+    const ZapsanySoubor vysledek = zapisTextovySoubor(QFile::encodeName(cesta).toStdString(), utf8);
+    if (!vysledek.zapsano()) {
+        qWarning().noquote() << QStringLiteral("Soubor \"%1\" nelze zapsat: %2")
+                                    .arg(cesta, QString::fromLocal8Bit(vysledek.chyba));
     }
-    if (soubor.write(obsah) != obsah.size()) {
-        const bool vysledek = selhani(soubor);
-        soubor.cancelWriting();
-        return vysledek;
-    }
-    if (!soubor.commit()) {
-        return selhani(soubor);
-    }
-    return true;
+    return vysledek.zapsano();
 }
 
 }  // namespace vorlenta

@@ -32,6 +32,20 @@ int ukazBox(QWidget* vlastnik, const QString& text, const QString& titulek, Ikon
     return box.exec();
 }
 
+// Files brought from Windows often have their names in capitals, and some file dialogs match
+// patterns by case: each pattern is offered in small and in capital letters too.
+QStringList vzoryVeVelikosti(const QString& vzory) {
+    QStringList vysledek;
+    for (const QString& vzor : vzory.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (const QString& varianta : {vzor, vzor.toLower(), vzor.toUpper()}) {
+            if (!vysledek.contains(varianta)) {
+                vysledek << varianta;
+            }
+        }
+    }
+    return vysledek;
+}
+
 }  // namespace
 
 void QtDialogy::zprava(const QString& text, const QString& titulek, Ikona ikona) {
@@ -67,8 +81,8 @@ QString QtDialogy::filtrQt(const QString& filtr) {
     for (qsizetype i = 0; i + 1 < casti.size(); i += 2) {
         QString popis = casti[i];
         popis.remove(vzorVPopisu);
-        const QString vzory = casti[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(' ');
-        filtry << popis + QStringLiteral(" (") + vzory + QLatin1Char(')');
+        filtry << popis + QStringLiteral(" (") + vzoryVeVelikosti(casti[i + 1]).join(' ') +
+                      QLatin1Char(')');
     }
     return filtry.join(QStringLiteral(";;"));
 }

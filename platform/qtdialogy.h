@@ -22,8 +22,8 @@ class QtDialogy : public Dialogy {
     QString ulozitSouborBezDotazu(const QString& filtr) override;
     int spustDialog(QDialog& dialog) override;
 
-    // "Description (*.ext)|*.ext|" as a file dialog's filter "Description (*.ext)", pairs
-    // joined by ";;".
+    // "Description (*.ext)|*.ext|" as a file dialog's filter "Description (*.ext *.EXT)", each
+    // pattern in small and in capital letters, pairs joined by ";;".
     static QString filtrQt(const QString& filtr);
 
   private:

@@ -64,6 +64,5 @@ QString KonecZavodu::cestaVysledkuZavodu(const QString& cestaZaznamu, int cisloZ
 }
 
 bool KonecZavodu::zapisVysledky(const QString& cesta, std::string_view utf8) {
-    return vorlenta::zapisCelySoubor(cesta,
-                                     QByteArray::fromStdString(vorlenta::utf8NaCp1250(utf8)));
+    return vorlenta::zapisCelySoubor(cesta, utf8);
 }

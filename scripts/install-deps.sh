@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages.
-# Does nothing when everything is already there.
+# Installs what building, running and testing need, from the distribution's packages (Debian 12
+# or newer). Does nothing when everything is already there.
 set -euo pipefail
 
+# A package that releases name differently is given as alternatives "a|b": one of them
+# installed is enough; otherwise the first one the distribution offers is installed.
 balicky=(
-  build-essential cmake ninja-build clang libclang-rt-14-dev
+  build-essential cmake ninja-build
+  # clang with the sanitizer and fuzzer runtime of the same version: the distribution's default
+  # clang and its runtime, whatever version that is.
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  fonts-liberation2
+  "fonts-liberation2|fonts-liberation"
 )
 # The power-saving test runs a desktop of its own on a private bus.
 balicky+=(dbus-daemon)
 
+nainstalovan() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+nabizen() {
+  apt-cache policy "$1" 2>/dev/null | grep -q 'Candidate: [^(]'
+}
+
 chybi=()
-for balicek in "${balicky[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$balicek" 2>/dev/null | grep -q 'install ok installed'; then
-    chybi+=("$balicek")
+for polozka in "${balicky[@]}"; do
+  IFS='|' read -r -a moznosti <<<"$polozka"
+  nalezen=false
+  for balicek in "${moznosti[@]}"; do
+    if nainstalovan "$balicek"; then
+      nalezen=true
+      break
+    fi
+  done
+  if ! $nalezen; then
+    chybi+=("$polozka")
   fi
 done
 
@@ -27,6 +47,18 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
-echo "Instaluji: ${chybi[*]}"
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${chybi[@]}"
+vybrane=()
+for polozka in "${chybi[@]}"; do
+  IFS='|' read -r -a moznosti <<<"$polozka"
+  vybrany="${moznosti[0]}"
+  for balicek in "${moznosti[@]}"; do
+    if nabizen "$balicek"; then
+      vybrany="$balicek"
+      break
+    fi
+  done
+  vybrane+=("$vybrany")
+done
+echo "Instaluji: ${vybrane[*]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${vybrane[@]}"

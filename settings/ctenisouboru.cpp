@@ -1,30 +1,12 @@
 #include "ctenisouboru.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
+#include "deskriptor.h"
+
 namespace vorlenta {
 namespace {
-
-// Closes the descriptor on every way out.
-class Deskriptor {
-  public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::string duvod(const char* co) {
     return std::string(co) + ": " + std::strerror(errno);
@@ -34,17 +16,14 @@ std::string duvod(const char* co) {
 
 PrectenySoubor ctiSoubor(const std::string& cesta, std::size_t nejvic) {
     PrectenySoubor vysledek;
-    const Deskriptor soubor(::open(cesta.c_str(), O_RDONLY | O_CLOEXEC));
+    const Deskriptor soubor(cestaSouboru(cesta), O_RDONLY);
     if (soubor.fd() < 0) {
         vysledek.chyba = duvod("nelze otevřít");
         return vysledek;
     }
     char blok[65536];
     for (;;) {
-        const ssize_t precteno = ::read(soubor.fd(), blok, sizeof blok);
-        if (precteno < 0 && errno == EINTR) {
-            continue;
-        }
+        const long long precteno = soubor.cti(blok, sizeof blok);
         if (precteno < 0) {
             vysledek.chyba = duvod("nelze dočíst");
             vysledek.bajty.clear();

@@ -131,6 +131,11 @@ bool jeVicebajtoveUtf8(std::string_view bajty) {
 }
 
 std::string textZeSouboru(std::string_view bajty) {
+    // Windows editors begin a UTF-8 file with a byte order mark; it is no part of the text.
+    constexpr std::string_view kZnackaUtf8 = "\xEF\xBB\xBF";
+    if (bajty.starts_with(kZnackaUtf8)) {
+        bajty.remove_prefix(kZnackaUtf8.size());
+    }
     return jeVicebajtoveUtf8(bajty) ? std::string(bajty) : cp1250NaUtf8(bajty);
 }
 

@@ -19,6 +19,7 @@ std::string cp1250NaUtf8(std::string_view cp1250);
 bool jeVicebajtoveUtf8(std::string_view bajty);
 
 // Bytes of a file to UTF-8: read as UTF-8 when jeVicebajtoveUtf8, otherwise as Windows-1250.
+// A UTF-8 byte order mark at the beginning is dropped.
 std::string textZeSouboru(std::string_view bajty);
 
 }  // namespace vorlenta

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace vorlenta {
 
@@ -11,10 +10,8 @@ namespace vorlenta {
 inline constexpr std::size_t NEJVETSI_TEXTOVY_SOUBOR = 1024 * 1024;
 
 // Reads a whole text file as UTF-8 (see textZeSouboru). Empty when the file cannot be opened
-// or read, or is larger than NEJVETSI_TEXTOVY_SOUBOR.
+// or read, or is larger than NEJVETSI_TEXTOVY_SOUBOR. Such files are written whole by
+// zapisTextovySoubor (platform/soubor/).
 std::optional<std::string> ctiTextovySoubor(const std::string& cesta);
-
-// Creates or truncates the file and writes the UTF-8 text in Windows-1250.
-bool zapisTextovySoubor(const std::string& cesta, std::string_view utf8);
 
 }  // namespace vorlenta

@@ -11,11 +11,11 @@ namespace {
 
 constexpr int kPocetPortuCom = 32;
 
-// The list is searched from the item after the first one round to the first one, as the
-// platform's combo box search does; a text not in the list leaves nothing selected and an
-// empty edit text.
-void vyber(QComboBox* volba, const std::string& hodnota, int vychozi,
-           Qt::CaseSensitivity velikost) {
+// The list is searched, whatever the case, from the item after the first one round to the
+// first one, as the platform's combo box search does. A stored text that is not in the list
+// (a USB adapter unplugged now, a simulated line, a value edited by hand) stays in the edit
+// field with no item selected, so that OK keeps it unchanged.
+void vyber(QComboBox* volba, const std::string& hodnota, int vychozi) {
     const QString text = QString::fromStdString(hodnota);
     int nalezeno = -1;
     if (text.isEmpty()) {
@@ -23,14 +23,14 @@ void vyber(QComboBox* volba, const std::string& hodnota, int vychozi,
     } else {
         for (int krok = 1; krok <= volba->count() && nalezeno < 0; ++krok) {
             const int index = krok % volba->count();
-            if (volba->itemText(index).compare(text, velikost) == 0) {
+            if (volba->itemText(index).compare(text, Qt::CaseInsensitive) == 0) {
                 nalezeno = index;
             }
         }
     }
     volba->setCurrentIndex(nalezeno);
     if (nalezeno < 0) {
-        volba->setEditText(QString());
+        volba->setEditText(text);
     }
 }
 
@@ -58,17 +58,17 @@ CDlgNastaveniKomunikace::CDlgNastaveniKomunikace(const Nastaveni& nastaveni, boo
     QPushButton* ok = pridejOk(54, 97);
 
     port_->addItems(nabidkaPortu());
-    vyber(port_, nastaveni[KOMUNIKACNI_PORT], 0, Qt::CaseInsensitive);
+    vyber(port_, nastaveni[KOMUNIKACNI_PORT], 0);
     rychlost_->addItems({"CBR_110", "CBR_300", "CBR_600", "CBR_1200", "CBR_2400", "CBR_4800",
                          "CBR_9600", "CBR_19200", "CBR_14400", "CBR_38400", "CBR_56000",
                          "CBR_57600", "CBR_115200", "CBR_128000", "CBR_256000"});
-    vyber(rychlost_, nastaveni[RYCHLOST_PRENOSU], 6, Qt::CaseSensitive);
+    vyber(rychlost_, nastaveni[RYCHLOST_PRENOSU], 6);
     bity_->addItems({"5", "6", "7", "8"});
-    vyber(bity_, nastaveni[POCET_BITU], 3, Qt::CaseSensitive);
+    vyber(bity_, nastaveni[POCET_BITU], 3);
     stopBity_->addItems({"ONESTOPBIT", "ONE5STOPBITS", "TWOSTOPBITS"});
-    vyber(stopBity_, nastaveni[STOP_BITY], 0, Qt::CaseSensitive);
+    vyber(stopBity_, nastaveni[STOP_BITY], 0);
     parita_->addItems({"EVENPARITY", "MARKPARITY", "NOPARITY", "ODDPARITY"});
-    vyber(parita_, nastaveni[PARITA], 2, Qt::CaseSensitive);
+    vyber(parita_, nastaveni[PARITA], 2);
     if (rezimPruvodce) {
         ok->setText(QStringLiteral("Dokončit"));
     }

@@ -10,7 +10,8 @@ class QComboBox;
 namespace vorlenta {
 
 // Dialog 111: the serial line parameters. Each combo box offers its list and also takes any
-// typed text, which is stored exactly as typed.
+// typed text, which is stored exactly as typed; a stored text that is not in the list is shown
+// as it is and kept.
 class CDlgNastaveniKomunikace : public DialogVorlenty {
     Q_OBJECT
   public:

@@ -1,31 +1,34 @@
 #include "dlgoaplikaci.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QLabel>
 
-#include "dialogvorlenty.h"
 #include "zdroje.h"
 
-CDlgOAplikaci::CDlgOAplikaci(QWidget* rodic) : QDialog(rodic) {
+namespace {
+
+// The maker's web address, as the credit line shows it.
+constexpr char16_t kWebTvurce[] = u"www.tamerix.cz";
+
+}  // namespace
+
+QString CDlgOAplikaci::tvurce() {
+    return QStringLiteral("Vytvořil Tamerix, ") + QString::fromUtf16(kWebTvurce);
+}
+
+CDlgOAplikaci::CDlgOAplikaci(QWidget* rodic)
+    : DialogVorlenty(QStringLiteral("O aplikaci"), 262, 68, rodic) {
     setObjectName(QStringLiteral("dialog112"));
-    setWindowTitle(QStringLiteral("O aplikaci"));
-    setFont(vorlenta::DialogVorlenty::pismoDialogu());
     setWindowIcon(ikona101());
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* ikona = new QLabel(this);
+    auto* ikona = umisti(new QLabel(this), "ikona101", 11, 10, 21, 20);
     ikona->setPixmap(ikona101().pixmap(32, 32));
-    auto* popis = new QLabel(
-        QStringLiteral("Základní program pro českou digitální autodráhu Vorlenta."), this);
-    auto* autori = new QLabel(QStringLiteral("Vytvořil Tamerix."), this);
-    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
-    auto* mrizka = new QGridLayout(this);
-    mrizka->addWidget(ikona, 0, 0, 2, 1, Qt::AlignTop);
-    mrizka->addWidget(popis, 0, 1);
-    mrizka->addWidget(autori, 1, 1);
-    mrizka->addWidget(tlacitka, 0, 2, 2, 1, Qt::AlignTop);
-    mrizka->setSizeConstraint(QLayout::SetFixedSize);
+    ikona->setAlignment(Qt::AlignCenter);
+    const QString radky[] = {
+        QStringLiteral("Základní program pro českou digitální autodráhu Vorlenta."), tvurce(),
+        QString()};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray jmeno = "radek" + QByteArray::number(i + 1);
+        umisti(new QLabel(radky[i], this), jmeno.constData(), 40, 10 + 12 * i, 215, 8);
+    }
+    pridejOk(205, 47);
 }

@@ -11,7 +11,6 @@
 #include "dlgpocitani.h"
 #include "dlgzavodnici.h"
 #include "dlgzobrazeni.h"
-#include "kodovani.h"
 #include "textovysoubor.h"
 
 namespace vorlenta {
@@ -276,8 +275,7 @@ void SpravceNastaveni::zapisVybranySoubor() {
     cestaIniSouboru_ = cesta;
     CestaZDialogu = true;
     OnAutomatickeNahravani();
-    const std::string text = utf8NaCp1250(nastaveni_.SestavTextNastaveni());
-    if (!zapisCelySoubor(cestaIniSouboru_, QByteArray::fromStdString(text))) {
+    if (!zapisCelySoubor(cestaIniSouboru_, nastaveni_.SestavTextNastaveni())) {
         dialogy_.zprava(kChybaSouboru, kChyba, Ikona::chyba);
     }
 }

@@ -34,6 +34,9 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     pridej(*oAplikaci, QStringLiteral("O aplikaci ..."), PRIKAZ_O_APLIKACI);
 
     pridejDoListy(QStringLiteral("OFF"), PRIKAZ_AUTOMATICKE_NAHRAVANI);
+    // The item's prompt; the window has no status bar that would show it.
+    akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)
+        ->setStatusTip(QStringLiteral("Aktivuje automatické nahrávání INI souboru"));
     pridejDoListy(QStringLiteral("Konec"), PRIKAZ_KONEC);
 }
 

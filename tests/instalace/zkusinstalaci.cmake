@@ -19,7 +19,8 @@ foreach(soubor bin/vorlenta bin/vorlenta-simulator bin/vorlenta-prehravac
                share/vorlenta/soubory/Napoveda.htm share/vorlenta/soubory/beep.wav
                share/applications/vorlenta.desktop share/icons/hicolor/16x16/apps/vorlenta.png
                share/icons/hicolor/32x32/apps/vorlenta.png
-               share/icons/hicolor/48x48/apps/vorlenta.png share/doc/vorlenta/LICENSE.pisma)
+               share/icons/hicolor/48x48/apps/vorlenta.png share/doc/vorlenta/LICENSE.pisma
+               share/doc/vorlenta/copyright)
   if(NOT EXISTS ${prefix}/${soubor})
     message(FATAL_ERROR "not installed: ${soubor}")
   endif()

@@ -20,8 +20,8 @@
 #include "snimky.h"
 #include "spravcenastaveni.h"
 #include "testovacihodiny.h"
-#include "textovysoubor.h"
 #include "ulozenehodnoty.h"
+#include "zapissouboru.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -285,6 +285,8 @@ class TestHlavniOkno : public QObject {
             QVERIFY(a->shortcut().isEmpty());
             QCOMPARE(okno->nabidka().jeZaskrtnuta(id), id == PRIKAZ_AUTOMATICKE_POCITANI);
         }
+        QCOMPARE(okno->nabidka().akce(PRIKAZ_AUTOMATICKE_NAHRAVANI)->statusTip(),
+                 QStringLiteral("Aktivuje automatické nahrávání INI souboru"));
         // A click does not take the mark away; only the program does.
         okno->nabidka().akce(PRIKAZ_AUTOMATICKE_POCITANI)->trigger();
         QVERIFY(okno->nabidka().jeZaskrtnuta(PRIKAZ_AUTOMATICKE_POCITANI));

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QDBusConnection>
@@ -86,11 +85,13 @@ class TestPlatforma : public QObject {
         QTest::addColumn<QString>("filtr");
         QTest::addColumn<QString>("qt");
         QTest::newRow("ini") << "Konfigurační soubory (*.ini)|*.ini|"
-                             << "Konfigurační soubory (*.ini)";
+                             << "Konfigurační soubory (*.ini *.INI)";
         QTest::newRow("bez vzoru v popisu") << "Výsledky|*.csv|"
-                                            << "Výsledky (*.csv)";
+                                            << "Výsledky (*.csv *.CSV)";
         QTest::newRow("dva") << "Obrázky (*.bmp)|*.bmp;*.dib|Vše|*.*|"
-                             << "Obrázky (*.bmp *.dib);;Vše (*.*)";
+                             << "Obrázky (*.bmp *.BMP *.dib *.DIB);;Vše (*.*)";
+        QTest::newRow("velkymi pismeny") << "Obrázky|*.Bmp|"
+                                         << "Obrázky (*.Bmp *.bmp *.BMP)";
     }
     void filtrSouboru() {
         QFETCH(QString, filtr);
@@ -238,22 +239,15 @@ class TestPlatforma : public QObject {
         sbernice.waitForFinished();
     }
 
-    // A settings file is replaced by a new one, never rewritten in place: a second name of the
-    // old file still reads the old text. A write that cannot happen says why on stderr.
+    // The windows' writer says why a file could not be written, on stderr, naming the file;
+    // what it writes and how is the plain writer's (test_zapissouboru).
     void celySoubor() {
         QTemporaryDir slozka;
         const QString cesta = slozka.filePath(QStringLiteral("zavod.ini"));
-        const QString odkaz = slozka.filePath(QStringLiteral("odkaz.ini"));
-        QVERIFY(zapisCelySoubor(cesta, "stary"));
-        QVERIFY(::link(QFile::encodeName(cesta).constData(),
-                       QFile::encodeName(odkaz).constData()) == 0);
-        QVERIFY(zapisCelySoubor(cesta, "novy"));
-        const auto obsah = [](const QString& soubor) {
-            QFile f(soubor);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("CHYBI");
-        };
-        QCOMPARE(obsah(cesta), QByteArray("novy"));
-        QCOMPARE(obsah(odkaz), QByteArray("stary"));
+        QVERIFY(zapisCelySoubor(cesta, "Závodník"));
+        QFile zapsany(cesta);
+        QVERIFY(zapsany.open(QIODevice::ReadOnly));
+        QCOMPARE(zapsany.readAll(), QByteArray("Z\xE1vodn\xEDk"));
 
         static QStringList hlaseni;
         hlaseni.clear();
@@ -263,10 +257,9 @@ class TestPlatforma : public QObject {
             zapisCelySoubor(slozka.filePath(QStringLiteral("neni/zavod.ini")), "novy");
         qInstallMessageHandler(puvodni);
         QVERIFY(!zapsano);
-        QCOMPARE(hlaseni.size(), 1);
-        QVERIFY(hlaseni.constFirst().contains(QStringLiteral("neni/zavod.ini")));
-        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files),
-                 (QStringList{QStringLiteral("odkaz.ini"), QStringLiteral("zavod.ini")}));
+        QCOMPARE(hlaseni,
+                 QStringList{QStringLiteral("Soubor \"%1\" nelze zapsat: No such file or directory")
+                                 .arg(slozka.filePath(QStringLiteral("neni/zavod.ini")))});
     }
 
     // Real timers tick their own handler only; ids outside 1..POCET do nothing.

@@ -9,8 +9,8 @@
 #include "bezuspory.h"
 #include "prikazy.h"
 #include "sekvencestartu.h"
-#include "textovysoubor.h"
 #include "ulozenehodnoty.h"
+#include "zapissouboru.h"
 
 namespace vorlenta::test {
 
@@ -40,7 +40,7 @@ CHlavniOkno* OknoVTestu::postav() {
 void OknoVTestu::nactiNastaveni(CHlavniOkno& okno) {
     const QString cesta = slozka_.filePath(QStringLiteral("nastaveni.ini"));
     if (dialogy == nullptr ||
-        !zapisTextovySoubor(cesta.toStdString(), nastaveni->SestavTextNastaveni())) {
+        !zapisTextovySoubor(cesta.toStdString(), nastaveni->SestavTextNastaveni()).zapsano()) {
         qFatal("The test's settings cannot be written");
     }
     dialogy->soubory.push_back(cesta);

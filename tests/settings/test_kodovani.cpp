@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "kodovani.h"
 
@@ -49,8 +50,17 @@ TEST(Kodovani, RozpoznaniUtf8) {
     for (const auto& p : pripady) {
         EXPECT_EQ(jeVicebajtoveUtf8(p.bajty), p.utf8) << p.bajty;
     }
-    EXPECT_EQ(textZeSouboru("Z\xE1vodn\xEDk"), "Závodník");
-    EXPECT_EQ(textZeSouboru("Závodník"), "Závodník");
+    const std::pair<std::string, std::string> soubory[] = {
+        {"Z\xE1vodn\xEDk", "Závodník"},
+        {"Závodník", "Závodník"},
+        {"\xEF\xBB\xBFZávodník", "Závodník"},  // the byte order mark of Windows editors
+        {"\xEF\xBB\xBFMeritko=32", "Meritko=32"},
+        {"\xEF\xBB\xBF", ""},
+        {"x\xEF\xBB\xBF", "x\uFEFF"},  // only at the beginning it is a mark
+    };
+    for (const auto& [bajty, text] : soubory) {
+        EXPECT_EQ(textZeSouboru(bajty), text) << bajty;
+    }
 }
 
 }  // namespace

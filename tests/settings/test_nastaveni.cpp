@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "ctenisouboru.h"
 #include "kodovani.h"
 #include "nastaveni.h"
 #include "textovysoubor.h"
+#include "zapissouboru.h"
 
 namespace vorlenta {
 namespace {
@@ -132,7 +134,7 @@ TEST_F(SouborNastaveni, TovarniSouborSeUlozIAZnovuNacteBajtProBajt) {
     Nastaveni n;
     n.nastavTovarni();
     const auto cesta = slozka_ / "tovarni.ini";
-    ASSERT_TRUE(zapisTextovySoubor(cesta.string(), n.SestavTextNastaveni()));
+    ASSERT_TRUE(zapisTextovySoubor(cesta.string(), n.SestavTextNastaveni()).zapsano());
     const std::string bajty = ctiBajty(cesta);
     EXPECT_NE(bajty.find("Zavodnik1=Z\xE1vodn\xEDk 1\r\n"), std::string::npos);  // Windows-1250
     const auto text = ctiTextovySoubor(cesta.string());
@@ -140,21 +142,36 @@ TEST_F(SouborNastaveni, TovarniSouborSeUlozIAZnovuNacteBajtProBajt) {
     Nastaveni znovu;
     EXPECT_EQ(znovu.NactiTextNastaveni(*text), std::nullopt);
     EXPECT_EQ(znovu, n);
-    ASSERT_TRUE(zapisTextovySoubor((slozka_ / "znovu.ini").string(), znovu.SestavTextNastaveni()));
+    ASSERT_TRUE(zapisTextovySoubor((slozka_ / "znovu.ini").string(), znovu.SestavTextNastaveni())
+                    .zapsano());
     EXPECT_EQ(ctiBajty(slozka_ / "znovu.ini"), bajty);
 }
 
+// Files written by other programs: UTF-8, with or without the byte order mark that Windows
+// editors put in front, and with only ASCII after the mark.
 TEST_F(SouborNastaveni, Utf8SouborSCeskymiJmeny) {
     Nastaveni vzor;
     vzor.nastavTovarni();
     vzor[indexJmena(0)] = "Řehoř Šťastný";
     vzor[indexJmena(1)] = "Žofie Ďurišová";
-    zapisBajty(slozka_ / "utf8.ini", vzor.SestavTextNastaveni());
-    const auto text = ctiTextovySoubor((slozka_ / "utf8.ini").string());
-    ASSERT_TRUE(text);
-    Nastaveni n;
-    EXPECT_EQ(n.NactiTextNastaveni(*text), std::nullopt);
-    EXPECT_EQ(n, vzor);
+    Nastaveni ascii;
+    ascii.nastavTovarni();
+    ascii[indexJmena(0)] = "Jan";
+    ascii[indexJmena(1)] = "Eva";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<std::string, Nastaveni> soubory[] = {
+        {vzor.SestavTextNastaveni(), vzor},
+        {bom + vzor.SestavTextNastaveni(), vzor},
+        {bom + ascii.SestavTextNastaveni(), ascii},
+    };
+    for (const auto& [bajty, ocekavane] : soubory) {
+        zapisBajty(slozka_ / "utf8.ini", bajty);
+        const auto text = ctiTextovySoubor((slozka_ / "utf8.ini").string());
+        ASSERT_TRUE(text);
+        Nastaveni n;
+        EXPECT_EQ(n.NactiTextNastaveni(*text), std::nullopt) << bajty;
+        EXPECT_EQ(n, ocekavane) << bajty;
+    }
 }
 
 TEST_F(SouborNastaveni, VelkySouborSeNacteCelyPrilisVelkyNe) {
@@ -172,7 +189,6 @@ TEST_F(SouborNastaveni, VelkySouborSeNacteCelyPrilisVelkyNe) {
     EXPECT_EQ(ctiTextovySoubor((slozka_ / "obri.ini").string()), std::nullopt);
     EXPECT_EQ(ctiTextovySoubor((slozka_ / "neni.ini").string()), std::nullopt);
     EXPECT_EQ(ctiTextovySoubor(slozka_.string()), std::nullopt);
-    EXPECT_FALSE(zapisTextovySoubor((slozka_ / "neni" / "x.ini").string(), "x"));
 }
 
 // Whatever the path names, the reading ends with the bytes or with the system's reason.
@@ -188,7 +204,11 @@ TEST_F(SouborNastaveni, CteniSouboruHlasiDuvod) {
         {(slozka_ / "maly.txt").string(), 5, "12345", ""},
         {(slozka_ / "maly.txt").string(), 4, "", "je větší než 4 bajtů"},
         {(slozka_ / "neni.txt").string(), 5, "", "nelze otevřít: " + std::string(strerror(ENOENT))},
+#ifdef _WIN32  // Windows refuses to open a folder as a file
+        {slozka_.string(), 5, "", "nelze otevřít: " + std::string(strerror(EACCES))},
+#else
         {slozka_.string(), 5, "", "nelze dočíst: " + std::string(strerror(EISDIR))},
+#endif
         {"", 5, "", "nelze otevřít: " + std::string(strerror(ENOENT))},
     };
     for (const Pripad& p : pripady) {

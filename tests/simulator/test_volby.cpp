@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "demonastaveni.h"
 #include "nastaveni.h"
@@ -159,10 +161,12 @@ TEST(ScenarPruchodu, PoradiPodleCasu) {
 
 TEST(DemoNastaveni, TovarniHodnotyCtyriZavodniciAPortVeWindows1250) {
     const auto soubor = std::filesystem::path(::testing::TempDir()) / "demo-nastaveni.ini";
-    ASSERT_TRUE(zapisDemoNastaveni(soubor.string(), "/tmp/trat"));
+    ASSERT_TRUE(zapisDemoNastaveni(soubor.string(), "/tmp/trat").zapsano());
 
-    std::ifstream vstup(soubor, std::ios::binary);
-    const std::string bajty{std::istreambuf_iterator<char>(vstup), {}};
+    const std::string bajty = [&soubor] {
+        std::ifstream vstup(soubor, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(vstup), {}};
+    }();  // closed at once: Windows removes no open file
     EXPECT_NE(bajty.find("Zavodnik1=Ji\xF8\xED Nov\xE1k\r\n"), std::string::npos);
     EXPECT_NE(bajty.find("KomunikacniPort=/tmp/trat\r\n"), std::string::npos);
 
@@ -179,7 +183,8 @@ TEST(DemoNastaveni, TovarniHodnotyCtyriZavodniciAPortVeWindows1250) {
     }
     EXPECT_EQ(nastaveni.jmeno(4), "");
     std::filesystem::remove(soubor);
-    EXPECT_FALSE(zapisDemoNastaveni("/nonexistent-folder/demo.ini", "COM1"));
+    EXPECT_EQ(zapisDemoNastaveni("/nonexistent-folder/demo.ini", "COM1").chyba,
+              std::generic_category().message(ENOENT));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace vorlenta::test {
 // One record the track unit sends: the channel's passing time, tank digit and status digit.
 struct Prujezd {
     int kanal = 1;
-    long cas = 0;
+    std::int64_t cas = 0;
     int nadrz = 7;
     int priznak = 0;
 };

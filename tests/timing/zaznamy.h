@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -7,9 +8,10 @@ namespace vorlenta::test {
 
 // One track record as the unit sends it: channel, tank, status, three unread characters and
 // the ten-digit passing time, then CR LF.
-inline std::string zaznam(int kanal, int nadrz, int priznak, long cas) {
+inline std::string zaznam(int kanal, int nadrz, int priznak, std::int64_t cas) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d%d%d000%010ld\r\n", kanal, nadrz, priznak, cas);
+    std::snprintf(text, sizeof text, "%02d%d%d000%010lld\r\n", kanal, nadrz, priznak,
+                  static_cast<long long>(cas));
     return text;
 }
 

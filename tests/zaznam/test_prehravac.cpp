@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "hostprehravani.h"
 #include "kodovani.h"
@@ -125,7 +127,8 @@ TEST_F(Prehravac, SouborVysledkuVeWindows1250) {
     const std::string bezSlozky = test::souborTestu("chybi") + "/x.csv";
     const auto nelze = prehrajText(zaznam_, {.csv = bezSlozky});
     EXPECT_EQ(nelze.kod, CHYBA_ZAZNAMU);
-    EXPECT_EQ(nelze.chyby, "Soubor výsledků " + bezSlozky + " nelze zapsat.\n");
+    EXPECT_EQ(nelze.chyby, "Soubor výsledků " + bezSlozky +
+                               " nelze zapsat: " + std::generic_category().message(ENOENT) + ".\n");
 }
 
 TEST_F(Prehravac, ChybnyRadekZastaviPrehravaniSJehoCislem) {

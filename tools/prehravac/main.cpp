@@ -14,7 +14,9 @@ constexpr std::size_t NEJVETSI_ZAZNAM = std::size_t{2} * 1024 * 1024 * 1024;
 
 int main(int argc, char** argv) {
     using namespace vorlenta;
+#ifdef LC_MESSAGES  // Windows has no such category; its error texts follow the system
     std::setlocale(LC_MESSAGES, "");  // system error texts in the user's language
+#endif
     std::setlocale(LC_CTYPE, "");
     std::string chyba;
     const auto volby = ctiVolby({argv + (argc > 0 ? 1 : 0), argv + argc}, chyba);

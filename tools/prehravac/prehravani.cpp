@@ -7,7 +7,7 @@
 #include "ctenizaznamu.h"
 #include "porovnanikol.h"
 #include "prehravaczaznamu.h"
-#include "textovysoubor.h"
+#include "zapissouboru.h"
 
 namespace vorlenta {
 
@@ -105,9 +105,12 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
     if (!volby.kola) {
         vypisTabulku(prehravac.zavod().stav().TabulkaVysledku, vystup);
     }
-    if (volby.csv && !zapisTextovySoubor(*volby.csv, prehravac.zavod().vysledky())) {
-        chyby << "Soubor výsledků " << *volby.csv << " nelze zapsat.\n";
-        return CHYBA_ZAZNAMU;
+    if (volby.csv) {
+        const ZapsanySoubor csv = zapisTextovySoubor(*volby.csv, prehravac.zavod().vysledky());
+        if (!csv.zapsano()) {
+            chyby << "Soubor výsledků " << *volby.csv << " nelze zapsat: " << csv.chyba << ".\n";
+            return CHYBA_ZAZNAMU;
+        }
     }
     if (volby.porovnej) {
         return porovnejKola(porovnani, *volby.porovnej, vystup, chyby);

@@ -1,11 +1,10 @@
 #include "demonastaveni.h"
 
 #include "nastaveni.h"
-#include "textovysoubor.h"
 
 namespace vorlenta::simulator {
 
-bool zapisDemoNastaveni(const std::string& soubor, const std::string& port) {
+ZapsanySoubor zapisDemoNastaveni(const std::string& soubor, const std::string& port) {
     Nastaveni nastaveni;
     nastaveni.nastavTovarni();
     for (std::size_t radek = 0; radek < DEMO_ZAVODNICI.size(); ++radek) {

@@ -103,9 +103,9 @@ int Simulator::vysilejDoCile(ProudZaznamu& proud) const {
 int Simulator::zapisNastaveni() const {
     const std::string port =
         volby_.cil == Cil::Pseudoterminal ? absolutni(volby_.cesta) : volby_.cesta;
-    if (!zapisDemoNastaveni(volby_.demoNastaveni, port)) {
-        return chyba("Soubor nastavení „" + volby_.demoNastaveni +
-                     "“ nelze zapsat: " + std::strerror(errno));
+    if (const ZapsanySoubor demo = zapisDemoNastaveni(volby_.demoNastaveni, port);
+        !demo.zapsano()) {
+        return chyba("Soubor nastavení „" + volby_.demoNastaveni + "“ nelze zapsat: " + demo.chyba);
     }
     return KOD_V_PORADKU;
 }

@@ -16,6 +16,7 @@
 #include "dlgcheckconfig.h"
 #include "dlgdelkameritko.h"
 #include "dlgnastavenikomunikace.h"
+#include "dlgoaplikaci.h"
 #include "dlgokruhy.h"
 #include "dlgpocitani.h"
 #include "dlgzavodnici.h"
@@ -101,6 +102,7 @@ class TestDialogyNastaveni : public QObject {
     void nazevLoga_data();
     void nazevLoga();
     void popiskyPruvodce();
+    void oAplikaci();
 };
 
 // ---- Dialog units ----
@@ -395,12 +397,12 @@ void TestDialogyNastaveni::komunikaceVyber_data() {
         << QStringList{"", "", "", "", ""}
         << QStringList{"COM1", "CBR_9600", "NOPARITY", "8", "ONESTOPBIT"} << "";
     QTest::newRow("factory settings") << tovarni << tovarni << "";
-    QTest::newRow("port found whatever its case")
-        << QStringList{"com5", "CBR_115200", "ODDPARITY", "7", "TWOSTOPBITS"}
+    QTest::newRow("values found whatever their case")
+        << QStringList{"com5", "cbr_115200", "oddParity", "7", "twostopbits"}
         << QStringList{"COM5", "CBR_115200", "ODDPARITY", "7", "TWOSTOPBITS"} << "";
-    QTest::newRow("unknown values leave the combos empty")
-        << QStringList{"COM40", "cbr_9600", "NONE", "9", "1"} << QStringList{"", "", "", "", ""}
-        << "";
+    QTest::newRow("values not in the lists are shown and kept as stored")
+        << QStringList{"/dev/ttyUSB0", "57600", "NONE", "9", "1 "}
+        << QStringList{"/dev/ttyUSB0", "57600", "NONE", "9", "1 "} << "";
     QTest::newRow("a typed port is kept as typed, blanks too")
         << tovarni << tovarni << "/dev/ttyACM7  ";
 }
@@ -419,7 +421,10 @@ void TestDialogyNastaveni::komunikaceVyber() {
     for (int i = 0; i < 5; ++i) {
         auto* volba = prvek<QComboBox>(dialog, QStringLiteral("combo%1").arg(comba[i]));
         QCOMPARE(volba->currentText(), ukazano[i]);
-        QCOMPARE(volba->currentIndex() < 0, ukazano[i].isEmpty());
+        QCOMPARE(volba->currentIndex() < 0, volba->findText(ukazano[i]) < 0);
+    }
+    if (ukazano[0] == QStringLiteral("/dev/ttyUSB0")) {
+        ulozSnimek(dialog, QStringLiteral("dialog111_port_mimo_seznam"));
     }
     QStringList ocekavano = ukazano;
     if (!napsanyPort.isEmpty()) {
@@ -754,6 +759,23 @@ void TestDialogyNastaveni::popiskyPruvodce() {
     ulozSnimek(d111, QStringLiteral("dialog111_v_pruvodci"));
     CDlgOkruhy bezPruvodce(nastaveni, false);
     QCOMPARE(prvek<QPushButton>(bezPruvodce, QStringLiteral("ok"))->text(), QStringLiteral("OK"));
+}
+
+// ---- Dialog 112 ----
+
+// The About box: 262 x 68 dialog units, the icon, three lines (the last one empty), OK closes.
+void TestDialogyNastaveni::oAplikaci() {
+    CDlgOAplikaci dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("O aplikaci"));
+    QCOMPARE(dialog.size(), dialogoveJednotkyNaPixely(QRect(0, 0, 262, 68)).size());
+    QVERIFY(!prvek<QLabel>(dialog, QStringLiteral("ikona101"))->pixmap().isNull());
+    QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek1"))->text(),
+             QStringLiteral("Základní program pro českou digitální autodráhu Vorlenta."));
+    QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek2"))->text(),
+             QStringLiteral("Vytvořil Tamerix, www.tamerix.cz"));
+    QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek3"))->text(), QString());
+    ulozSnimek(dialog, QStringLiteral("dialog112_o_aplikaci"));
+    QCOMPARE(stiskniOk(dialog), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestDialogyNastaveni)
