@@ -4,15 +4,10 @@
 
 #include "zdroje.h"
 
-namespace {
-
-// The maker's web address, as the credit line shows it.
-constexpr char16_t kWebTvurce[] = u"www.tamerix.cz";
-
-}  // namespace
-
+// The credit line. The program has no web site of its own, and an address made up for it
+// could lead a club to someone else's.
 QString CDlgOAplikaci::tvurce() {
-    return QStringLiteral("Vytvořil Tamerix, ") + QString::fromUtf16(kWebTvurce);
+    return QStringLiteral("Vytvořil Tamerix.");
 }
 
 CDlgOAplikaci::CDlgOAplikaci(QWidget* rodic)

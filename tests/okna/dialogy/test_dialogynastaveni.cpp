@@ -772,7 +772,7 @@ void TestDialogyNastaveni::oAplikaci() {
     QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek1"))->text(),
              QStringLiteral("Základní program pro českou digitální autodráhu Vorlenta."));
     QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek2"))->text(),
-             QStringLiteral("Vytvořil Tamerix, www.tamerix.cz"));
+             QStringLiteral("Vytvořil Tamerix."));
     QCOMPARE(prvek<QLabel>(dialog, QStringLiteral("radek3"))->text(), QString());
     ulozSnimek(dialog, QStringLiteral("dialog112_o_aplikaci"));
     QCOMPARE(stiskniOk(dialog), int(QDialog::Accepted));
