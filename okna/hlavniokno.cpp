@@ -39,7 +39,8 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       start_(*this, *casovace_, zvuky_, *dialogy_, Nastaveni, obsluhyStartu()),
       sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
-      konecZavodu_(*dialogy_, *casovace_) {
+      konecZavodu_(*dialogy_, *casovace_),
+      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this}) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();
@@ -248,6 +249,9 @@ void CHlavniOkno::OnPrikaz(int id) {
         case PRIKAZ_NAPOVEDA:
             OnNapoveda();
             break;
+        case PRIKAZ_DALSI_MOZNOSTI:
+            rozsireni_.OnDalsiMoznosti();
+            break;
         default:
             break;
     }
@@ -320,13 +324,13 @@ void CHlavniOkno::ukonciProgram() {
     close();
 }
 
-// The menus of the settings stay grey for the rest of the run, restarts included.
+// The commands of the settings stay grey for the rest of the run, restarts included; the menus
+// stay open for the options beyond them.
 void CHlavniOkno::prepniNaZavod() {
-    nabidka_->povolPozici(2, false);
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Restart závodu ..."));
     nabidka_->povol(PRIKAZ_START_ZAVODU, true);
     rizeni_.oznacZahajeni();
-    nabidka_->povolPozici(0, false);
+    nabidka_->povolNastaveni(false);
     plocha_->odstranOvladace();
 }
 

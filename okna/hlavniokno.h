@@ -12,6 +12,7 @@
 #include "oknoodpoctu.h"
 #include "prehravaczvuku.h"
 #include "rizenizavodu.h"
+#include "rozsireni.h"
 #include "sekvencestartu.h"
 #include "spravcenastaveni.h"
 #include "startvokne.h"
@@ -115,6 +116,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     SekvenceStartu sekvence_;
     vorlenta::SpravceNastaveni spravce_;
     KonecZavodu konecZavodu_;
+    vorlenta::Rozsireni rozsireni_;
     NabidkaOkna* nabidka_ = nullptr;
     UvodniPlocha* plocha_ = nullptr;
     QPointer<QLabel> StavovyRadek;

@@ -33,4 +33,14 @@ void UlozeneHodnoty::smazCestuIniSouboru() {
     nastaveni().remove(kKlic);
 }
 
+QVariant UlozeneHodnoty::moznost(const QString& stranka, const QString& klic,
+                                 const QVariant& vychozi) const {
+    return nastaveni().value(QStringLiteral("Moznosti/%1/%2").arg(stranka, klic), vychozi);
+}
+
+void UlozeneHodnoty::ulozMoznost(const QString& stranka, const QString& klic,
+                                 const QVariant& hodnota) {
+    nastaveni().setValue(QStringLiteral("Moznosti/%1/%2").arg(stranka, klic), hodnota);
+}
+
 }  // namespace vorlenta

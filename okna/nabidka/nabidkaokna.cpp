@@ -26,6 +26,8 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     nastaveni->addSeparator();
     pridej(*nastaveni, QStringLiteral("Na&stavení komunikačního kanálu ...\tAlt+S"),
            PRIKAZ_KOMUNIKACNI_KANAL);
+    nastaveni->addSeparator();
+    pridej(*nastaveni, QStringLiteral("Další &možnosti ..."), PRIKAZ_DALSI_MOZNOSTI);
     zaskrtni(PRIKAZ_AUTOMATICKE_POCITANI, true);
 
     QMenu* oAplikaci = lista_.addMenu(QStringLiteral("&O aplikaci"));
@@ -86,6 +88,16 @@ void NabidkaOkna::zaskrtni(int id, bool zaskrtnout) {
 bool NabidkaOkna::jeZaskrtnuta(int id) const {
     const QAction* a = akce(id);
     return a != nullptr && a->isChecked();
+}
+
+// The settings commands of the files and the dialogs; what was added beyond them stays.
+void NabidkaOkna::povolNastaveni(bool povolit) {
+    for (const int id : {PRIKAZ_TOVARNI_NASTAVENI, PRIKAZ_ULOZIT_DO_SOUBORU,
+                         PRIKAZ_NACIST_ZE_SOUBORU, PRIKAZ_DELKA_A_MERITKO,
+                         PRIKAZ_PREPNUTI_ZOBRAZENI, PRIKAZ_AUTOMATICKE_POCITANI, PRIKAZ_ZAVODNICI,
+                         PRIKAZ_POCET_OKRUHU, PRIKAZ_KOMUNIKACNI_KANAL}) {
+        povol(id, povolit);
+    }
 }
 
 void NabidkaOkna::povolPozici(int pozice, bool povolit) {

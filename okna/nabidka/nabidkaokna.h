@@ -22,6 +22,9 @@ class NabidkaOkna : public QObject {
     bool jeZaskrtnuta(int id) const;
     // Enables or greys the bar's item at a position (0 "So&ubor" .. 5 "Konec").
     void povolPozici(int pozice, bool povolit);
+    // Enables or greys every command of the settings and their files ("So&ubor" and the
+    // dialogs of "&Nastavení"); the menus stay open for what was added beyond them.
+    void povolNastaveni(bool povolit);
 
   signals:
     void prikaz(int id);

@@ -17,5 +17,7 @@ enum Prikaz : int {
     PRIKAZ_ULOZIT_DO_SOUBORU = 40012,
     PRIKAZ_AUTOMATICKE_NAHRAVANI = 40013,
     PRIKAZ_NAPOVEDA = 40014,
+    // Beyond the original menu.
+    PRIKAZ_DALSI_MOZNOSTI = 40101,
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };

@@ -266,6 +266,8 @@ class TestHlavniOkno : public QObject {
             {"P&očet okruhů jedné jízdy ...\tAlt+O", 40006},
             {"", -1},
             {"Na&stavení komunikačního kanálu ...\tAlt+S", 40007},
+            {"", -1},
+            {"Další &možnosti ...", PRIKAZ_DALSI_MOZNOSTI},
             {"&O aplikaci", 0},
             {"Nápově&da\tAlt+D", 40014},
             {"", -1},

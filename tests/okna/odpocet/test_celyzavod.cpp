@@ -117,8 +117,9 @@ class TestCelyZavod : public QObject {
         QAction* start = okno.nabidka().akce(PRIKAZ_START_ZAVODU);
         QCOMPARE(start->text(), QStringLiteral("Restart závodu ..."));
         QVERIFY(start->isEnabled());
-        QVERIFY(!okno.menuBar()->actions().at(0)->isEnabled());
-        QVERIFY(!okno.menuBar()->actions().at(2)->isEnabled());
+        QVERIFY(!okno.nabidka().akce(PRIKAZ_NACIST_ZE_SOUBORU)->isEnabled());
+        QVERIFY(!okno.nabidka().akce(PRIKAZ_ZAVODNICI)->isEnabled());
+        QVERIFY(okno.nabidka().akce(PRIKAZ_DALSI_MOZNOSTI)->isEnabled());
         QVERIFY(okno.textStavu().isEmpty());
         // From a maximised window the growth may end before the countdown window is gone.
         QTRY_VERIFY_WITH_TIMEOUT(okno.zavod().stav().StartDan, 1000);
