@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "volbyprogramu.h"
+
 class QWidget;
 
 namespace vorlenta {
@@ -24,6 +26,7 @@ class Rozsireni : public QObject {
         const Nastaveni& nastaveni;
         Dialogy& dialogy;
         QWidget& okno;  // the parent of the capabilities' windows and dialogs
+        VolbyProgramu volby;  // what the command line turned on for this run
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);

@@ -9,6 +9,7 @@
 #include "hodiny.h"
 #include "prohlizec.h"
 #include "usporaenergie.h"
+#include "volbyprogramu.h"
 
 // What the main window uses of the desktop and of time. The application object fills what is
 // empty with the desktop's own (CAplikace::doplnSluzby); tests put in their own.
@@ -20,4 +21,5 @@ struct ZavislostiOkna {
     std::unique_ptr<vorlenta::Hodiny> hodiny;      // the clock every race event carries
     QString slozkaZaznamu;  // where race logs are created; empty: the user's folder of them
     std::unique_ptr<GeneratorZpozdeni> zpozdeni;  // the delay before the lights go out
+    vorlenta::VolbyProgramu volby;                // the command line's options
 };

@@ -11,7 +11,6 @@ namespace vorlenta {
 
 namespace {
 
-const QString kVolba = QStringLiteral("--kontrola-instalace");
 const QString kNapoveda = QStringLiteral("soubory/Napoveda.htm");
 
 bool vypis(QTextStream& vystup, const QString& cesta, const QString& nalezena) {
@@ -23,10 +22,6 @@ bool vypis(QTextStream& vystup, const QString& cesta, const QString& nalezena) {
 }
 
 }  // namespace
-
-bool KontrolaInstalace::pozadovana() {
-    return QCoreApplication::arguments().contains(kVolba);
-}
 
 QStringList KontrolaInstalace::zvuky() {
     QStringList zvuky;

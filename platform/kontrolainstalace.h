@@ -13,7 +13,6 @@ namespace vorlenta {
 // The packaging test runs it from a foreign working folder.
 class KontrolaInstalace {
   public:
-    static bool pozadovana();
     // Prints to standard output; the program's exit code.
     static int proved();
     static int proved(QTextStream& vystup);
