@@ -10,6 +10,7 @@
 
 #include "deni.h"
 #include "stavzavodu.h"
+#include "typzavodu.h"
 
 namespace vorlenta {
 
@@ -40,6 +41,7 @@ struct ZavodnikSnimku {
     bool diskvalifikovan = false;
     bool vCili = false;
     bool odstartovan = false;  // the racer has crossed the line since the start sequence began
+    bool opraven = false;      // the race director corrected the racer's laps
 
     bool operator==(const ZavodnikSnimku&) const = default;
 };

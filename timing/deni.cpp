@@ -15,6 +15,10 @@ const char* nazevDuvodu(DuvodBezKola duvod) {
             return "diskvalifikovan";
         case DuvodBezKola::restartJednotky:
             return "restartJednotky";
+        case DuvodBezKola::prerusenZavod:
+            return "prerusenZavod";
+        case DuvodBezKola::kratkeKolo:
+            return "kratkeKolo";
         case DuvodBezKola::zadny:
             break;
     }
@@ -65,6 +69,12 @@ std::string popisDeni(const Deni& d) {
             return "start";
         case DruhDeni::konecZavodu:
             return "konec";
+        case DruhDeni::preruseni:
+            return "preruseni";
+        case DruhDeni::pokracovani:
+            return "pokracovani";
+        case DruhDeni::opravaKola:
+            return "opravaKola" + kanal + " " + std::to_string(d.pocet);
     }
     return "?";
 }

@@ -21,6 +21,9 @@ enum class DruhDeni {
     ulityStart,      // a false start was forgiven: the racer's start crossing is forgotten
     start,           // the start signal
     konecZavodu,     // after the start, no racer is still racing
+    preruseni,       // the race director stopped the race (a track call)
+    pokracovani,     // the race goes on after a track call
+    opravaKola,      // the race director added (pocet +1) or took away (pocet -1) a lap
 };
 
 enum class DuvodBezKola {
@@ -30,6 +33,8 @@ enum class DuvodBezKola {
     vCili,             // the racer has finished
     diskvalifikovan,   // the racer is out of the race
     restartJednotky,   // the unit was switched off and on: its time 0 is no crossing
+    prerusenZavod,     // the race is stopped by a track call
+    kratkeKolo,        // sooner after the racer's last counted crossing than the shortest lap
 };
 
 struct Deni {

@@ -19,5 +19,9 @@ enum Prikaz : int {
     PRIKAZ_NAPOVEDA = 40014,
     // Beyond the original menu.
     PRIKAZ_DALSI_MOZNOSTI = 40101,
+    PRIKAZ_HISTORIE_ZAVODU = 40102,
+    PRIKAZ_TYP_ZAVODU = 40103,
+    PRIKAZ_ULOZIT_VYSLEDKY = 40104,
+    PRIKAZ_PRERUSIT_ZAVOD = 40105,
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };
