@@ -40,7 +40,7 @@ void RizeniZavodu::vyplnPocatecniRadky() {
 
 void RizeniZavodu::zapisNastaveni(std::int64_t t) {
     ++vstupy_;
-    zavod_.nastaveni(t);
+    zavod_.nastaveni(t, nastaveniZavodu_);
     zapsaneNastaveni_ = nastaveni_;
 }
 
@@ -74,11 +74,12 @@ void RizeniZavodu::vydejSnimek() {
     prenos_.vydej(sestavSnimek(zavod_.zavod(), nastaveni_, okolnosti, prenos_.vezmiDeni()));
 }
 
-bool RizeniZavodu::zahaj() {
+bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
     // The port's parameters are built afresh from the settings in force at every open.
     if (!kanal_.OtevriSeriovyPort(nastaveni_)) {
         return false;
     }
+    nastaveniZavodu_ = nastaveniZavodu;
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
     ++cisloZavodu_;
     odpocet_ = true;
@@ -120,6 +121,18 @@ void RizeniZavodu::akce(int id) {
 
 void RizeniZavodu::hodiny() {
     predej([this](std::int64_t t) { zavod_.hodiny(t); });
+}
+
+void RizeniZavodu::preruseni() {
+    predej([this](std::int64_t t) { zavod_.preruseni(t); });
+}
+
+void RizeniZavodu::pokracovani() {
+    predej([this](std::int64_t t) { zavod_.pokracovani(t); });
+}
+
+void RizeniZavodu::opravaKola(int kanal, int pocet) {
+    predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
 }
 
 void RizeniZavodu::konec() {

@@ -46,8 +46,9 @@ class RizeniZavodu : public QObject {
 
     // Start after the configuration check: opens the port from the settings in force (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
-    // settings and starts the poll. The race's number in this run goes up by one.
-    bool zahaj();
+    // settings with the race's own (the shortest lap: it holds for this race) and starts the
+    // poll. The race's number in this run goes up by one.
+    bool zahaj(const NastaveniZavodu& nastaveniZavodu = {});
     // The engine's part of a restart: no more polls of the old port, the reset through the log,
     // the port closed.
     void restart();
@@ -61,6 +62,11 @@ class RizeniZavodu : public QObject {
     void akce(int id);
     // A tick of the race clock; timer 7 calls it.
     void hodiny();
+    // The race director's track call, and the race going on after it.
+    void preruseni();
+    void pokracovani();
+    // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
+    void opravaKola(int kanal, int pocet);
     // The program ends: "konec" closes the log, once.
     void konec();
     // The start was given: Start works as Restart from now on. The engine never reads this flag
@@ -99,10 +105,11 @@ class RizeniZavodu : public QObject {
     SouborZaznamu souborZaznamu_;
     ZaznamenavanyZavod zavod_;
     SeriovyKanal kanal_;
-    Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
-    quint64 spusteniCteni_ = 0;   // counts the restarts that drop a waiting poll
-    int hloubka_ = 0;             // inputs in progress; the feed goes out when the outermost ends
-    std::uint64_t vstupy_ = 0;    // inputs handed to the race in this run
+    Nastaveni zapsaneNastaveni_;       // the settings of the log's last "nastaveni"
+    NastaveniZavodu nastaveniZavodu_;  // the race's own settings, from its start
+    quint64 spusteniCteni_ = 0;        // counts the restarts that drop a waiting poll
+    int hloubka_ = 0;           // inputs in progress; the feed goes out when the outermost ends
+    std::uint64_t vstupy_ = 0;  // inputs handed to the race in this run
     std::int32_t cisloZavodu_ = 0;
     bool odpocet_ = false;  // the start sequence runs: between zahaj() and the next restart
     bool zahajen_ = false;
