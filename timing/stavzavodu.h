@@ -73,6 +73,10 @@ using Tabulka = std::array<RadekTabulky, POCET_ZAVODNIKU>;
 
 // The whole state of a race. One instance lives for the run of the program.
 struct StavZavodu {
+    // Made in the source file: clang 14 with libstdc++ 12 crashes when it tries to evaluate the
+    // default initialisation of this many strings as a constant expression.
+    StavZavodu();
+
     Tabulka TabulkaVysledku{};
 
     std::array<Zaznam, POCET_KANALU> ZaznamKanalu{};
