@@ -3,10 +3,14 @@
 #include "dialogmoznosti.h"
 #include "dialogy.h"
 #include "strankamoznosti.h"
+#include "strankareditele.h"
 
 namespace vorlenta {
 
-Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic) : QObject(rodic), zdroje_(zdroje) {}
+Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic) : QObject(rodic), zdroje_(zdroje) {
+    // The race director's shortest lap; it holds from the next start, so nothing follows OK.
+    pridejMoznosti([] { return new StrankaReditele; }, {});
+}
 
 Rozsireni::~Rozsireni() = default;
 
