@@ -60,6 +60,14 @@ Prehrani prehrajText(const std::string& zaznam, VolbyPrehravace volby) {
     return vysledek;
 }
 
+// The player's --kola listing of a log that replays without a word.
+std::string kolaBezChyby(const std::string& zaznam) {
+    const auto kola = prehrajText(zaznam, {.kola = true});
+    EXPECT_EQ(kola.kod, PREHRANO);
+    EXPECT_EQ(kola.chyby, "");
+    return kola.vystup;
+}
+
 // The hand-written log: two racers, two laps, synchronisation and start crossings, a refused
 // and an accepted action, a poll answered No, a finish, a disqualification and clock ticks.
 class Prehravac : public ::testing::Test {
@@ -149,10 +157,7 @@ TEST_F(Prehravac, ChybnyRadekZastaviPrehravaniSJehoCislem) {
 // every counted lap, in the order counted, checked by hand.
 TEST(PrehravacKola, KazdeZapocteneKolo) {
     const std::string zaznam = obsahSouboru(kSlozka + "/kola.jsonl");
-    const auto kola = prehrajText(zaznam, {.kola = true});
-    EXPECT_EQ(kola.kod, PREHRANO);
-    EXPECT_EQ(kola.chyby, "");
-    EXPECT_EQ(kola.vystup,
+    EXPECT_EQ(kolaBezChyby(zaznam),
               "1\tJan Novák\t1\t4000\t575\n"
               "2\tEva Černá\t1\t4500\t512\n"
               "1\tJan Novák\t2\t4000\t575\n"
@@ -186,10 +191,7 @@ TEST(PrehravacKola, KazdeZapocteneKolo) {
 // and a refused correction. A correction is a line of its own among the laps, with no time.
 TEST(PrehravacKola, ReditelZavodu) {
     const std::string zaznam = obsahSouboru(kSlozka + "/reditel.jsonl");
-    const auto kola = prehrajText(zaznam, {.kola = true});
-    EXPECT_EQ(kola.kod, PREHRANO);
-    EXPECT_EQ(kola.chyby, "");
-    EXPECT_EQ(kola.vystup,
+    EXPECT_EQ(kolaBezChyby(zaznam),
               "1\tJan Novák\t1\t4000\t575\n"
               "2\tEva Černá\t1\t4500\t512\n"
               "1\tJan Novák\t2\t4400\t523\n"
