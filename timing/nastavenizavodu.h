@@ -2,15 +2,28 @@
 
 #include <cstdint>
 
+#include "typzavodu.h"
+
 namespace vorlenta {
 
-// What a race is beyond the settings files: the shortest lap that counts. The race log carries
-// it with the settings of every start; a log without it counts every crossing, as it always did.
+// What a race is beyond the settings files: the kind of session with its length, and the
+// shortest lap that counts. The race log carries them with the settings of every start; a log
+// without them is a race over laps with every crossing counted, as it always was.
 struct NastaveniZavodu {
+    TypZavodu typ = TypZavodu::naKola;
+    // naCas and kvalifikace: how long the session runs on the race clock, ms.
+    std::int64_t delkaMs = 0;
     // A crossing sooner than this after the racer's last counted one counts no lap; 0 = off.
     std::int32_t nejkratsiKoloMs = 0;
 
     bool operator==(const NastaveniZavodu&) const = default;
+
+    // The session ends once its time is up and each racer has finished the lap under way.
+    bool casovy() const { return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace; }
+    // Ranked by the best lap, the gap column the difference to the best lap of all.
+    bool podleNejlepsihoKola() const {
+        return typ == TypZavodu::kvalifikace || typ == TypZavodu::trenink;
+    }
 };
 
 }  // namespace vorlenta

@@ -1,8 +1,11 @@
 #include "radekzaznamu.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "dekoder.h"
 #include "nastaveni.h"
@@ -85,9 +88,45 @@ void ctiCteni(PoleRadku& pole, Udalost& udalost, int verze) {
     }
 }
 
-// The race's own settings: each field may be left out, and then holds as before them.
+// The kinds of session as the log names them.
+constexpr std::array<std::pair<TypZavodu, std::string_view>, 4> kTypy{{
+    {TypZavodu::naKola, "na_kola"},
+    {TypZavodu::naCas, "na_cas"},
+    {TypZavodu::kvalifikace, "kvalifikace"},
+    {TypZavodu::trenink, "trenink"},
+}};
+
+std::string_view nazevTypu(TypZavodu typ) {
+    for (const auto& [t, nazev] : kTypy) {
+        if (t == typ) {
+            return nazev;
+        }
+    }
+    return {};
+}
+
+void ctiTyp(PoleRadku& pole, NastaveniZavodu& zavod) {
+    const auto nazev = pole.text("typ");
+    const auto typ = std::find_if(kTypy.begin(), kTypy.end(),
+                                  [&](const auto& t) { return nazev && t.second == *nazev; });
+    if (typ == kTypy.end()) {
+        pole.selhani(
+            "pole \"typ\" musí být \"na_kola\", \"na_cas\", \"kvalifikace\" nebo \"trenink\".");
+        return;
+    }
+    zavod.typ = typ->first;
+}
+
+// The race's own settings: each field may be left out, and then holds as in a lap race with
+// every crossing counted.
 void ctiNastaveniZavodu(PoleRadku& pole, NastaveniZavodu& zavod) {
     constexpr std::int64_t kNejdelsi = std::numeric_limits<std::int32_t>::max();
+    if (pole.ma("typ")) {
+        ctiTyp(pole, zavod);
+    }
+    if (pole.ma("delka")) {
+        zavod.delkaMs = pole.cislo("delka", 0, kNejdelsi).value_or(0);
+    }
     if (pole.ma("nejkratsi_kolo")) {
         zavod.nejkratsiKoloMs =
             static_cast<std::int32_t>(pole.cislo("nejkratsi_kolo", 0, kNejdelsi).value_or(0));
@@ -109,6 +148,12 @@ void ctiNastaveni(PoleRadku& pole, Udalost& udalost) {
 }
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
+    if (zavod.typ != TypZavodu::naKola) {
+        objekt["typ"] = std::string(nazevTypu(zavod.typ));
+    }
+    if (zavod.delkaMs != 0) {
+        objekt["delka"] = zavod.delkaMs;
+    }
     if (zavod.nejkratsiKoloMs != 0) {
         objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
     }

@@ -34,8 +34,8 @@ struct Udalost {
     DruhUdalosti druh = DruhUdalosti::konec;
     std::int64_t t = 0;  // the program's clock, ms
     std::string ini{};   // nastaveni: the INI text (UTF-8)
-    // nastaveni: the race's own settings (the shortest lap); a log without them (any log before
-    // version 3) counts every crossing.
+    // nastaveni: the kind of session, its length and the shortest lap; a log without them (any
+    // log before version 3) races over laps with every crossing counted.
     NastaveniZavodu zavod{};
     std::string data{};  // cteni: the bytes read, at most 636
     // cteni shorter than 636 bytes, and odpoved: the answer to the question whether to go on.

@@ -35,7 +35,10 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
         {.druh = DruhUdalosti::nastaveni,
          .t = 0,
          .ini = tovarniIni(),
-         .zavod = {.nejkratsiKoloMs = 2500}},
+         .zavod = {.typ = TypZavodu::kvalifikace, .delkaMs = 120000, .nejkratsiKoloMs = 2500}},
+        {.druh = DruhUdalosti::nastaveni,
+         .ini = tovarniIni(),
+         .zavod = {.typ = TypZavodu::trenink}},
         {.druh = DruhUdalosti::restart, .t = 1},
         cteni(vsechnyBajty(), false),
         cteni(vsechnyBajty() + vsechnyBajty() + std::string(124, '\xff'), std::nullopt),
@@ -96,7 +99,13 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(plny.find("odpoved"), std::string::npos);
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "a=\r\n"}),
               "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"a=\\r\\n\"}\n");
-    // The race's own settings only where they differ from a race with every crossing counted.
+    // The race's own settings only where they differ from a lap race with every crossing.
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni,
+                            .t = 1,
+                            .ini = "a=\r\n",
+                            .zavod = {.typ = TypZavodu::naCas, .delkaMs = 300000}}),
+              "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"a=\\r\\n\",\"typ\":\"na_cas\","
+              "\"delka\":300000}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni,
                             .t = 1,
                             .ini = "a=\r\n",
@@ -207,6 +216,10 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
          "pole \"pocet\" musí být 1 nebo -1."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2,\"pocet\":2}",
          "pole \"pocet\" musí ležet mezi -1 a 1."},
+        {nastaveniS("\"typ\":\"rally\""),
+         "pole \"typ\" musí být \"na_kola\", \"na_cas\", \"kvalifikace\" nebo \"trenink\"."},
+        {nastaveniS("\"typ\":2"), "pole \"typ\" musí být text."},
+        {nastaveniS("\"delka\":-1"), "pole \"delka\" musí ležet mezi 0 a 2147483647."},
         {nastaveniS("\"nejkratsi_kolo\":-1"),
          "pole \"nejkratsi_kolo\" musí ležet mezi 0 a 2147483647."},
         {nastaveniS("\"nejkratsi_kolo\":1.5"), "pole \"nejkratsi_kolo\" musí být celé číslo."},
