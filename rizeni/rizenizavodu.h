@@ -46,8 +46,8 @@ class RizeniZavodu : public QObject {
 
     // Start after the configuration check: opens the port from the settings in force (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
-    // settings with the race's own (the shortest lap: it holds for this race) and starts the
-    // poll. The race's number in this run goes up by one.
+    // settings with the race's own (kind of session, length, shortest lap: they hold for this
+    // race) and starts the poll. The race's number in this run goes up by one.
     bool zahaj(const NastaveniZavodu& nastaveniZavodu = {});
     // The engine's part of a restart: no more polls of the old port, the reset through the log,
     // the port closed.

@@ -70,7 +70,10 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
     s.cislo = okolnosti.cislo;
     s.cisloZavodu = okolnosti.cisloZavodu;
     s.faze = faze(zavod, okolnosti.zahajen);
+    s.typ = zavod.nastaveniZavodu().typ;
     s.pocetKol = TextNaCislo(nastaveni[POCET_KOL]);
+    s.delkaMs = zavod.nastaveniZavodu().casovy() ? zavod.nastaveniZavodu().delkaMs : 0;
+    s.zbyvaMs = zavod.zbyvaMs();
     s.prerusen = stav.Prerusen;
     s.casZavodu = static_cast<std::int64_t>(stav.CasZavodu);
     s.casBezi = stav.BeziCasZavodu;

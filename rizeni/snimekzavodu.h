@@ -52,7 +52,10 @@ struct SnimekZavodu {
     std::uint64_t cislo = 0;       // inputs handed to the race in this run: the log's sequence
     std::int32_t cisloZavodu = 0;  // the race's number in this run, 1 from the first start
     FazeZavodu faze = FazeZavodu::ceka;
-    std::int32_t pocetKol = 0;   // the laps of the race, from the settings in force
+    TypZavodu typ = TypZavodu::naKola;  // the kind of session, as the settings of its start set it
+    std::int32_t pocetKol = 0;          // the laps of the race, from the settings in force
+    std::int64_t delkaMs = 0;           // a session against the clock: its length; 0 for the others
+    std::int64_t zbyvaMs = 0;    // the time left as the title counts it down; 0 once it is up
     bool prerusen = false;       // the race director's track call: the race stands
     std::int64_t casZavodu = 0;  // ms, the race clock as the title shows it
     bool casBezi = false;        // the race clock runs (between the first crossing and finish)

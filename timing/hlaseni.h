@@ -38,9 +38,16 @@ inline constexpr const char* TITULEK_INFORMACE_MALE = "informace";
 inline constexpr const char* TITULEK_VAROVANI = "Varování";
 
 // The odd capitals of "VOLENá KOLA" and "čAS ZáVODU" are what operators know; keep them.
+inline constexpr const char* TITULEK_PROGRAMU =
+    "..:: Základní program modelové autodráhy Vorlenta ::.. ";
 inline constexpr const char* TITULEK_OKNA =
     "..:: Základní program modelové autodráhy Vorlenta ::.. VOLENá KOLA: ";
 inline constexpr const char* TITULEK_CAS = " / čAS ZáVODU: ";
+// The sessions against the clock and practice name themselves in the title instead of laps.
+inline constexpr const char* TITULEK_NA_CAS = "ZÁVOD NA ČAS ";
+inline constexpr const char* TITULEK_KVALIFIKACE = "KVALIFIKACE ";
+inline constexpr const char* TITULEK_TRENINK = "TRÉNINK";
+inline constexpr const char* TITULEK_ZBYVA = " / ZBÝVÁ ";
 
 inline constexpr const char* PORADI_ZACATEK = "( )";
 inline constexpr const char* PORADI_VYRAZEN = "!";

@@ -9,10 +9,11 @@
 
 namespace vorlenta {
 
-OpravaKola::OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host,
-                       std::int64_t t, int radek)
+OpravaKola::OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, const NastaveniZavodu& zavod,
+                       HostZavodu& host, std::int64_t t, int radek)
     : stav_(stav),
       nastaveni_(nastaveni),
+      zavod_(zavod),
       host_(host),
       kolo_{.t = t,
             .kanal = radek,
@@ -68,7 +69,7 @@ void OpravaKola::proved(std::int32_t pocet) {
         return;
     }
     const int r = kolo_.radek;
-    PoradiZavodniku razeni(stav_, kolo_);
+    PoradiZavodniku razeni(stav_, kolo_, zavod_.podleNejlepsihoKola());
     const int predtimVedouci = razeni.vedouci();
     bunka(stav_, r, SLOUPEC_KOLA) = CisloNaText(secti32(kola(stav_, r), pocet));
     stav_.Opraven[index(r)] = true;
@@ -88,10 +89,10 @@ void OpravaKola::proved(std::int32_t pocet) {
     host_.deni(kolo_.deni(DruhDeni::radek));
 }
 
-// The finish follows the laps: an added lap may be the last one, a lap taken from a racer in
-// the finish may take the finish away again.
+// A lap race follows the laps: an added lap may be the last one, a lap taken from a racer in
+// the finish may take the finish away again. Against the clock the finish stays where it is.
 void OpravaKola::cilPoOprave(std::int32_t pocet) {
-    if (stav_.Diskvalifikovan[index(kolo_.radek)]) {
+    if (zavod_.typ != TypZavodu::naKola || stav_.Diskvalifikovan[index(kolo_.radek)]) {
         return;
     }
     const int r = kolo_.radek;

@@ -4,6 +4,7 @@
 
 #include "hostzavodu.h"
 #include "kontextkola.h"
+#include "nastavenizavodu.h"
 #include "stavzavodu.h"
 
 namespace vorlenta {
@@ -18,8 +19,8 @@ class Nastaveni;
 // disqualified racer or to one in the finish.
 class OpravaKola {
   public:
-    OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, std::int64_t t,
-               int radek);
+    OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, const NastaveniZavodu& zavod,
+               HostZavodu& host, std::int64_t t, int radek);
 
     // pocet +1 or -1.
     void proved(std::int32_t pocet);
@@ -32,6 +33,7 @@ class OpravaKola {
 
     StavZavodu& stav_;
     const Nastaveni& nastaveni_;
+    const NastaveniZavodu& zavod_;
     HostZavodu& host_;
     KontextKola kolo_;
 };

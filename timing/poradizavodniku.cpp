@@ -4,6 +4,7 @@
 
 #include "bunky.h"
 #include "hlaseni.h"
+#include "poradinejlepsich.h"
 
 namespace vorlenta {
 
@@ -15,6 +16,10 @@ constexpr std::int32_t NEJVYSSI_PORADI = 32;
 }  // namespace
 
 void PoradiZavodniku::urciPoradi() {
+    if (podleNejlepsiho_) {
+        seradPodleNejlepsihoKola(stav_);
+        return;
+    }
     const int r = kolo_.radek;
     const std::int32_t kolaR = kola(stav_, r);
     std::optional<std::int32_t> posledni;
@@ -66,6 +71,9 @@ std::optional<std::int64_t> PoradiZavodniku::razitko(int radek, std::int32_t poc
 }
 
 void PoradiZavodniku::napisZtratu() {
+    if (podleNejlepsiho_) {
+        return;
+    }
     const int r = kolo_.radek;
     std::string& ztrata = bunka(stav_, r, SLOUPEC_ZTRATA);
     if (kolo_.vedouciKola == 0 || kolo_.vedouciRadek == r) {
@@ -87,6 +95,11 @@ void PoradiZavodniku::napisZtratu() {
 }
 
 void PoradiZavodniku::posunOstatni(std::int32_t predchozi, std::int32_t nove) {
+    if (podleNejlepsiho_) {
+        // A disqualified racer leaves the field: the others close up.
+        seradPodleNejlepsihoKola(stav_);
+        return;
+    }
     if (predchozi == nove || predchozi == 0) {
         return;
     }
@@ -126,6 +139,10 @@ int PoradiZavodniku::vedouci() {
 }
 
 void PoradiZavodniku::zaradPoOprave(int predtimVedouci) {
+    if (podleNejlepsiho_) {
+        seradPodleNejlepsihoKola(stav_);
+        return;
+    }
     const int r = kolo_.radek;
     const std::int32_t stare = poradi(stav_, r);
     std::int32_t za = 0;

@@ -9,10 +9,13 @@
 namespace vorlenta {
 
 // Positions, leader and gaps for the racer whose crossing is being processed. Positions are
-// never sorted: each lap moves the racer that crossed and shifts the ones it passed.
+// never sorted: each lap moves the racer that crossed and shifts the ones it passed. In
+// qualifying and practice (podleNejlepsiho) the field is ranked by the best lap instead, anew
+// at every position step, and the steps that shift or mark gaps have nothing to do.
 class PoradiZavodniku {
   public:
-    PoradiZavodniku(StavZavodu& stav, KontextKola& kolo) : stav_(stav), kolo_(kolo) {}
+    PoradiZavodniku(StavZavodu& stav, KontextKola& kolo, bool podleNejlepsiho = false)
+        : stav_(stav), kolo_(kolo), podleNejlepsiho_(podleNejlepsiho) {}
 
     // One place behind the last of the racers with at least as many laps.
     void urciPoradi();
@@ -43,6 +46,7 @@ class PoradiZavodniku {
 
     StavZavodu& stav_;
     KontextKola& kolo_;
+    bool podleNejlepsiho_;
 };
 
 }  // namespace vorlenta

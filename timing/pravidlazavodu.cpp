@@ -23,12 +23,26 @@ bool PravidlaZavodu::diskvalifikovan() const {
 }
 
 bool PravidlaZavodu::testCile() {
-    if (TextNaCislo(nastaveni_[POCET_KOL]) > kola(stav_, kolo_.radek)) {
-        return false;
+    switch (zavod_.typ) {
+        case TypZavodu::naKola:
+            if (TextNaCislo(nastaveni_[POCET_KOL]) > kola(stav_, kolo_.radek)) {
+                return false;
+            }
+            break;
+        case TypZavodu::naCas:
+        case TypZavodu::kvalifikace:
+            // A disqualified racer's crossing is no finish, not even after the time.
+            if (!stav_.CasVyprsel || diskvalifikovan()) {
+                return false;
+            }
+            break;
+        case TypZavodu::trenink:
+            return false;
     }
     host_.zvuk(hlaseni::ZVUK_CIL);
     bunka(stav_, kolo_.radek, SLOUPEC_PRAPOR) = PRAPOR_CIL;
-    stav_.BeziCasZavodu = false;
+    // A lap race's clock stops at the first finish; against the clock it runs to the end.
+    stav_.BeziCasZavodu = stav_.BeziCasZavodu && zavod_.casovy();
     Deni deni = kolo_.deni(DruhDeni::cil);
     deni.kolo = kola(stav_, kolo_.radek);
     host_.deni(deni);

@@ -2,6 +2,7 @@
 
 #include "hostzavodu.h"
 #include "kontextkola.h"
+#include "nastavenizavodu.h"
 #include "poradizavodniku.h"
 #include "stavzavodu.h"
 
@@ -19,11 +20,18 @@ enum class PokracovaniKola {
 // Finish, disqualification, leavings of the track, tank flags and the return to the race.
 class PravidlaZavodu {
   public:
-    PravidlaZavodu(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host,
-                   KontextKola& kolo, PoradiZavodniku& poradi)
-        : stav_(stav), nastaveni_(nastaveni), host_(host), kolo_(kolo), poradi_(poradi) {}
+    PravidlaZavodu(StavZavodu& stav, const Nastaveni& nastaveni, const NastaveniZavodu& zavod,
+                   HostZavodu& host, KontextKola& kolo, PoradiZavodniku& poradi)
+        : stav_(stav),
+          nastaveni_(nastaveni),
+          zavod_(zavod),
+          host_(host),
+          kolo_(kolo),
+          poradi_(poradi) {}
 
-    // True when the racer has driven the chosen number of laps; the lap then ends.
+    // True when the racer has finished: the chosen number of laps driven, or in a session
+    // against the clock the first crossing after the time is up; the lap then ends. Practice
+    // has no finish.
     bool testCile();
     PokracovaniKola pravidlaNaKonciKola();
 
@@ -37,6 +45,7 @@ class PravidlaZavodu {
 
     StavZavodu& stav_;
     const Nastaveni& nastaveni_;
+    const NastaveniZavodu& zavod_;
     HostZavodu& host_;
     KontextKola& kolo_;
     PoradiZavodniku& poradi_;

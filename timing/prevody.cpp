@@ -100,4 +100,10 @@ std::optional<std::int32_t> TextNaCas(std::string_view text) {
     return static_cast<std::int32_t>(ms);
 }
 
+std::string CasNaMinuty(std::int64_t ms) {
+    const std::int64_t sekundy = ms <= 0 ? 0 : ms / 1000 + (ms % 1000 != 0 ? 1 : 0);
+    const std::string zbytek = std::to_string(sekundy % 60);
+    return std::to_string(sekundy / 60) + ":" + (zbytek.size() < 2 ? "0" : "") + zbytek;
+}
+
 }  // namespace vorlenta

@@ -23,6 +23,10 @@ std::string CasNaText(std::int32_t ms);
 // never writes for a time of 0 or more ("...", a negative part, seconds above 59).
 std::optional<std::int32_t> TextNaCas(std::string_view text);
 
+// A length of time as minutes and two-digit seconds, the seconds rounded up, so that a count
+// down reads 0:00 only when nothing is left: 299001 -> "5:00", 59000 -> "0:59". Below 0 is 0:00.
+std::string CasNaMinuty(std::int64_t ms);
+
 // Narrows a wide value to the 32-bit range, saturating at its limits.
 std::int32_t saturuj32(std::int64_t hodnota);
 std::int32_t saturuj32(double hodnota);

@@ -9,8 +9,9 @@
 
 namespace vorlenta {
 
-PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host,
-                       std::int64_t t, int kanal, const Zaznam& zaznam, bool neznamyCas)
+PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, const NastaveniZavodu& zavod,
+                       HostZavodu& host, std::int64_t t, int kanal, const Zaznam& zaznam,
+                       bool neznamyCas)
     : stav_(stav),
       nastaveni_(nastaveni),
       host_(host),
@@ -20,8 +21,8 @@ PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu&
             .zaznam = zaznam,
             .razitko = std::int64_t{zaznam.CasPruchodu} - stav.CasPreruseni,
             .neznamyCas = neznamyCas},
-      poradi_(stav_, kolo_),
-      pravidla_(stav_, nastaveni_, host_, kolo_, poradi_) {}
+      poradi_(stav_, kolo_, zavod.podleNejlepsihoKola()),
+      pravidla_(stav_, nastaveni_, zavod, host_, kolo_, poradi_) {}
 
 bool PrubehKola::diskvalifikovan() const {
     return stav_.Diskvalifikovan[index(kolo_.radek)];
@@ -85,6 +86,7 @@ bool PrubehKola::dokoncenyZavodnik() {
 void PrubehKola::zapisKolo() {
     const int r = kolo_.radek;
     kolo_.zapocteno = true;
+    ++stav_.PocitadloKol;
     bunka(stav_, r, SLOUPEC_KOLA) = CisloNaText(secti32(kola(stav_, r), 1));
     if (kolo_.neznamyCas) {
         // The unit's clock was restarted: the lap counts, but its time and speed are unknown
@@ -106,6 +108,7 @@ void PrubehKola::zapisRekordy() {
     Rekord& rekord = stav_.RekordKanalu[index(kolo_.kanal)];
     if (rekord.NejlepsiKolo > kolo_.casKola) {
         rekord.NejlepsiKolo = kolo_.casKola;
+        stav_.PoradiNejlepsihoKola[index(r)] = stav_.PocitadloKol;
         kolo_.nejlepsiZavodnika = true;
     }
     if (stav_.NejlepsiKoloZavodu > kolo_.casKola) {

@@ -2,6 +2,7 @@
 
 #include "hostzavodu.h"
 #include "kontextkola.h"
+#include "nastavenizavodu.h"
 #include "poradizavodniku.h"
 #include "pravidlazavodu.h"
 #include "stavzavodu.h"
@@ -15,8 +16,9 @@ class Nastaveni;
 class PrubehKola {
   public:
     // `neznamyCas`: the lap began before a restart of the unit, so its time is unknown.
-    PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu& host, std::int64_t t,
-               int kanal, const Zaznam& zaznam, bool neznamyCas = false);
+    PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, const NastaveniZavodu& zavod,
+               HostZavodu& host, std::int64_t t, int kanal, const Zaznam& zaznam,
+               bool neznamyCas = false);
 
     void proved();
 

@@ -44,12 +44,15 @@ void StavZavodu::restart(const Nastaveni& nastaveni) {
     BeziCasZavodu = false;
     StartDan = false;
     NejlepsiKoloZavodu = ZADNE_KOLO;
+    PocitadloKol = 0;
+    PoradiNejlepsihoKola.fill(0);
     PosledniRazitko.fill(0);
     Prerusen = false;
     PrerusenoOd = 0;
     CasPreruseni = 0;
     KoloPresPreruseni.fill(false);
     Opraven.fill(false);
+    CasVyprsel = false;
     KonecOhlasen = false;
     IntervalCteni = 350;
     PocetVyjeti.fill(0);

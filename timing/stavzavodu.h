@@ -96,6 +96,10 @@ struct StavZavodu {
 
     // The best lap of this race so far, over all racers.
     std::int32_t NejlepsiKoloZavodu = ZADNE_KOLO;
+    // Counted laps of this race in the order counted, and per racer the number of the lap that
+    // set its best lap: of two equal best laps the earlier one ranks first.
+    std::int64_t PocitadloKol = 0;
+    std::array<std::int64_t, POCET_ZAVODNIKU> PoradiNejlepsihoKola{};
 
     // A track call: the race director stopped the race at program time PrerusenoOd. The time
     // of the track calls already over adds up in CasPreruseni (program clock, ms).
@@ -107,6 +111,8 @@ struct StavZavodu {
     std::array<bool, POCET_ZAVODNIKU> KoloPresPreruseni{};
     // The race director corrected the racer's laps in this race.
     std::array<bool, POCET_ZAVODNIKU> Opraven{};
+    // A session against the clock: its time is up, so each racer's next crossing is their finish.
+    bool CasVyprsel = false;
     // The end of the race has been reported to the host.
     bool KonecOhlasen = false;
 

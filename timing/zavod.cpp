@@ -37,6 +37,9 @@ std::int64_t souctetCasu(std::int64_t a, std::int64_t b) {
     return soucet;
 }
 
+// How long a racer who never crosses again is waited for once the time is up.
+constexpr std::int64_t CEKANI_PO_CASE = 60'000;
+
 }  // namespace
 
 Zavod::Zavod(HostZavodu& host, const Nastaveni& nastaveni) : host_(host), nastaveni_(nastaveni) {}
@@ -62,10 +65,16 @@ void Zavod::ohlas(DruhDeni druh, int radek, DuvodBezKola duvod) {
     host_.deni({.druh = druh, .t = t_, .radek = radek, .duvod = duvod});
 }
 
-// Once a race was started, the moment no racer is still racing is reported once.
+// Once a race was started, the moment no racer is still racing is reported once. Against the
+// clock the race clock stops there, with the time of that moment in the title.
 void Zavod::ohlasKonec() {
     if (stav_.StartDan && !stav_.KonecOhlasen && zavodSkoncil()) {
         stav_.KonecOhlasen = true;
+        if (zavod_.casovy() && stav_.BeziCasZavodu && stav_.ZacatekCasuZavodu != 0) {
+            stav_.BeziCasZavodu = false;
+            stav_.CasZavodu = static_cast<double>(rozdilCasu(t_, stav_.ZacatekCasuZavodu));
+            host_.nastavTitulek(titulekHodin());
+        }
         ohlas(DruhDeni::konecZavodu, -1);
     }
 }
@@ -146,12 +155,13 @@ void Zavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet) {
     vyrid([this, t, kanal, pocet] {
         t_ = t;
         if (kanal >= 1 && kanal <= POCET_ZAVODNIKU && (pocet == 1 || pocet == -1)) {
-            OpravaKola(stav_, nastaveni_, host_, t, kanal - 1).proved(pocet);
+            OpravaKola(stav_, nastaveni_, zavod_, host_, t, kanal - 1).proved(pocet);
         }
     });
 }
 
 void Zavod::zpracujCteni(std::string_view data) {
+    hlidejCas(t_);
     if (data.size() < DELKA_CTENI) {
         // Stopped first, so the question cannot come twice while it is open.
         host_.zastavCasovacCteni();
@@ -206,7 +216,7 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         }
         ohlasBezKola(prechod, DuvodBezKola::startovniPrujezd);
     } else if (c < POCET_ZAVODNIKU) {
-        PrubehKola(stav_, nastaveni_, host_, t_, c, prechod.zaznam, neznamyCas).proved();
+        PrubehKola(stav_, nastaveni_, zavod_, host_, t_, c, prechod.zaznam, neznamyCas).proved();
     }
 }
 
@@ -280,17 +290,54 @@ void Zavod::zpracujAkci(std::int32_t id) {
 
 // The clock holds while the race is stopped.
 void Zavod::zpracujHodiny(std::int64_t t) {
-    if (!stav_.BeziCasZavodu || stav_.Prerusen) {
+    if (stav_.Prerusen) {
         return;
     }
-    if (stav_.ZacatekCasuZavodu == 0) {
-        stav_.ZacatekCasuZavodu = t;
+    const bool bezi = stav_.BeziCasZavodu;
+    if (bezi) {
+        if (stav_.ZacatekCasuZavodu == 0) {
+            stav_.ZacatekCasuZavodu = t;
+        }
+        stav_.CasZavodu = static_cast<double>(rozdilCasu(t, stav_.ZacatekCasuZavodu));
     }
-    stav_.CasZavodu = static_cast<double>(rozdilCasu(t, stav_.ZacatekCasuZavodu));
-    host_.nastavTitulek(titulekHodin());
+    // Against the clock the time runs out on the race clock, whatever the clock shows.
+    hlidejCas(t);
+    // A session the tick ended gets its last title with the end (ohlasKonec).
+    if (bezi && !(zavod_.casovy() && zavodSkoncil())) {
+        host_.nastavTitulek(titulekHodin());
+    }
+}
+
+// A session against the clock: once its time is up on the race clock, each racer's next
+// crossing is their finish; who has not crossed a minute later is finished where they are.
+void Zavod::hlidejCas(std::int64_t t) {
+    if (!zavod_.casovy() || !stav_.StartDan || stav_.ZacatekCasuZavodu == 0 || stav_.Prerusen) {
+        return;
+    }
+    const std::int64_t uplynulo = rozdilCasu(t, stav_.ZacatekCasuZavodu);
+    if (uplynulo >= zavod_.delkaMs) {
+        stav_.CasVyprsel = true;
+    }
+    if (stav_.CasVyprsel && uplynulo >= souctetCasu(zavod_.delkaMs, CEKANI_PO_CASE)) {
+        dokonciZbyvajici();
+    }
+}
+
+void Zavod::dokonciZbyvajici() {
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        std::string& prapor = bunka(stav_, r, SLOUPEC_PRAPOR);
+        if (bunka(stav_, r, SLOUPEC_JMENO) == BEZ_ZAVODNIKA || stav_.Diskvalifikovan[index(r)] ||
+            prapor == PRAPOR_CIL) {
+            continue;
+        }
+        prapor = PRAPOR_CIL;
+        host_.deni({.druh = DruhDeni::cil, .t = t_, .radek = r, .kolo = kola(stav_, r)});
+        ohlas(DruhDeni::radek, r);
+    }
 }
 
 void Zavod::zpracujPreruseni(std::int64_t t) {
+    hlidejCas(t);
     if (!stav_.StartDan || stav_.Prerusen || zavodSkoncil()) {
         return;
     }
@@ -325,6 +372,9 @@ void Zavod::zpracujPokracovani(std::int64_t t) {
 }
 
 bool Zavod::zavodSkoncil() const {
+    if (zavod_.typ == TypZavodu::trenink) {
+        return false;  // practice runs until it is restarted
+    }
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
         if (bunka(stav_, r, SLOUPEC_PRAPOR) != PRAPOR_CIL && !stav_.Diskvalifikovan[index(r)] &&
             bunka(stav_, r, SLOUPEC_JMENO) != BEZ_ZAVODNIKA) {
@@ -339,12 +389,36 @@ std::string Zavod::vysledky() const {
 }
 
 std::string Zavod::titulekTabule() const {
-    return hlaseni::TITULEK_OKNA + nastaveni_[POCET_KOL];
+    using namespace hlaseni;
+    switch (zavod_.typ) {
+        case TypZavodu::naCas:
+            return std::string(TITULEK_PROGRAMU) + TITULEK_NA_CAS + CasNaMinuty(zavod_.delkaMs);
+        case TypZavodu::kvalifikace:
+            return std::string(TITULEK_PROGRAMU) + TITULEK_KVALIFIKACE +
+                   CasNaMinuty(zavod_.delkaMs);
+        case TypZavodu::trenink:
+            return std::string(TITULEK_PROGRAMU) + TITULEK_TRENINK;
+        case TypZavodu::naKola:
+            break;
+    }
+    return TITULEK_OKNA + nastaveni_[POCET_KOL];
 }
 
-// The title while the race clock runs: the chosen laps and the race time.
+// The title while the race clock runs: the race time; against the clock first the time left.
 std::string Zavod::titulekHodin() const {
+    if (zavod_.casovy() && !stav_.CasVyprsel) {
+        return titulekTabule() + hlaseni::TITULEK_ZBYVA + CasNaMinuty(zbyvaMs());
+    }
     return titulekTabule() + hlaseni::TITULEK_CAS + CasNaText(saturuj32(stav_.CasZavodu));
+}
+
+std::int64_t Zavod::zbyvaMs() const {
+    if (!zavod_.casovy() || stav_.CasVyprsel) {
+        return 0;
+    }
+    // The race clock of a session stays far below the int64 range.
+    const double zbyva = static_cast<double>(zavod_.delkaMs) - stav_.CasZavodu;
+    return zbyva <= 0 ? 0 : static_cast<std::int64_t>(std::min(zbyva, 9.0e18));
 }
 
 }  // namespace vorlenta

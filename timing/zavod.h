@@ -49,8 +49,8 @@ class Zavod {
     void akce(std::int64_t t, std::int32_t id);
     // A tick of the race clock timer.
     void hodiny(std::int64_t t);
-    // The race's own settings (the shortest lap), as the settings of a start carry them; they
-    // hold until the next.
+    // The kind of session, its length and the shortest lap, as the settings of a start carry
+    // them; they hold until the next.
     void nastavZavod(const NastaveniZavodu& zavod);
     // A track call: the race stops, its clock holds and crossings count no lap until the race
     // goes on. Only while the race runs: before the start and after its end it does nothing.
@@ -65,8 +65,12 @@ class Zavod {
     bool zavodSkoncil() const;
     // The results file text (UTF-8, CR LF between lines, no line break at the end).
     std::string vysledky() const;
-    // The window title of the scoreboard before the race clock runs: the chosen laps.
+    // The window title of the scoreboard before the race clock runs: the chosen laps, or the
+    // kind of session with its length.
     std::string titulekTabule() const;
+    // A session against the clock: the time left as the title shows it, ms (0 once it is up);
+    // 0 for the other kinds.
+    std::int64_t zbyvaMs() const;
 
   private:
     template <typename Udalost>
@@ -79,6 +83,8 @@ class Zavod {
     bool nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas);
     void zpracujPreruseni(std::int64_t t);
     void zpracujPokracovani(std::int64_t t);
+    void hlidejCas(std::int64_t t);
+    void dokonciZbyvajici();
     std::string titulekHodin() const;
     void ohlas(DruhDeni druh, int radek, DuvodBezKola duvod = DuvodBezKola::zadny);
     void ohlasBezKola(const Prechod& prechod, DuvodBezKola duvod);

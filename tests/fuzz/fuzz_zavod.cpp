@@ -113,9 +113,12 @@ void jinyVstup(Vstup& vstup, Zavod& zavod, std::int64_t t) {
         case 3:
             zavod.opravaKola(t, vstup.bajt() % 11 - 1, vstup.bajt() % 4 - 2);
             break;
-        case 4:
-            zavod.nastavZavod({.nejkratsiKoloMs = vstup.bajt() * 50});
+        case 4: {
+            const auto typ = static_cast<TypZavodu>(vstup.bajt() % 4);
+            const std::int64_t delka = vstup.bajt() * 1000;
+            zavod.nastavZavod({.typ = typ, .delkaMs = delka, .nejkratsiKoloMs = vstup.bajt() * 50});
             break;
+        }
         default:
             break;
     }

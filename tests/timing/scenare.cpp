@@ -1003,6 +1003,158 @@ Scenar nejkratsiKolo() {
     return scenar;
 }
 
+const std::string TITULEK_NA_CAS = TITULEK + "ZÁVOD NA ČAS 0:10";
+
+// Against the clock: a crossing just before the time is a lap, the first one after it the
+// finish; who does not cross within a minute after the time is finished where they are.
+Scenar zavodNaCas() {
+    Scenar scenar{
+        "ZavodNaCas",
+        {},
+        spoj(rozjezd(4), {{"hodiny zacnou", hodiny(1000), {}, {TITULEK_NA_CAS + " / ZBÝVÁ 0:10"}},
+                          {"prvni kola",
+                           vCase(blok({{1, 6000}, {2, 6500}, {3, 7000}}), 2000),
+                           {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                            {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"},
+                            {2, "3|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|1"}},
+                           {KOLO, KOLO, KOLO}},
+                          {"odpocet", hodiny(6000), {}, {TITULEK_NA_CAS + " / ZBÝVÁ 0:05"}},
+                          {"pozadavek na diskvalifikaci", akce(3107)},
+                          {"Dana diskvalifikovana",
+                           vCase(blok({{4, 7500}}), 6100),
+                           {{3, "!|Dana|1|0:05:500|418|0:05:500|418|- diskvalifikace -|8|0"}},
+                           {KOLO}},
+                          {"tesne pred casem kolo",
+                           vCase(blok({{1, 10000}}), 10999),
+                           {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                           {KOLO},
+                           [](const Zavod& z) { EXPECT_FALSE(stav(z).CasVyprsel); }},
+                          sDenim({"tesne po case cil",
+                                  vCase(blok({{2, 10500}}), 11000),
+                                  {{1, "2|Bára|2|0:04:000|575|0:04:000|575| [ 0:00:500 ]|8|2"}},
+                                  {CIL},
+                                  [](const Zavod& z) {
+                                      EXPECT_TRUE(stav(z).CasVyprsel);
+                                      EXPECT_TRUE(stav(z).BeziCasZavodu);
+                                      EXPECT_EQ(z.zbyvaMs(), 0);
+                                  }},
+                                 {"kolo k2 #2 4000ms 575km/h p2 \" [ 0:00:500 ]\" +osobni",
+                                  "cil k2 #2", "radek k2"}),
+                          {"po case cas zavodu",
+                           hodiny(12131),
+                           {},
+                           {TITULEK_NA_CAS + " / čAS ZáVODU: 0:11:131"}},
+                          {"Adam dojede",
+                           vCase(blok({{1, 14000}}), 13000),
+                           {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+                           {CIL}},
+                          {"pred minutou se ceka",
+                           hodiny(70999),
+                           {},
+                           {TITULEK_NA_CAS + " / čAS ZáVODU: 1:09:999"}},
+                          sDenim({"minutu po case dokonci kdo nedojel",
+                                  hodiny(71000),
+                                  {{2, "3|Cyril|1|0:05:000|460|0:05:000|460| [ 0:01:000 ]|8|2"}},
+                                  {TITULEK_NA_CAS + " / čAS ZáVODU: 1:10:000"},
+                                  [](const Zavod& z) {
+                                      EXPECT_TRUE(z.zavodSkoncil());
+                                      EXPECT_FALSE(stav(z).BeziCasZavodu);
+                                      EXPECT_NE(
+                                          z.vysledky().find(
+                                              "\"Adam\",\"1\",\"1:10:000 (vítězný celkoví čas)\""),
+                                          std::string::npos);
+                                  }},
+                                 {"cil k3 #1", "radek k3", "konec"}),
+                          sDenim({"preruseni po konci nic", preruseni()}, {})})};
+    scenar.zavod = {.typ = TypZavodu::naCas, .delkaMs = 10000};
+    return scenar;
+}
+
+// Qualifying: ranked by the best lap, the earlier of two equal ones first; the gap is the
+// difference to the best lap; after the time each racer finishes the lap under way.
+Scenar kvalifikace() {
+    const std::string titulek = TITULEK + "KVALIFIKACE 0:10";
+    Scenar scenar{
+        "Kvalifikace",
+        {{indexJmena(3), ""}},
+        spoj(rozjezd(3),
+             {{"hodiny zacnou", hodiny(1000), {}, {titulek + " / ZBÝVÁ 0:10"}},
+              sDenim({"prvni kola",
+                      vCase(blok({{1, 6000}, {2, 6100}}), 2000),
+                      {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                       {1, "2|Bára|1|0:04:100|561|0:04:100|561| [ 0:00:100 ]|8|1"}},
+                      {KOLO, KOLO}},
+                     {"kolo k1 #1 4000ms 575km/h p1 \"- průběžné vedení -\" +osobni +zavod",
+                      "radek k1", "kolo k2 #1 4100ms 561km/h p2 \" [ 0:00:100 ]\" +osobni",
+                      "radek k2"}),
+              {"stejne kolo pozdeji je za",
+               vCase(blok({{3, 6000}}), 2500),
+               {{2, "2|Cyril|1|0:04:000|575|0:04:000|575| [ 0:00:000 ]|8|1"},
+                {1, "3|Bára|1|0:04:100|561|0:04:100|561| [ 0:00:100 ]|8|1"}},
+               {KOLO}},
+              {"nejrychlejsi kolo vede",
+               vCase(blok({{2, 9900}}), 3000),
+               {{1, "1|Bára|2|0:03:800|606|0:03:800|606|- průběžné vedení -|8|1"},
+                {0, "2|Adam|1|0:04:000|575|0:04:000|575| [ 0:00:200 ]|8|1"},
+                {2, "3|Cyril|1|0:04:000|575|0:04:000|575| [ 0:00:200 ]|8|1"}},
+               {KOLO}},
+              {"pomalejsi kolo nic nemeni",
+               vCase(blok({{1, 10500}}), 3500),
+               {{0, "2|Adam|2|0:04:500|512|0:04:000|575| [ 0:00:200 ]|8|1"}},
+               {KOLO}},
+              {"po case dokonceny kolo s rekordem",
+               vCase(blok({{3, 9790}}), 11000),
+               {{2, "1|Cyril|2|0:03:790|607|0:03:790|607|- průběžné vedení -|8|2"},
+                {1, "2|Bára|2|0:03:800|606|0:03:800|606| [ 0:00:010 ]|8|1"},
+                {0, "3|Adam|2|0:04:500|512|0:04:000|575| [ 0:00:210 ]|8|1"}},
+               {CIL}},
+              {"Bara dokonci",
+               vCase(blok({{2, 14000}}), 11500),
+               {{1, "2|Bára|3|0:04:100|561|0:03:800|606| [ 0:00:010 ]|8|2"}},
+               {CIL}},
+              sDenim({"Adam uz neprojede",
+                      hodiny(71000),
+                      {{0, "3|Adam|2|0:04:500|512|0:04:000|575| [ 0:00:210 ]|8|2"}},
+                      {titulek + " / čAS ZáVODU: 1:10:000"}},
+                     {"cil k1 #2", "radek k1", "konec"})})};
+    scenar.zavod = {.typ = TypZavodu::kvalifikace, .delkaMs = 10000};
+    return scenar;
+}
+
+// Practice: ranked by the best lap and without end, past any number of laps.
+Scenar trenink() {
+    Scenar scenar{"Trenink",
+                  {{POCET_KOL, "2"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+                  spoj(rozjezd(2),
+                       {{"hodiny", hodiny(1000), {}, {TITULEK + "TRÉNINK / čAS ZáVODU: 0:00:000"}},
+                        {"prvni kola",
+                         blok({{1, 6000}, {2, 6500}}),
+                         {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                          {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                         {KOLO, KOLO}},
+                        {"kolo na pocet kol",
+                         blok({{1, 10000}}),
+                         {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                         {KOLO}},
+                        {"a dal",
+                         blok({{1, 14000}}),
+                         {{0, "1|Adam|3|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                         {KOLO}},
+                        {"Bara nejrychlejsi",
+                         blok({{2, 9500}}),
+                         {{1, "1|Bára|2|0:03:000|767|0:03:000|767|- průběžné vedení -|8|1"},
+                          {0, "2|Adam|3|0:04:000|575|0:04:000|575| [ 0:01:000 ]|8|1"}},
+                         {KOLO}},
+                        sDenim({"trenink nekonci",
+                                hodiny(100000),
+                                {},
+                                {TITULEK + "TRÉNINK / čAS ZáVODU: 1:39:000"},
+                                [](const Zavod& z) { EXPECT_FALSE(z.zavodSkoncil()); }},
+                               {})})};
+    scenar.zavod.typ = TypZavodu::trenink;
+    return scenar;
+}
+
 }  // namespace
 
 const std::vector<Scenar>& scenareZavodu() {
@@ -1030,6 +1182,9 @@ const std::vector<Scenar>& scenareZavodu() {
         preruseniZavodu(),
         opravyKol(),
         nejkratsiKolo(),
+        zavodNaCas(),
+        kvalifikace(),
+        trenink(),
     };
     return scenare;
 }

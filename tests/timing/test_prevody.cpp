@@ -25,6 +25,17 @@ TEST(Prevody, CasNaText) {
     }
 }
 
+// A count down reads 0:00 only when nothing is left.
+TEST(Prevody, CasNaMinuty) {
+    const std::pair<std::int64_t, const char*> pripady[] = {
+        {300000, "5:00"}, {299001, "5:00"}, {299000, "4:59"}, {59000, "0:59"},
+        {1, "0:01"},      {0, "0:00"},      {-5, "0:00"},     {6000000, "100:00"},
+    };
+    for (const auto& [ms, text] : pripady) {
+        EXPECT_EQ(CasNaMinuty(ms), text) << ms;
+    }
+}
+
 // The table's own texts back to numbers; everything CasNaText never writes for a time of 0 or
 // more is no time.
 TEST(Prevody, TextNaCas) {
