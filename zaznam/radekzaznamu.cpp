@@ -1,7 +1,5 @@
 #include "radekzaznamu.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "poleradku.h"
+#include "typzavodu.h"
 
 namespace vorlenta {
 namespace {
@@ -88,33 +87,15 @@ void ctiCteni(PoleRadku& pole, Udalost& udalost, int verze) {
     }
 }
 
-// The kinds of session as the log names them.
-constexpr std::array<std::pair<TypZavodu, std::string_view>, 4> kTypy{{
-    {TypZavodu::naKola, "na_kola"},
-    {TypZavodu::naCas, "na_cas"},
-    {TypZavodu::kvalifikace, "kvalifikace"},
-    {TypZavodu::trenink, "trenink"},
-}};
-
-std::string_view nazevTypu(TypZavodu typ) {
-    for (const auto& [t, nazev] : kTypy) {
-        if (t == typ) {
-            return nazev;
-        }
-    }
-    return {};
-}
-
 void ctiTyp(PoleRadku& pole, NastaveniZavodu& zavod) {
-    const auto nazev = pole.text("typ");
-    const auto typ = std::find_if(kTypy.begin(), kTypy.end(),
-                                  [&](const auto& t) { return nazev && t.second == *nazev; });
-    if (typ == kTypy.end()) {
+    const auto kod = pole.text("typ");
+    const auto typ = kod ? typZKodu(*kod) : std::nullopt;
+    if (!typ) {
         pole.selhani(
             "pole \"typ\" musí být \"na_kola\", \"na_cas\", \"kvalifikace\" nebo \"trenink\".");
         return;
     }
-    zavod.typ = typ->first;
+    zavod.typ = *typ;
 }
 
 // The race's own settings: each field may be left out, and then holds as in a lap race with
@@ -149,7 +130,7 @@ void ctiNastaveni(PoleRadku& pole, Udalost& udalost) {
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
     if (zavod.typ != TypZavodu::naKola) {
-        objekt["typ"] = std::string(nazevTypu(zavod.typ));
+        objekt["typ"] = std::string(kodTypu(zavod.typ));
     }
     if (zavod.delkaMs != 0) {
         objekt["delka"] = zavod.delkaMs;
