@@ -208,7 +208,8 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         ohlasBezKola(prechod, DuvodBezKola::synchronizace);
     } else if (!priznaky.Odstartovan) {
         priznaky.Odstartovan = true;
-        stav_.BeziCasZavodu = stav_.StartDan;
+        // A session against the clock keeps the race time of its end, whoever starts late.
+        stav_.BeziCasZavodu = stav_.StartDan && !(zavod_.casovy() && stav_.KonecOhlasen);
         if (c < POCET_ZAVODNIKU) {
             // Started while the race is stopped, the first lap spans the rest of the call.
             stav_.KoloPresPreruseni[index(c)] = stav_.Prerusen;

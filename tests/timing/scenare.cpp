@@ -1070,6 +1070,39 @@ Scenar zavodNaCas() {
     return scenar;
 }
 
+// Against the clock, a racer who never crossed the start line is finished a minute after the
+// time where they stand; a start crossing after the end keeps the race time of the end.
+Scenar zavodNaCasBezStartu() {
+    Scenar scenar{"ZavodNaCasBezStartu",
+                  {{indexJmena(2), ""}, {indexJmena(3), ""}},
+                  {{"synchronizace", blok({{1, 1000}, {2, 1000}})},
+                   {"start", startDan()},
+                   {"jen Adam startuje", vCase(blok({{1, 2000}}), 1000)},
+                   {"hodiny zacnou", hodiny(1000), {}, {TITULEK_NA_CAS + " / ZBÝVÁ 0:10"}},
+                   {"Adam kolo",
+                    vCase(blok({{1, 6000}}), 3000),
+                    {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                    {KOLO}},
+                   {"Adam dojede",
+                    vCase(blok({{1, 10000}}), 12000),
+                    {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+                    {CIL}},
+                   sDenim({"minutu po case Bara kde stoji",
+                           hodiny(71000),
+                           {{1, "( )|Bára|0|...|...|...|...|...|8|2"}},
+                           {TITULEK_NA_CAS + " / čAS ZáVODU: 1:10:000"}},
+                          {"cil k2 #0", "radek k2", "konec"}),
+                   {"Bara projede startem po konci", vCase(blok({{2, 60000}}), 72000)},
+                   {"hodiny po konci nic", hodiny(80000), {}, {}, [](const Zavod& z) {
+                        EXPECT_FALSE(stav(z).BeziCasZavodu);
+                        EXPECT_NE(
+                            z.vysledky().find("\"Adam\",\"1\",\"1:10:000 (vítězný celkoví čas)\""),
+                            std::string::npos);
+                    }}}};
+    scenar.zavod = {.typ = TypZavodu::naCas, .delkaMs = 10000};
+    return scenar;
+}
+
 // Qualifying: ranked by the best lap, the earlier of two equal ones first; the gap is the
 // difference to the best lap; after the time each racer finishes the lap under way.
 Scenar kvalifikace() {
@@ -1183,6 +1216,7 @@ const std::vector<Scenar>& scenareZavodu() {
         opravyKol(),
         nejkratsiKolo(),
         zavodNaCas(),
+        zavodNaCasBezStartu(),
         kvalifikace(),
         trenink(),
     };
