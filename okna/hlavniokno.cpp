@@ -151,11 +151,23 @@ void CHlavniOkno::umistiTabuli() {
     tabule_->setGeometry(0, horni, width(), height() - horni);
 }
 
-// Moved while the board is shown, the window goes back to the whole screen.
+// Moved while the board is shown, the window goes back to the whole screen. A maximised window
+// (how the start sequence shows a window that a window manager would not let grow onto the
+// screen) stays as it is, and a window manager that keeps putting the window elsewhere (off a
+// panel, say) is not fought: after a few returns it did not allow, the window is shown
+// maximised, which every window manager honours.
 void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
     QMainWindow::moveEvent(udalost);
+    if (!tabuleNaObrazovce_ || isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
     const QRect obrazovka(QPoint(0, 0), this->obrazovka());
-    if (tabuleNaObrazovce_ && !isMinimized() && ramOkna() != obrazovka) {
+    if (ramOkna() == obrazovka) {
+        navratyNaObrazovku_ = 0;
+    } else if (++navratyNaObrazovku_ > NEJVIC_NAVRATU) {
+        navratyNaObrazovku_ = 0;
+        start_.zobrazMaximalizovane();
+    } else {
         start_.presun(obrazovka);
     }
 }

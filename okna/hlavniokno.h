@@ -124,4 +124,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     QRect ram_;
     vorlenta::Tabule* tabule_ = nullptr;
     bool tabuleNaObrazovce_ = false;
+    // Returns of the moved board onto the screen that the window did not follow yet.
+    static constexpr int NEJVIC_NAVRATU = 3;
+    int navratyNaObrazovku_ = 0;
 };

@@ -25,7 +25,7 @@ class Rozsireni : public QObject {
         const PrenosZavodu& prenos;
         const Nastaveni& nastaveni;
         Dialogy& dialogy;
-        QWidget& okno;  // the parent of the capabilities' windows and dialogs
+        QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
     };
 

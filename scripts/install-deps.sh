@@ -16,6 +16,9 @@ balicky=(
 )
 # The power-saving test runs a desktop of its own on a private bus.
 balicky+=(dbus-daemon)
+# The race under a real window manager (scripts/spravce-oken.sh): a virtual screen, openbox,
+# and the tools that press its keys, read its windows and take its pictures.
+balicky+=(xvfb openbox xdotool x11-utils imagemagick)
 
 nainstalovan() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

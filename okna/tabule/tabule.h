@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -64,7 +65,8 @@ class Tabule : public QWidget {
     void snimek(const vorlenta::SnimekPtr& snimek);
 
   signals:
-    // A text fitted at no size; once per race, outside the paint, for a message box.
+    // A text fitted at no size at a size the board kept for a second; once per race, outside
+    // the paint, for a message box.
     void chybaVypisu(const QString& text);
 
   protected:
@@ -75,6 +77,7 @@ class Tabule : public QWidget {
     int pocetZavodniku() const;
     void vytvorTlacitka();
     void umistiTlacitka();
+    void ohlasChybuVypisu();
 
     const Tabulka& tabulka() const { return snimek_->tabulka; }
 
@@ -88,6 +91,10 @@ class Tabule : public QWidget {
     std::set<int> cekajiciRadky_;
     bool prvkyVytvoreny_ = false;
     bool chybaOhlasena_ = false;
+    // A text that fit at no size is told once the board has kept that size for a while.
+    static constexpr int ODKLAD_CHYBY_MS = 1000;
+    QTimer odkladChyby_;
+    QSize velikostChyby_;
 };
 
 }  // namespace vorlenta

@@ -27,6 +27,7 @@ struct Odpoved {
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     QStringList tlacitka;
     bool modalni = false;
+    bool naVrchu = false;
     QWidget* vlastnik = nullptr;
 
     void klikniPozdeji(const QString& tlacitko) {
@@ -43,6 +44,7 @@ struct Odpoved {
         text = box->text();
         ikona = box->icon();
         modalni = box->isModal();
+        naVrchu = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         vlastnik = box->parentWidget();
         for (QAbstractButton* b : box->buttons()) {
             tlacitka << b->text().remove(QLatin1Char('&'));
@@ -122,7 +124,15 @@ class TestPlatforma : public QObject {
         QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ano")));
         QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ne")));
         QVERIFY(odpoved.modalni);
+        QVERIFY(odpoved.naVrchu);  // above the countdown's lights, which are on top too
         QCOMPARE(odpoved.vlastnik, &okno);
+
+        // The boxes of a minimised window would be hidden with it: such a box stands alone.
+        okno.showMinimized();
+        odpoved = Odpoved{};
+        odpoved.klikniPozdeji(tlacitko);
+        dialogy.otazka(QStringLiteral("?"), QStringLiteral("Otázka"), Ikona::otazka);
+        QCOMPARE(odpoved.vlastnik, nullptr);
     }
 
     void zprava() {
