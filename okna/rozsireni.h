@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "volbyprogramu.h"
@@ -14,6 +15,7 @@ class Dialogy;
 class Nastaveni;
 class PrenosZavodu;
 class StrankaMoznosti;
+class ZiveVysledky;
 
 // What the program does beyond the original one. Every capability follows the race feed,
 // never the engine, and keeps its options on a page of "Další možnosti ..."; the main window
@@ -25,7 +27,7 @@ class Rozsireni : public QObject {
         const PrenosZavodu& prenos;
         const Nastaveni& nastaveni;
         Dialogy& dialogy;
-        QWidget& okno;  // the parent of the capabilities' windows and dialogs
+        QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
     };
 
@@ -44,6 +46,7 @@ class Rozsireni : public QObject {
     Zdroje zdroje_;
     std::vector<std::function<StrankaMoznosti*()>> stranky_;
     std::vector<std::function<void()>> poZmene_;
+    std::unique_ptr<ZiveVysledky> zive_;
 };
 
 }  // namespace vorlenta
