@@ -186,6 +186,7 @@ void ServerZive::nastavCesty() {
     stranka("/", "index.html");
     stranka(R"(/jezdec/[1-8])", "jezdec.html");
     stranka("/prekryv", "prekryv.html");
+    stranka("/favicon.ico", "ikona.svg");
     for (const char* soubor :
          {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "ikona.svg"}) {
         stranka(std::string("/zdroje/") + soubor, soubor);

@@ -124,6 +124,8 @@ void StrankaZive::ukazAdresu() {
         stav_->setText(QStringLiteral("Živé výsledky běží na %1.").arg(sluzba_.adresa()));
     } else if (!sluzba_.chyba().isEmpty()) {
         stav_->setText(QStringLiteral("Živé výsledky neběží: %1").arg(sluzba_.chyba()));
+    } else if (n.zapnuto) {
+        stav_->setText(QStringLiteral("Živé výsledky se spustí po stisknutí OK."));
     } else {
         stav_->setText(QStringLiteral("Živé výsledky jsou vypnuté."));
     }

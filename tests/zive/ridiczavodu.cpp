@@ -7,7 +7,7 @@
 //   zahaj             "Start závodu ...": the countdown, with every racer's first record
 //   start             the start signal and the race view
 //   projed KANAL CAS  channel KANAL crosses the line at CAS on the unit's clock
-//   hodiny            a tick of the race clock
+//   hodiny            a tick of the race clock (one follows every crossing, too)
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -30,8 +30,8 @@ namespace {
 constexpr int JEZDCU = 4;
 const char* const JMENA[JEZDCU] = {"Adam Novák", "Eva Černá", "Bára Malá", "Cyril Dlouhý"};
 
-struct Zavod {
-    Zavod() {
+struct RizenyZavod {
+    RizenyZavod() {
         for (int r = 0; r < JEZDCU; ++r) {
             p.nastaveni[indexJmena(r)] = JMENA[r];
         }
@@ -61,18 +61,18 @@ struct Zavod {
             return projed(kanal, cas);
         }
         if (prikaz == "hodiny") {
-            t += 1131;
-            p.hodiny.nastav(t);
             return p.casovace.tikni(CASOVAC_HODIN);
         }
         return false;
     }
 
     // The program's clock follows the unit's, a second ahead, so that the gaps the board
-    // works out from it match the crossings.
+    // works out from it match the crossings; the race clock ticks with each crossing.
     bool projed(int kanal, long cas) {
         t = std::max<std::int64_t>(t + 1, cas + 1000);
-        return p.projed(terminal, t, cas, kanal);
+        const bool ok = p.projed(terminal, t, cas, kanal);
+        p.casovace.tikni(CASOVAC_HODIN);
+        return ok;
     }
 
     Pseudoterminal terminal;
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::minutes(2));
         std::_Exit(3);
     }).detach();
-    Zavod zavod;
+    RizenyZavod zavod;
     ServerZive server;
     QObject::connect(&zavod.p.rizeni.prenos(), &PrenosZavodu::snimekZmenen,
                      [&server](const SnimekPtr& snimek) { server.pridej(snimek); });

@@ -13,7 +13,7 @@
 #include "klienthttp.h"
 #include "kodovani.h"
 #include "serverzive.h"
-#include "snimky.h"
+#include "snimkyzavodu.h"
 #include "zapissouboru.h"
 
 using namespace vorlenta;

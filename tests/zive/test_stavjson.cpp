@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kolazavodu.h"
-#include "snimky.h"
+#include "snimkyzavodu.h"
 #include "stavjson.h"
 
 using namespace vorlenta;

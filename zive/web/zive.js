@@ -69,14 +69,18 @@ export function ztrata(z) {
   return z.ztrata_kol > 0 ? `+${kol(z.ztrata_kol)}` : rozdilCasu(z.ztrata_ms);
 }
 
-// The gap between two racers, `za` behind `pred`: laps when they differ, else the time.
+// The gap of `za` to `pred`, as za's time against pred's: laps when their laps differ, else the
+// difference of their gaps to the leader. None when a gap is not known yet.
 export function mezera(pred, za) {
-  const kolaPred = pred.ztrata_kol ?? 0;
-  const kolaZa = za.ztrata_kol ?? 0;
-  if (kolaZa !== kolaPred) {
-    return `${kolaZa > kolaPred ? '+' : '−'}${kol(Math.abs(kolaZa - kolaPred))}`;
+  if (pred.kola !== za.kola) {
+    return `${pred.kola > za.kola ? '+' : '−'}${kol(Math.abs(pred.kola - za.kola))}`;
   }
-  return rozdilCasu((za.ztrata_ms ?? 0) - (pred.ztrata_ms ?? 0));
+  const ztrataPred = pred.poradi === 1 ? 0 : pred.ztrata_ms;
+  const ztrataZa = za.poradi === 1 ? 0 : za.ztrata_ms;
+  if (ztrataPred === null || ztrataZa === null) {
+    return POMLCKA;
+  }
+  return rozdilCasu(ztrataZa - ztrataPred);
 }
 
 // The laps of the race as the header shows them: the leader's lap of the race's laps.
