@@ -186,10 +186,13 @@ void ServerZive::nastavCesty() {
     stranka("/", "index.html");
     stranka(R"(/jezdec/[1-8])", "jezdec.html");
     stranka("/prekryv", "prekryv.html");
-    stranka("/favicon.ico", "ikona.svg");
+    stranka(R"(/favicon\.ico)", "ikona.svg");
     for (const char* soubor :
          {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "ikona.svg"}) {
-        stranka(std::string("/zdroje/") + soubor, soubor);
+        // The library matches paths as regular expressions: the dot stands for itself.
+        std::string cesta = std::string("/zdroje/") + soubor;
+        cesta.insert(cesta.rfind('.'), "\\");
+        stranka(cesta, soubor);
     }
     Get("/api/stav", [this](const Request&, Response& odpoved) {
         nastavBezUkladani(odpoved);
@@ -200,7 +203,7 @@ void ServerZive::nastavCesty() {
         odpoved.set_content(vydavatel_.aktualni()->kola, "application/json");
     });
     Get("/api/udalosti", [this](const Request&, Response& odpoved) { udalosti(odpoved); });
-    Get("/vysledky.csv", [this](const Request&, Response& odpoved) { vysledky(odpoved); });
+    Get(R"(/vysledky\.csv)", [this](const Request&, Response& odpoved) { vysledky(odpoved); });
     set_pre_routing_handler([this](const Request& pozadavek, Response& odpoved) {
         return predSmerovanim(pozadavek, odpoved);
     });

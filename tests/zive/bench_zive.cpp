@@ -34,11 +34,11 @@
 
 using namespace vorlenta;
 using namespace vorlenta::test;
-using Hodiny = std::chrono::steady_clock;
+using Stopky = std::chrono::steady_clock;  // shared by both processes: CLOCK_MONOTONIC
 
 namespace {
 
-std::int64_t ns(Hodiny::time_point t) {
+std::int64_t ns(Stopky::time_point t) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
@@ -62,7 +62,7 @@ int klienti(int port, int pocet, int nectou) {
                 const std::size_t drive = k->prijato().size();
                 k->cti([&](const std::string& p) { return p.size() > drive; },
                        std::chrono::milliseconds(100));
-                const auto cas = ns(Hodiny::now());
+                const auto cas = ns(Stopky::now());
                 const std::string& p = k->prijato();
                 for (auto id = p.find("id: ", hledat); id != std::string::npos;
                      id = p.find("id: ", hledat)) {
@@ -124,10 +124,10 @@ void zavod(const char* program, int kol, int pocet, int nectou) {
     p.nastaveni[indexJmena(0)] = "Adam";
     p.nastaveni[indexJmena(1)] = "Eva";
     p.nastaveni[POCET_KOL] = "100000";
-    std::map<std::uint64_t, Hodiny::time_point> vydano;
+    std::map<std::uint64_t, Stopky::time_point> vydano;
     ServerZive server;
     QObject::connect(&p.rizeni.prenos(), &PrenosZavodu::snimekZmenen,
-                     [&](const SnimekPtr& s) { vydano[s->cislo] = Hodiny::now(); });
+                     [&](const SnimekPtr& s) { vydano[s->cislo] = Stopky::now(); });
     QObject::connect(&p.rizeni.prenos(), &PrenosZavodu::snimekZmenen,
                      [&](const SnimekPtr& s) { server.pridej(s); });
     std::string chyba;
@@ -151,20 +151,20 @@ void zavod(const char* program, int kol, int pocet, int nectou) {
     p.rizeni.tabule();
     QTest::qWait(300);
 
-    std::map<std::uint64_t, Hodiny::time_point> tik;
+    std::map<std::uint64_t, Stopky::time_point> tik;
     std::vector<double> cteni;
     const double cpu0 = cpuMs();
-    const auto zacatek = Hodiny::now();
+    const auto zacatek = Stopky::now();
     for (int kolo = 0; kolo < kol; ++kolo) {
         cas += 200;
         t += 200;
-        const auto pred = Hodiny::now();
+        const auto pred = Stopky::now();
         p.projed(terminal, t, cas, 1 + kolo % 2);
-        cteni.push_back(std::chrono::duration<double, std::milli>(Hodiny::now() - pred).count());
+        cteni.push_back(std::chrono::duration<double, std::milli>(Stopky::now() - pred).count());
         tik[p.rizeni.snimek()->cislo] = pred;
         QTest::qWait(200);
     }
-    const double sekund = std::chrono::duration<double>(Hodiny::now() - zacatek).count();
+    const double sekund = std::chrono::duration<double>(Stopky::now() - zacatek).count();
     const double cpu = (cpuMs() - cpu0) / sekund;
 
     std::vector<double> odTiku;
