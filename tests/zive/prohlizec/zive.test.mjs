@@ -147,8 +147,7 @@ test('tabule na telefonu: jezdci v pořadí, po kole se obnoví sama', { timeout
   await p.waitForFunction(
     () => document.querySelectorAll('#zavodnici .kola .hodnota')[3]?.textContent === '2',
     null, { timeout: CEKANI });
-  await p.waitForTimeout(1600);  // the lap's flash has faded
-  await p.screenshot({ path: path.join(SNIMKY, 'zive-telefon.png') });
+  await p.screenshot({ path: path.join(SNIMKY, 'zive-telefon.png'), animations: 'disabled' });
   assert.deepEqual(chyby, []);
 });
 
@@ -196,10 +195,10 @@ test('konec závodu na televizi: výsledky ke stažení', { timeout: 60000 }, as
   const csv = await p.request.get(`${adresa}/vysledky.csv`);
   assert.equal(csv.status(), 200);
   assert.match(csv.headers()['content-type'], /windows-1250/);
-  await p.waitForTimeout(1600);
-  await p.screenshot({ path: path.join(SNIMKY, 'zive-tv.png') });
+  await p.screenshot({ path: path.join(SNIMKY, 'zive-tv.png'), animations: 'disabled' });
   const telefon = await stranka('/', TELEFON);
   await telefon.waitForFunction(() => document.querySelector('#stav')?.textContent === 'Závod skončil');
-  await telefon.screenshot({ path: path.join(SNIMKY, 'zive-telefon-konec.png') });
+  await telefon.screenshot({ path: path.join(SNIMKY, 'zive-telefon-konec.png'),
+    animations: 'disabled' });
   assert.deepEqual(chyby, []);
 });
