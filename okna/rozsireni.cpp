@@ -1,12 +1,21 @@
 #include "rozsireni.h"
 
+#include "adresypocitace.h"
 #include "dialogmoznosti.h"
 #include "dialogy.h"
 #include "strankamoznosti.h"
+#include "strankazive.h"
+#include "zivevysledky.h"
 
 namespace vorlenta {
 
-Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic) : QObject(rodic), zdroje_(zdroje) {}
+Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic)
+    : QObject(rodic),
+      zdroje_(zdroje),
+      zive_(std::make_unique<ZiveVysledky>(zdroje_.prenos, zdroje_.dialogy, zdroje_.volby.zive)) {
+    pridejMoznosti([this] { return new StrankaZive(*zive_, adresyPocitace()); },
+                   [this] { zive_->poZmene(); });
+}
 
 Rozsireni::~Rozsireni() = default;
 

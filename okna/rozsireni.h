@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "volbyprogramu.h"
@@ -14,6 +15,7 @@ class Dialogy;
 class Nastaveni;
 class PrenosZavodu;
 class StrankaMoznosti;
+class ZiveVysledky;
 
 // What the program does beyond the original one. Every capability follows the race feed,
 // never the engine, and keeps its options on a page of "Další možnosti ..."; the main window
@@ -44,6 +46,7 @@ class Rozsireni : public QObject {
     Zdroje zdroje_;
     std::vector<std::function<StrankaMoznosti*()>> stranky_;
     std::vector<std::function<void()>> poZmene_;
+    std::unique_ptr<ZiveVysledky> zive_;
 };
 
 }  // namespace vorlenta

@@ -69,7 +69,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
+# The live results on this machine only; a phone on the network needs the machine's address,
+# chosen in "Další možnosti ..." (see the README).
+zive=127.0.0.1:8080
+echo "Živé výsledky závodu: http://$zive/ (jezdec: /jezdec/1, překryv: /prekryv)"
+
 # The program finds its sounds in soubory/ of the working folder. The demo's race logs stay
 # beside its settings, under build/demo/data/Tamerix/vorlenta/zavody.
 cd "$koren/build"
-XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta
+XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta --zive "$zive"

@@ -19,6 +19,20 @@ balicky+=(dbus-daemon)
 # The race under a real window manager (scripts/spravce-oken.sh): a virtual screen, openbox,
 # and the tools that press its keys, read its windows and take its pictures.
 balicky+=(xvfb openbox xdotool x11-utils imagemagick)
+# The live results: the HTTP server and the QR code of its address; their browser test drives
+# the distribution's Chromium from Node (npm brings playwright-core, never a browser).
+balicky+=("pkgconf|pkg-config" libcpp-httplib-dev libqrencode-dev chromium)
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  balicky+=(nodejs npm)
+fi
+# The browser tests' packages as package-lock.json pins them, into node_modules/ of the sources.
+balicky_npm() {
+  cd "$(dirname "$0")/.."
+  if [ ! -d node_modules/playwright-core ] ||
+    [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund
+  fi
+}
 
 nainstalovan() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -43,6 +57,7 @@ for polozka in "${balicky[@]}"; do
 done
 
 if [ ${#chybi[@]} -eq 0 ]; then
+  balicky_npm
   exit 0
 fi
 
@@ -65,3 +80,4 @@ for polozka in "${chybi[@]}"; do
 done
 echo "Instaluji: ${vybrane[*]}"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${vybrane[@]}"
+balicky_npm
