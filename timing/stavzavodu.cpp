@@ -14,6 +14,8 @@ std::string bunkaJmena(const Nastaveni& nastaveni, int radek) {
 
 }  // namespace
 
+StavZavodu::StavZavodu() = default;
+
 RadekTabulky StavZavodu::pocatecniRadek(const Nastaveni& nastaveni, int radek) {
     using namespace hlaseni;
     const std::string nazev = bunkaJmena(nastaveni, radek);

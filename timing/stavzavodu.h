@@ -73,6 +73,10 @@ using Tabulka = std::array<RadekTabulky, POCET_ZAVODNIKU>;
 
 // The whole state of a race. One instance lives for the run of the program.
 struct StavZavodu {
+    // Defined out of line: clang 14 crashes building this struct's implicit default constructor
+    // wherever one is made.
+    StavZavodu();
+
     Tabulka TabulkaVysledku{};
 
     std::array<Zaznam, POCET_KANALU> ZaznamKanalu{};
