@@ -61,7 +61,8 @@ void vypisKolo(const Deni& deni, const Nastaveni& nastaveni, std::ostream& vystu
 }  // namespace
 
 int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vystup,
-            std::ostream& chyby, const std::function<void(const Deni&)>& sledovani) {
+            std::ostream& chyby, const std::function<void(const Deni&)>& sledovani,
+            const PoUdalosti& poUdalosti) {
     PrehravacZaznamu prehravac(volby.udalosti ? &vystup : nullptr);
     prehravac.sledujDeni([&](const Deni& deni) {
         if (volby.kola) {
@@ -82,6 +83,9 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
             chyby << "Řádek " << ctecka.cisloRadku() << " záznamu: závod tuto událost nezpracoval ("
                   << vyjimka.what() << ").\n";
             return CHYBA_ZAZNAMU;
+        }
+        if (poUdalosti) {
+            poUdalosti(*udalost, prehravac);
         }
         porovnani.poUdalosti(prehravac.zavod().stav());
         const Tabulka& po = prehravac.zavod().stav().TabulkaVysledku;
