@@ -54,6 +54,10 @@ bool Prikaz::radek() {
     return kod == SQLITE_ROW;
 }
 
+int Prikaz::sloupcu() const {
+    return sqlite3_column_count(prikaz_);
+}
+
 bool Prikaz::jeNull(int sloupec) const {
     return sqlite3_column_type(prikaz_, sloupec) == SQLITE_NULL;
 }

@@ -34,6 +34,7 @@ class Prikaz {
     // The next row of a query; false at its end.
     bool radek();
 
+    int sloupcu() const;
     bool jeNull(int sloupec) const;
     std::int64_t cislo(int sloupec) const;
     std::optional<std::int32_t> volitelne(int sloupec) const;

@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<Databaze> pripravSoubor(const std::string& cesta) {
     auto databaze = std::make_unique<Databaze>(cesta, Databaze::Rezim::zapis);
+    // A newer program's file is not even switched to the write-ahead log.
+    if (verzeSchematu(*databaze) > VERZE_HISTORIE) {
+        throw ChybaHistorie(KOD_NOVEJSI_VERZE, cesta);
+    }
     // Readers (the history window, another program) never wait for the race's writes, and a
     // commit reaches the disk at the next checkpoint rather than with every poll.
     databaze->proved(

@@ -119,9 +119,9 @@ void PracovnikHistorie::najdiRekord(std::int32_t delkaDrahy) {
 
 void PracovnikHistorie::najdiChybejici(const std::string& slozka) {
     // Without a log in the folder the file is not even opened.
-    std::error_code chyba;
+    std::error_code chybaSlozky;
     bool nejaky = false;
-    for (const auto& polozka : std::filesystem::directory_iterator(slozka, chyba)) {
+    for (const auto& polozka : std::filesystem::directory_iterator(slozka, chybaSlozky)) {
         nejaky = nejaky || polozka.path().extension() == ".jsonl";
     }
     if (!nejaky || !otevri()) {
