@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "volbyprogramu.h"
@@ -12,7 +15,9 @@ namespace vorlenta {
 
 class Dialogy;
 class Nastaveni;
+class OknoHistorie;
 class PrenosZavodu;
+class SluzbaHistorie;
 class StrankaMoznosti;
 
 // What the program does beyond the original one. Every capability follows the race feed,
@@ -25,8 +30,9 @@ class Rozsireni : public QObject {
         const PrenosZavodu& prenos;
         const Nastaveni& nastaveni;
         Dialogy& dialogy;
-        QWidget& okno;  // the parent of the capabilities' windows and dialogs
+        QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
+        std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);
@@ -35,6 +41,10 @@ class Rozsireni : public QObject {
     // "Další možnosti ...": the dialog with every capability's page; on OK each capability
     // takes its new options.
     void OnDalsiMoznosti();
+    // "Historie závodů ...": the history window, brought up again when it is open.
+    void OnHistorieZavodu();
+    // What the capabilities add to the race's window title (a beaten track record).
+    QString doplnekTitulku() const;
 
   private:
     // A capability's page (made anew for every run of the dialog) and what it does with the
@@ -44,6 +54,8 @@ class Rozsireni : public QObject {
     Zdroje zdroje_;
     std::vector<std::function<StrankaMoznosti*()>> stranky_;
     std::vector<std::function<void()>> poZmene_;
+    std::unique_ptr<SluzbaHistorie> historie_;
+    QPointer<OknoHistorie> oknoHistorie_;
 };
 
 }  // namespace vorlenta
