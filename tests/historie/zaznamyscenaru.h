@@ -3,6 +3,7 @@
 // Race logs for the history's tests: the logs the tests keep, and the engine's race scenarios
 // written as the running program writes its log.
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,58 @@ inline std::vector<std::string> zaznamyTestu(const std::string& slozka) {
         zapisScenar(scenar, zaznamy.back());
     }
     return zaznamy;
+}
+
+// A race of `zavodniku` racers (1..8) over `kol` laps of some 4 to 5 s, with now and then a
+// deslot, polled every 350 ms and ticked by the race clock as the program does, logged at
+// `cesta`. The same seed gives the same race.
+inline void zapisZavod(const std::string& cesta, int zavodniku, int kol, unsigned semeno) {
+    const char* jmena[POCET_ZAVODNIKU] = {"Jan Novák",      "Eva Černá",  "Petr Svoboda",
+                                          "Jana Dvořáková", "Tomáš Král", "Lucie Malá",
+                                          "Martin Beneš",   "Hana Veselá"};
+    std::map<int, std::string> zmeny{{POCET_KOL, std::to_string(kol)}};
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        zmeny[indexJmena(r)] = r < zavodniku ? jmena[r] : "";
+    }
+    const Nastaveni nastaveni = nastaveniScenare(zmeny);
+    std::mt19937 nahoda(semeno);
+    std::vector<Prujezd> prujezdy;  // every crossing, the unit's clock equal to the program's
+    for (int r = 0; r < zavodniku; ++r) {
+        std::int64_t cas = 3000 + 150 * r;
+        for (int k = 0; k <= kol; ++k) {
+            const bool vyjeti = k > 0 && nahoda() % 12 == 0;
+            prujezdy.push_back({.kanal = r + 1, .cas = cas, .priznak = vyjeti ? 3 : 0});
+            cas += 4000 + 120 * r + static_cast<std::int64_t>(nahoda() % 600) + (vyjeti ? 2500 : 0);
+        }
+    }
+    std::sort(prujezdy.begin(), prujezdy.end(),
+              [](const Prujezd& a, const Prujezd& b) { return a.cas < b.cas; });
+    ZaznamovyHost host;
+    ZapisovacZaznamu zapisovac(cesta);
+    ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
+    zavod.nastaveni(0);
+    std::vector<Prujezd> synchronizace;
+    for (int r = 0; r < zavodniku; ++r) {
+        synchronizace.push_back({.kanal = r + 1, .cas = 100 + r});
+    }
+    zavod.cteni(350, blokCteni(synchronizace, zavod.zavod().stav().ZaznamKanalu));
+    zavod.start(1000);
+    zavod.tabule(1500);
+    std::size_t dalsi = 0;
+    std::int64_t hodiny = 1500;
+    for (std::int64_t t = 1750; dalsi < prujezdy.size() || t < prujezdy.back().cas + 1000;
+         t += 350) {
+        std::vector<Prujezd> blok;
+        while (dalsi < prujezdy.size() && prujezdy[dalsi].cas <= t) {
+            blok.push_back(prujezdy[dalsi++]);
+        }
+        zavod.cteni(t, blokCteni(blok, zavod.zavod().stav().ZaznamKanalu));
+        if (t >= hodiny + 1131) {
+            hodiny += 1131;
+            zavod.hodiny(hodiny);
+        }
+    }
+    zavod.konec(prujezdy.back().cas + 2000);
 }
 
 }  // namespace vorlenta::test
