@@ -119,7 +119,12 @@ void ZapisovacHistorie::zapis(const VstupHistorie& vstup) {
         }
     }
     if (id_ && !vstup.deni.empty()) {
-        aktualizujVysledky(vstup);
+        if (rezim_ == Rezim::zive) {
+            aktualizujVysledky(vstup);
+        } else {
+            posledniVstup_ = vstup;
+            posledniVstup_->deni.clear();
+        }
     }
 }
 
@@ -217,6 +222,10 @@ void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {
 }
 
 void ZapisovacHistorie::uzavriZavod() {
+    if (id_ && posledniVstup_) {
+        aktualizujVysledky(*posledniVstup_);
+    }
+    posledniVstup_.reset();
     if (id_) {
         uzavriZavod_.s(*id_).proved();
         id_.reset();

@@ -63,6 +63,8 @@ class ZapisovacHistorie {
     std::array<std::int64_t, POCET_ZAVODNIKU> soucetKol_{};
     std::array<bool, POCET_ZAVODNIKU> neznamyCas_{};
     std::array<bool, POCET_ZAVODNIKU> opraven_{};
+    // A rebuild writes the racers' results once, as the race's last input left them.
+    std::optional<VstupHistorie> posledniVstup_;
     std::int32_t pridano_ = 0;
     std::int32_t preskoceno_ = 0;
 };

@@ -50,6 +50,8 @@ QTableWidget* novaTabulka(const QString& nazev, const QStringList& nadpisy, QWid
     tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
     tabulka->verticalHeader()->setVisible(false);
     tabulka->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the rows a user sees first, not from a thousand races.
+    tabulka->horizontalHeader()->setResizeContentsPrecision(50);
     return tabulka;
 }
 
@@ -246,6 +248,7 @@ void OknoHistorie::nactiSeznam() {
         seznam_.clear();
     }
     const QSignalBlocker bezSignalu(tabulkaSeznamu_);
+    tabulkaSeznamu_->setUpdatesEnabled(false);
     tabulkaSeznamu_->setRowCount(static_cast<int>(seznam_.size()));
     for (std::size_t i = 0; i < seznam_.size(); ++i) {
         const PolozkaSeznamu& z = seznam_[i];
@@ -258,6 +261,7 @@ void OknoHistorie::nactiSeznam() {
                      text(z.zavodnici), QString::number(z.pocetKol), text(z.vitez), nejlepsi});
     }
     tabulkaSeznamu_->resizeColumnsToContents();
+    tabulkaSeznamu_->setUpdatesEnabled(true);
     stav_->setText(QStringLiteral("Závodů: %1").arg(seznam_.size()));
     vyberZavod(seznam_.empty() ? -1 : 0);
 }

@@ -100,7 +100,8 @@ class TestZabiti : public QObject {
         const QString ini = cesta(QStringLiteral("zabiti.ini"));
         QVERIFY(zapisTextovySoubor(ini.toStdString(), nastaveni.SestavTextNastaveni()).zapsano());
         QDir().mkpath(cesta(QStringLiteral("config/Tamerix")));
-        std::ofstream(cesta(QStringLiteral("config/Tamerix/vorlenta-bezobsluhy.conf")).toStdString())
+        std::ofstream(
+            cesta(QStringLiteral("config/Tamerix/vorlenta-bezobsluhy.conf")).toStdString())
             << "[Setting]\niniFilePath=\"" << ini.toStdString() << "\"\n";
         // Start crossings well after the lights, then laps of a second or so.
         std::ofstream scenar(cesta(QStringLiteral("scenar.txt")).toStdString());

@@ -74,8 +74,11 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
     });
     PorovnaniKol porovnani;
     CteckaZaznamu ctecka(zaznam);
+    Tabulka pred;
     while (const auto udalost = ctecka.dalsi()) {
-        const Tabulka pred = prehravac.zavod().stav().TabulkaVysledku;
+        if (volby.kroky) {
+            pred = prehravac.zavod().stav().TabulkaVysledku;
+        }
         try {
             prehravac.proved(*udalost);
         } catch (const std::exception& vyjimka) {
@@ -87,7 +90,9 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
         if (poUdalosti) {
             poUdalosti(*udalost, prehravac);
         }
-        porovnani.poUdalosti(prehravac.zavod().stav());
+        if (volby.porovnej) {
+            porovnani.poUdalosti(prehravac.zavod().stav());
+        }
         const Tabulka& po = prehravac.zavod().stav().TabulkaVysledku;
         if (volby.kroky && po != pred) {
             vystup << "# " << ctecka.cisloRadku() << '\n';
