@@ -1,5 +1,6 @@
 #include "caszaznamu.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,21 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-// Digits of the text from `od`, `pocet` of them; none for anything else.
-std::optional<int> cisla(std::string_view text, std::size_t od, std::size_t pocet) {
-    if (od + pocet > text.size()) {
-        return std::nullopt;
-    }
-    int hodnota = 0;
-    for (std::size_t i = od; i < od + pocet; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return std::nullopt;
-        }
-        hodnota = hodnota * 10 + (text[i] - '0');
-    }
-    return hodnota;
-}
-
 // The civil time as a count of seconds; the history keeps local time as the log names do, so
 // it is counted as if it were UTC (no time zone is ever applied).
 std::optional<sys_seconds> okamzik(int rok, int mesic, int den, int hodin, int minut, int sekund) {
@@ -35,6 +21,30 @@ std::optional<sys_seconds> okamzik(int rok, int mesic, int den, int hodin, int m
         return std::nullopt;
     }
     return sys_days(datum) + hours(hodin) + minutes(minut) + seconds(sekund);
+}
+
+// A time written as the pattern shows it: Y, M, D, h, m and s stand for the digits of year,
+// month, day, hours, minutes and seconds, every other character for itself. The text may go on
+// after the pattern.
+std::optional<sys_seconds> precti(std::string_view zapis, std::string_view vzor) {
+    if (zapis.size() < vzor.size()) {
+        return std::nullopt;
+    }
+    constexpr std::string_view CASTI = "YMDhms";
+    std::array<int, 6> hodnoty{};
+    for (std::size_t i = 0; i < vzor.size(); ++i) {
+        const std::size_t cast = CASTI.find(vzor[i]);
+        if (cast == std::string_view::npos) {
+            if (zapis[i] != vzor[i]) {
+                return std::nullopt;
+            }
+        } else if (zapis[i] >= '0' && zapis[i] <= '9') {
+            hodnoty[cast] = hodnoty[cast] * 10 + (zapis[i] - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    return okamzik(hodnoty[0], hodnoty[1], hodnoty[2], hodnoty[3], hodnoty[4], hodnoty[5]);
 }
 
 std::string text(sys_seconds cas) {
@@ -61,32 +71,12 @@ ZaznamHistorie zaznamHistorie(const std::string& cesta, std::int64_t tPrvni) {
 }
 
 std::string casZNazvuZaznamu(std::string_view nazev) {
-    // zavod-YYYY-MM-DD-HHMMSS
-    constexpr std::string_view PREDPONA = "zavod-";
-    if (!nazev.starts_with(PREDPONA) || nazev.size() < 23 || nazev[10] != '-' || nazev[13] != '-' ||
-        nazev[16] != '-') {
-        return {};
-    }
-    const auto r = cisla(nazev, 6, 4), m = cisla(nazev, 11, 2), d = cisla(nazev, 14, 2),
-               h = cisla(nazev, 17, 2), n = cisla(nazev, 19, 2), s = cisla(nazev, 21, 2);
-    if (!r || !m || !d || !h || !n || !s) {
-        return {};
-    }
-    const auto cas = okamzik(*r, *m, *d, *h, *n, *s);
+    const auto cas = precti(nazev, "zavod-YYYY-MM-DD-hhmmss");
     return cas ? text(*cas) : std::string();
 }
 
 std::string posunCas(std::string_view cas, std::int64_t sekundy) {
-    if (cas.size() != 19 || cas[4] != '-' || cas[7] != '-' || cas[10] != ' ' || cas[13] != ':' ||
-        cas[16] != ':') {
-        return {};
-    }
-    const auto r = cisla(cas, 0, 4), m = cisla(cas, 5, 2), d = cisla(cas, 8, 2),
-               h = cisla(cas, 11, 2), n = cisla(cas, 14, 2), s = cisla(cas, 17, 2);
-    if (!r || !m || !d || !h || !n || !s) {
-        return {};
-    }
-    const auto zacatek = okamzik(*r, *m, *d, *h, *n, *s);
+    const auto zacatek = precti(cas, "YYYY-MM-DD hh:mm:ss");
     return zacatek ? text(*zacatek + seconds(sekundy)) : std::string();
 }
 
