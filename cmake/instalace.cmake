@@ -34,8 +34,9 @@ foreach(nastroj vorlenta-simulator vorlenta-prehravac)
   endif()
 endforeach()
 
-# The Debian package. Its library dependencies come from dpkg-shlibdeps; Qt's platform plugins
-# are a separate package that the program cannot start without.
+# The Debian package. Its library dependencies (Qt, Qt Charts and SQLite of the race history)
+# come from dpkg-shlibdeps; Qt's platform plugins are a separate package that the program
+# cannot start without.
 set(CPACK_PACKAGE_NAME vorlenta)
 set(CPACK_PACKAGE_VENDOR Tamerix)
 set(CPACK_PACKAGE_CONTACT "Tamerix")
