@@ -64,6 +64,16 @@ bool zavod(RizeniVTestu& p, Pseudoterminal& terminal, std::int64_t& t, long& cas
     return dobre;
 }
 
+// The run's first race, three laps, with the history written and its answers delivered.
+bool prvniZavod(RizeniVTestu& p, Pseudoterminal& terminal, SluzbaHistorie& sluzba, std::int64_t& t,
+                long& cas) {
+    p.rizeni.vyplnPocatecniRadky();
+    const bool dobre = zavod(p, terminal, t, cas, 3, 4500);
+    sluzba.pockej();
+    QCoreApplication::processEvents();
+    return dobre;
+}
+
 // A tmpfs of the test's own; false where it may not mount.
 bool pripoj(const QString& slozka, const char* volby) {
     QDir().mkpath(slozka);
@@ -166,12 +176,9 @@ class TestSluzbaHistorie : public QObject {
         QString zaznam;
         {
             SluzbaHistorie sluzba(zdroje(p, soubor));
-            p.rizeni.vyplnPocatecniRadky();
             std::int64_t t = 1000;
             long cas = 5000;
-            QVERIFY(zavod(p, terminal, t, cas, 3, 4500));
-            sluzba.pockej();
-            QCoreApplication::processEvents();
+            QVERIFY(prvniZavod(p, terminal, sluzba, t, cas));
             QCOMPARE(sluzba.doplnekTitulku(), QString());  // nothing to beat on a new track
             p.hodiny.nastav(t += 100);
             p.rizeni.restart();
@@ -230,12 +237,9 @@ class TestSluzbaHistorie : public QObject {
         const QString soubor = slozka + QStringLiteral("/historie.sqlite");
         {
             SluzbaHistorie sluzba(zdroje(p, soubor));
-            p.rizeni.vyplnPocatecniRadky();
             std::int64_t t = 1000;
             long cas = 5000;
-            QVERIFY(zavod(p, terminal, t, cas, 3, 4500));
-            sluzba.pockej();
-            QCoreApplication::processEvents();
+            QVERIFY(prvniZavod(p, terminal, sluzba, t, cas));
         }
         QCOMPARE(p.dialogy.zaznam.size(), 1);
         QVERIFY2(p.dialogy.zaznam[0].startsWith(QStringLiteral("Varování: ")) &&
