@@ -40,7 +40,8 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
       konecZavodu_(*dialogy_, *casovace_),
-      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby}) {
+      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby,
+                  [this] { return rizeni_.cestaZaznamu(); }}) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();
@@ -264,6 +265,9 @@ void CHlavniOkno::OnPrikaz(int id) {
         case PRIKAZ_DALSI_MOZNOSTI:
             rozsireni_.OnDalsiMoznosti();
             break;
+        case PRIKAZ_HISTORIE_ZAVODU:
+            rozsireni_.OnHistorieZavodu();
+            break;
         default:
             break;
     }
@@ -348,7 +352,10 @@ void CHlavniOkno::prepniNaZavod() {
 
 // The race's title comes with the feed from the race view on: the chosen laps, then the clock.
 void CHlavniOkno::titulekZavodu(const SnimekPtr& snimek) {
-    const QString titulek = QString::fromStdString(snimek->titulek);
+    QString titulek = QString::fromStdString(snimek->titulek);
+    if (!titulek.isEmpty()) {
+        titulek += rozsireni_.doplnekTitulku();
+    }
     if (!titulek.isEmpty() && titulek != windowTitle()) {
         setWindowTitle(titulek);
     }

@@ -1,8 +1,13 @@
 #include "rozsireni.h"
 
+#include <QTimer>
+
 #include "adresypocitace.h"
 #include "dialogmoznosti.h"
 #include "dialogy.h"
+#include "oknohistorie.h"
+#include "sluzbahistorie.h"
+#include "souborzaznamu.h"
 #include "strankamoznosti.h"
 #include "strankazive.h"
 #include "zivevysledky.h"
@@ -12,9 +17,14 @@ namespace vorlenta {
 Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic)
     : QObject(rodic),
       zdroje_(zdroje),
-      zive_(std::make_unique<ZiveVysledky>(zdroje_.prenos, zdroje_.dialogy, zdroje_.volby.zive)) {
+      zive_(std::make_unique<ZiveVysledky>(zdroje_.prenos, zdroje_.dialogy, zdroje_.volby.zive)),
+      historie_(std::make_unique<SluzbaHistorie>(SluzbaHistorie::Zdroje{
+          zdroje.prenos, zdroje.nastaveni, zdroje.dialogy, SluzbaHistorie::vychoziSoubor(),
+          SouborZaznamu::vychoziSlozka(), zdroje.cestaZaznamu})) {
     pridejMoznosti([this] { return new StrankaZive(*zive_, adresyPocitace()); },
                    [this] { zive_->poZmene(); });
+    // Once the window is up: the offer's question needs its owner.
+    QTimer::singleShot(0, historie_.get(), &SluzbaHistorie::nabidniChybejici);
 }
 
 Rozsireni::~Rozsireni() = default;
@@ -23,6 +33,24 @@ void Rozsireni::pridejMoznosti(std::function<StrankaMoznosti*()> stranka,
                                std::function<void()> poZmene) {
     stranky_.push_back(std::move(stranka));
     poZmene_.push_back(std::move(poZmene));
+}
+
+void Rozsireni::OnHistorieZavodu() {
+    if (!oknoHistorie_) {
+        oknoHistorie_ = new OknoHistorie(historie_->soubor(), zdroje_.dialogy, &zdroje_.okno);
+        oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(historie_.get(), &SluzbaHistorie::historieDoplnena, oknoHistorie_,
+                &OknoHistorie::nacti);
+    } else {
+        oknoHistorie_->nacti();
+    }
+    oknoHistorie_->show();
+    oknoHistorie_->raise();
+    oknoHistorie_->activateWindow();
+}
+
+QString Rozsireni::doplnekTitulku() const {
+    return historie_->doplnekTitulku();
 }
 
 void Rozsireni::OnDalsiMoznosti() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +15,9 @@ namespace vorlenta {
 
 class Dialogy;
 class Nastaveni;
+class OknoHistorie;
 class PrenosZavodu;
+class SluzbaHistorie;
 class StrankaMoznosti;
 class ZiveVysledky;
 
@@ -29,6 +33,7 @@ class Rozsireni : public QObject {
         Dialogy& dialogy;
         QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
+        std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);
@@ -37,6 +42,10 @@ class Rozsireni : public QObject {
     // "Další možnosti ...": the dialog with every capability's page; on OK each capability
     // takes its new options.
     void OnDalsiMoznosti();
+    // "Historie závodů ...": the history window, brought up again when it is open.
+    void OnHistorieZavodu();
+    // What the capabilities add to the race's window title (a beaten track record).
+    QString doplnekTitulku() const;
 
   private:
     // A capability's page (made anew for every run of the dialog) and what it does with the
@@ -47,6 +56,8 @@ class Rozsireni : public QObject {
     std::vector<std::function<StrankaMoznosti*()>> stranky_;
     std::vector<std::function<void()>> poZmene_;
     std::unique_ptr<ZiveVysledky> zive_;
+    std::unique_ptr<SluzbaHistorie> historie_;
+    QPointer<OknoHistorie> oknoHistorie_;
 };
 
 }  // namespace vorlenta

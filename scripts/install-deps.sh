@@ -11,6 +11,9 @@ balicky=(
   # clang and its runtime, whatever version that is.
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
+  # The race history: SQLite's own library, and the charts of its window (Debian's Qt Charts
+  # needs the OpenGL module's development files without depending on them).
+  libsqlite3-dev qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   "fonts-liberation2|fonts-liberation"
 )

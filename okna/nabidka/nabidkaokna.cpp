@@ -13,6 +13,8 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     pridej(*soubor, QStringLiteral("&Uložit nastavení do souboru ...\tAlt+U"),
            PRIKAZ_ULOZIT_DO_SOUBORU);
     pridej(*soubor, QStringLiteral("Načís&t z INI souboru ...\tAlt+T"), PRIKAZ_NACIST_ZE_SOUBORU);
+    soubor->addSeparator();
+    pridej(*soubor, QStringLiteral("&Historie závodů ..."), PRIKAZ_HISTORIE_ZAVODU);
 
     pridejDoListy(QStringLiteral("&Start závodu ..."), PRIKAZ_START_ZAVODU);
 
@@ -92,10 +94,10 @@ bool NabidkaOkna::jeZaskrtnuta(int id) const {
 
 // The settings commands of the files and the dialogs; what was added beyond them stays.
 void NabidkaOkna::povolNastaveni(bool povolit) {
-    for (const int id : {PRIKAZ_TOVARNI_NASTAVENI, PRIKAZ_ULOZIT_DO_SOUBORU,
-                         PRIKAZ_NACIST_ZE_SOUBORU, PRIKAZ_DELKA_A_MERITKO,
-                         PRIKAZ_PREPNUTI_ZOBRAZENI, PRIKAZ_AUTOMATICKE_POCITANI, PRIKAZ_ZAVODNICI,
-                         PRIKAZ_POCET_OKRUHU, PRIKAZ_KOMUNIKACNI_KANAL}) {
+    for (const int id :
+         {PRIKAZ_TOVARNI_NASTAVENI, PRIKAZ_ULOZIT_DO_SOUBORU, PRIKAZ_NACIST_ZE_SOUBORU,
+          PRIKAZ_DELKA_A_MERITKO, PRIKAZ_PREPNUTI_ZOBRAZENI, PRIKAZ_AUTOMATICKE_POCITANI,
+          PRIKAZ_ZAVODNICI, PRIKAZ_POCET_OKRUHU, PRIKAZ_KOMUNIKACNI_KANAL}) {
         povol(id, povolit);
     }
 }

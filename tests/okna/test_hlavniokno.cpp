@@ -257,6 +257,8 @@ class TestHlavniOkno : public QObject {
             {"", -1},
             {"&Uložit nastavení do souboru ...\tAlt+U", 40012},
             {"Načís&t z INI souboru ...\tAlt+T", 40011},
+            {"", -1},
+            {"&Historie závodů ...", PRIKAZ_HISTORIE_ZAVODU},
             {"&Start závodu ...", 40001},
             {"&Nastavení", 0},
             {"&Délka a měřítko dráhy ...\tAlt+D", 40002},
