@@ -3,10 +3,15 @@
 #include "dialogmoznosti.h"
 #include "dialogy.h"
 #include "strankamoznosti.h"
+#include "strankarychlehocteni.h"
 
 namespace vorlenta {
 
-Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic) : QObject(rodic), zdroje_(zdroje) {}
+Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic)
+    : QObject(rodic), zdroje_(zdroje), rychleCteni_(zdroje_.volby.rychleCteni, zdroje_.rezimCteni) {
+    pridejMoznosti([this] { return new StrankaRychlehoCteni(rychleCteni_.zPrikazoveRadky()); },
+                   [this] { rychleCteni_.poZmene(); });
+}
 
 Rozsireni::~Rozsireni() = default;
 

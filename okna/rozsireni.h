@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "rychlecteni.h"
 #include "volbyprogramu.h"
 
 class QWidget;
@@ -25,8 +26,10 @@ class Rozsireni : public QObject {
         const PrenosZavodu& prenos;
         const Nastaveni& nastaveni;
         Dialogy& dialogy;
-        QWidget& okno;  // the parent of the capabilities' windows and dialogs
+        QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
+        // How the race controller reads the track unit's line from the next start on.
+        std::function<void(bool rychle)> rezimCteni;
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);
@@ -44,6 +47,7 @@ class Rozsireni : public QObject {
     Zdroje zdroje_;
     std::vector<std::function<StrankaMoznosti*()>> stranky_;
     std::vector<std::function<void()>> poZmene_;
+    RychleCteni rychleCteni_;
 };
 
 }  // namespace vorlenta
