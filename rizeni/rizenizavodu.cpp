@@ -114,6 +114,7 @@ bool RizeniZavodu::zahaj() {
     davky_ = DavkyZaznamu();
     posledniKratky_ = false;
     cekaNaLinku_ = false;
+    prujezdOdCteni_ = false;
     cteniBezi_ = true;
     host_.spustCasovacCteni(zavod().stav().IntervalCteni);
     return true;
@@ -176,10 +177,14 @@ void RizeniZavodu::OnCteni() {
     });
 }
 
-// Fast reading's poll takes what came since the last input. When nothing came, it waits for
-// the line up to the read limit; a silence hands the race what was left unfinished, a short
-// block that asks whether to go on, as a poll's does.
+// Fast reading's poll takes what came since the last input, unless a crossing has brought an
+// input since the last poll: the records since then only repeat what the race knows. When
+// nothing came, it waits for the line up to the read limit; a silence hands the race what was
+// left unfinished, a short block that asks whether to go on, as a poll's does.
 void RizeniZavodu::OnRychleCteni() {
+    if (std::exchange(prujezdOdCteni_, false)) {
+        return;
+    }
     if (!davky_.prazdne()) {
         predejDavky();
         return;
@@ -203,6 +208,9 @@ void RizeniZavodu::priZaznamech(const QByteArray& zaznamy) {
     const bool cekal = std::exchange(cekaNaLinku_, false);
     const bool zmena = davky_.pridej(
         std::string_view(zaznamy.constData(), static_cast<std::size_t>(zaznamy.size())));
+    if (zmena) {
+        prujezdOdCteni_ = true;
+    }
     if (zmena || cekal) {
         predejDavky();
     }

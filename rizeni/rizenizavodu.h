@@ -139,6 +139,7 @@ class RizeniZavodu : public QObject {
     bool rychle_ = false;
     bool cteniBezi_ = false;       // from a start until a restart or a silent unit given up
     bool cekaNaLinku_ = false;     // fast reading: a poll waits for the line to speak
+    bool prujezdOdCteni_ = false;  // fast reading: a crossing was handed since the last poll
     bool posledniKratky_ = false;  // the last block read was short
     std::int32_t cisloZavodu_ = 0;
     bool odpocet_ = false;  // the start sequence runs: between zahaj() and the next restart

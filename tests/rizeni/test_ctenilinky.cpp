@@ -159,7 +159,8 @@ class TestCteniLinky : public QObject {
 
     // Fast reading on the real line: the first records synchronise without any poll; a
     // crossing whose record comes in two reads reaches the race once, whole, at once; the
-    // poll takes the repeats; a silence up to the read limit asks.
+    // poll takes the repeats, but not the first after a crossing; a silence up to the read
+    // limit asks.
     void rychleCteni() {
         Pseudoterminal terminal;
         Prostredi p(terminal.slave());
@@ -178,6 +179,8 @@ class TestCteniLinky : public QObject {
         QTRY_COMPARE(p.stav().ZaznamKanalu[0], (Zaznam{5000, 6, 0}));
         QVERIFY(terminal.posli(prujezd));  // a repeat waits for the poll
         QTest::qWait(50);
+        // The first poll after a crossing hands nothing: what came since only repeats it.
+        QVERIFY(p.casovace.tikni(CASOVAC_CTENI));
         QVERIFY(p.casovace.tikni(CASOVAC_CTENI));
         QVERIFY(p.ticho(6000));
         QCOMPARE(p.dialogy.zaznam,
