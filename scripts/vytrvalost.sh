@@ -69,24 +69,12 @@ fi
 
 simulator="$sestaveni/tools/simulator/vorlenta-simulator"
 prehravac="$sestaveni/tools/prehravac/vorlenta-prehravac"
-rm -rf "$beh"
-mkdir -p "$beh/config/Tamerix" "$beh/data"
+. scripts/bezobsluhy.sh
+mkdir -p "$beh"
 beh=$(cd "$beh" && pwd)
+priprav_beh "$beh" "$simulator"
 trat="$beh/trat"
-nastaveni="$beh/vytrvalost.ini"
 prujezdy="$beh/prujezdy.txt"
-
-# Settings of its own: the demo's, with eight racers, laps enough for any run and no counting
-# of deslots (four in a row would disqualify a car and its laps would no longer count).
-"$simulator" --demo-nastaveni "$nastaveni" --odkaz "$trat"
-for r in 1 2 3 4 5 6 7 8; do
-  sed -i "s/^Zavodnik$r=.*\r\$/Zavodnik$r=Jezdec $r\r/" "$nastaveni"
-done
-sed -i -e 's/^PocetKol=.*\r$/PocetKol=100000\r/' \
-  -e 's/^AutomatickePocitaniVyjetiZDrahy=.*\r$/AutomatickePocitaniVyjetiZDrahy=0\r/' "$nastaveni"
-hodnota=${nastaveni//\\/\\\\}
-hodnota=${hodnota//\"/\\\"}
-printf '[Setting]\niniFilePath="%s"\n' "$hodnota" >"$beh/config/Tamerix/vorlenta-bezobsluhy.conf"
 
 simulator_pid=
 program_pid=
@@ -101,15 +89,7 @@ trap ukonci EXIT
 "$simulator" --odkaz "$trat" --auta 8 --kolo 2000 --rozptyl 200 --semeno 1 \
   --prujezdy "$prujezdy" "${poruchy[@]}" >"$beh/simulator.out" 2>&1 &
 simulator_pid=$!
-for _ in $(seq 100); do
-  [ -L "$trat" ] && break
-  sleep 0.1
-done
-if [ ! -L "$trat" ]; then
-  echo "Simulátor dráhy nevytvořil odkaz $trat:" >&2
-  cat "$beh/simulator.out" >&2
-  exit 1
-fi
+pockej_na_trat "$beh" "$simulator_pid"
 
 cd "$sestaveni"
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$beh/config" XDG_DATA_HOME="$beh/data" \
