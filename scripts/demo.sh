@@ -70,6 +70,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 # The program finds its sounds in soubory/ of the working folder. The demo's race logs stay
-# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody.
+# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody. It reads the line fast
+# ("Rychlé čtení"), so a lap shows on the board about a tenth of a second after the crossing.
 cd "$koren/build"
-XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta
+XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta --rychle-cteni
