@@ -72,6 +72,15 @@ void MereniZpozdeni::oznac(std::size_t kolo, Usek usek) {
     kola_[kolo].ms[usek] = ted();
 }
 
+void MereniZpozdeni::oznac(int kanal, std::int32_t casJednotky, Usek usek) {
+    for (std::size_t kolo = kola_.size(); kolo-- > 0;) {
+        if (kola_[kolo].kanal == kanal && kola_[kolo].casJednotky == casJednotky) {
+            oznac(kolo, usek);
+            return;
+        }
+    }
+}
+
 void MereniZpozdeni::priDeni(const Deni& deni) {
     if (deni.druh != DruhDeni::kolo || !tabuleNaObrazovce_()) {
         return;

@@ -25,7 +25,8 @@ class MereniZpozdeni : public QObject {
     Q_OBJECT
   public:
     // The stages a lap is timed at. A new view of the race (such as the live results page)
-    // adds its stage here and stamps it where its event goes out, with oznac().
+    // adds its stage here, with its name in kNazvyUseku, and calls oznac() where its event
+    // about the lap goes out.
     enum Usek { VSTUP, TABULE, POCET_USEKU };
 
     MereniZpozdeni(const PrenosZavodu& prenos, Tabule& tabule,
@@ -34,6 +35,9 @@ class MereniZpozdeni : public QObject {
     // Median, 95th percentile and maximum per stage, in Czech, of the laps whose crossing the
     // simulator's crossings file names; a line per stage.
     QString vysledek(const QString& souborPrujezdu) const;
+
+    // The lap of a channel (1..8) with this crossing time of the unit reached the stage now.
+    void oznac(int kanal, std::int32_t casJednotky, Usek usek);
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
