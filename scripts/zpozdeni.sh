@@ -2,7 +2,7 @@
 # How long after a car crosses the line the program has the lap, measured end to end on this
 # machine: the simulated track unit on a pseudo-terminal at 57 600 Bd with eight cars on laps of
 # about 2 s, and the real program offscreen (vorlenta-bezobsluhy, every question answered Yes),
-# first reading the line every 350 ms as the original program does, then with fast reading.
+# first reading the line in polls every 350 ms, then with fast reading.
 # For each way it prints, over every lap of SECONDS (default 75, a few hundred laps), the time
 # from the car's crossing (the simulator's crossings file) to the race's input and to the end
 # of the paint that put the row on the board, as median, 95th percentile and maximum:
