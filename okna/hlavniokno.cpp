@@ -41,7 +41,8 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
       konecZavodu_(*dialogy_, *casovace_),
       rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby,
-                  [this] { return rizeni_.cestaZaznamu(); }}) {
+                  [this] { return rizeni_.cestaZaznamu(); },
+                  [this](bool rychle) { rizeni_.nastavRychleCteni(rychle); }}) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();

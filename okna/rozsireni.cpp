@@ -11,6 +11,7 @@
 #include "strankamoznosti.h"
 #include "strankazive.h"
 #include "zivevysledky.h"
+#include "strankarychlehocteni.h"
 
 namespace vorlenta {
 
@@ -20,9 +21,12 @@ Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic)
       zive_(std::make_unique<ZiveVysledky>(zdroje_.prenos, zdroje_.dialogy, zdroje_.volby.zive)),
       historie_(std::make_unique<SluzbaHistorie>(SluzbaHistorie::Zdroje{
           zdroje.prenos, zdroje.nastaveni, zdroje.dialogy, SluzbaHistorie::vychoziSoubor(),
-          SouborZaznamu::vychoziSlozka(), zdroje.cestaZaznamu})) {
+          SouborZaznamu::vychoziSlozka(), zdroje.cestaZaznamu})),
+      rychleCteni_(zdroje_.volby.rychleCteni, zdroje_.rezimCteni) {
     pridejMoznosti([this] { return new StrankaZive(*zive_, adresyPocitace()); },
                    [this] { zive_->poZmene(); });
+    pridejMoznosti([this] { return new StrankaRychlehoCteni(rychleCteni_.zPrikazoveRadky()); },
+                   [this] { rychleCteni_.poZmene(); });
     // Once the window is up: the offer's question needs its owner.
     QTimer::singleShot(0, historie_.get(), &SluzbaHistorie::nabidniChybejici);
 }

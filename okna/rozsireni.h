@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "rychlecteni.h"
 #include "volbyprogramu.h"
 
 class QWidget;
@@ -34,6 +35,8 @@ class Rozsireni : public QObject {
         QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
         std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
+        // How the race controller reads the track unit's line from the next start on.
+        std::function<void(bool rychle)> rezimCteni;
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);
@@ -58,6 +61,7 @@ class Rozsireni : public QObject {
     std::unique_ptr<ZiveVysledky> zive_;
     std::unique_ptr<SluzbaHistorie> historie_;
     QPointer<OknoHistorie> oknoHistorie_;
+    RychleCteni rychleCteni_;
 };
 
 }  // namespace vorlenta

@@ -9,6 +9,7 @@ void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
                 zavod.vyplnPocatecniRadky();
                 prvniNastaveni = false;
             }
+            zavod.nastavRychleCteni(udalost.rychleCteni);
             break;
         case DruhUdalosti::restart:
             zavod.restart();

@@ -30,6 +30,8 @@ struct Udalost {
     DruhUdalosti druh = DruhUdalosti::konec;
     std::int64_t t = 0;  // the program's clock, ms
     std::string ini{};   // nastaveni: the INI text (UTF-8)
+    // nastaveni: the line is read as the bytes arrive (fast reading); absent in older logs.
+    bool rychleCteni = false;
     std::string data{};  // cteni: the bytes read, at most 636
     // cteni shorter than 636 bytes, and odpoved: the answer to the question whether to go on.
     std::optional<bool> odpoved{};

@@ -19,8 +19,11 @@ void ZaznamenavanyZavod::pocatecniRadky() {
     }
 }
 
-void ZaznamenavanyZavod::nastaveni(std::int64_t t) {
-    proved({.druh = DruhUdalosti::nastaveni, .t = t, .ini = nastaveni_.SestavTextNastaveni()});
+void ZaznamenavanyZavod::nastaveni(std::int64_t t, bool rychleCteni) {
+    proved({.druh = DruhUdalosti::nastaveni,
+            .t = t,
+            .ini = nastaveni_.SestavTextNastaveni(),
+            .rychleCteni = rychleCteni});
 }
 
 void ZaznamenavanyZavod::restart(std::int64_t t) {

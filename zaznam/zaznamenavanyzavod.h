@@ -30,8 +30,9 @@ class ZaznamenavanyZavod {
     // The program start's rows with the names of the settings in force. Not an input: the log's
     // first "nastaveni" does the same in a replay, so it does nothing once a line was logged.
     void pocatecniRadky();
-    // The settings in force at a Start or Restart, after the configuration check.
-    void nastaveni(std::int64_t t);
+    // The settings in force at a Start or Restart, after the configuration check, and how the
+    // line is read in this race.
+    void nastaveni(std::int64_t t, bool rychleCteni = false);
     void restart(std::int64_t t);
     // At most 636 bytes are taken, as one poll reads no more.
     void cteni(std::int64_t t, std::string_view data);

@@ -32,6 +32,7 @@ Udalost cteni(std::string data, std::optional<bool> odpoved) {
 TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
     const std::vector<Udalost> udalosti{
         {.druh = DruhUdalosti::nastaveni, .t = 0, .ini = tovarniIni()},
+        {.druh = DruhUdalosti::nastaveni, .t = 2, .ini = tovarniIni(), .rychleCteni = true},
         {.druh = DruhUdalosti::restart, .t = 1},
         cteni(vsechnyBajty(), false),
         cteni(vsechnyBajty() + vsechnyBajty() + std::string(124, '\xff'), std::nullopt),
@@ -82,6 +83,10 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(plny.find("odpoved"), std::string::npos);
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "a=\r\n"}),
               "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"a=\\r\\n\"}\n");
+    // Fast reading is written only where it is on, so the lines of other races stay as they were.
+    EXPECT_EQ(
+        radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "", .rychleCteni = true}),
+        "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"\",\"rychle_cteni\":true}\n");
 }
 
 TEST(RadekZaznamu, CoSeJesteprijima) {
@@ -141,6 +146,8 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"Start\"}", "neznámá událost \"Start\"."},
         {"{\"t\":1,\"udalost\":\"nastaveni\"}", "chybí pole \"ini\"."},
         {"{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":[]}", "pole \"ini\" musí být text."},
+        {"{\"t\":1,\"udalost\":\"nastaveni\",\"rychle_cteni\":1,\"ini\":\"\"}",
+         "pole \"rychle_cteni\" musí být true nebo false."},
         {radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = iniBezKlice}),
          "v nastavení (pole \"ini\") chybí klíč \"BarevneSchema\"."},
         {"{\"t\":1,\"udalost\":\"cteni\"}", "chybí pole \"data\"."},
