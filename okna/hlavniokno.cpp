@@ -40,7 +40,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
       konecZavodu_(*dialogy_, *casovace_),
-      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby}) {
+      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby, zvuky_}) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();

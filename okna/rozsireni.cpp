@@ -2,11 +2,18 @@
 
 #include "dialogmoznosti.h"
 #include "dialogy.h"
+#include "sluzbahlasu.h"
+#include "strankahlasu.h"
 #include "strankamoznosti.h"
 
 namespace vorlenta {
 
-Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic) : QObject(rodic), zdroje_(zdroje) {}
+Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic) : QObject(rodic), zdroje_(zdroje) {
+    hlas_ = std::make_unique<SluzbaHlasu>(zdroje_.prenos, zdroje_.zvuky, zdroje_.dialogy,
+                                          zdroje_.volby.hlas);
+    pridejMoznosti([this] { return new StrankaHlasu(zdroje_.nastaveni, zdroje_.volby.hlas); },
+                   [this] { hlas_->nactiMoznosti(); });
+}
 
 Rozsireni::~Rozsireni() = default;
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "volbyprogramu.h"
@@ -12,7 +13,9 @@ namespace vorlenta {
 
 class Dialogy;
 class Nastaveni;
+class PrehravacZvuku;
 class PrenosZavodu;
+class SluzbaHlasu;
 class StrankaMoznosti;
 
 // What the program does beyond the original one. Every capability follows the race feed,
@@ -25,8 +28,10 @@ class Rozsireni : public QObject {
         const PrenosZavodu& prenos;
         const Nastaveni& nastaveni;
         Dialogy& dialogy;
-        QWidget& okno;  // the parent of the capabilities' windows and dialogs
+        QWidget& okno;        // the parent of the capabilities' windows and dialogs
         VolbyProgramu volby;  // what the command line turned on for this run
+        // The race's own sounds, which nothing talks over.
+        const PrehravacZvuku& zvuky;
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);
@@ -44,6 +49,7 @@ class Rozsireni : public QObject {
     Zdroje zdroje_;
     std::vector<std::function<StrankaMoznosti*()>> stranky_;
     std::vector<std::function<void()>> poZmene_;
+    std::unique_ptr<SluzbaHlasu> hlas_;
 };
 
 }  // namespace vorlenta
