@@ -1,5 +1,7 @@
 #include "hlaszavodu.h"
 
+#include <QLoggingCategory>
+
 #include "mluvci.h"
 #include "prenoszavodu.h"
 #include "tvurcefrazi.h"
@@ -9,6 +11,10 @@ namespace vorlenta {
 namespace {
 
 constexpr int PAUZA_PO_ZVUKU = 100;
+
+// What the voice says, with the program's clock of the input it tells of, for whoever cannot
+// hear it: QT_LOGGING_RULES="vorlenta.hlas.info=true".
+Q_LOGGING_CATEGORY(logHlasu, "vorlenta.hlas", QtWarningMsg)
 
 }  // namespace
 
@@ -114,6 +120,8 @@ void HlasZavodu::zkusMluvit() {
             reklVedouciho_ = ohlaseni->radek;
         }
         mluvi_ = true;
+        qCInfo(logHlasu, "%lld %s", static_cast<long long>(ohlaseni->t),
+               ohlaseni->fraze.text().c_str());
         emit rika(*ohlaseni);
         mluvci_.rekni(ohlaseni->fraze);
         return;

@@ -34,12 +34,13 @@ class PrehravacHlasu : public QObject {
   private:
     void priZmeneStavu();
     void zacalo();
-    void skonci();
+    void dohrano();
 
     QAudioFormat format_;
     QPointer<QAudioSink> vystup_;
     QPointer<ZdrojVzorku> zdroj_;
     QTimer konec_;            // the phrase's length from its first samples: when it has been heard
+    int delka_ = 0;           // ms
     bool vycerpano_ = false;  // the output has taken every sample
 };
 
