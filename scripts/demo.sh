@@ -70,6 +70,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 # The program finds its sounds in soubory/ of the working folder. The demo's race logs stay
-# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody.
+# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody, and the voice's rendered
+# pieces under build/demo/cache. The demo speaks (--hlas).
 cd "$koren/build"
-XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta
+XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" XDG_CACHE_HOME="$demo/cache" \
+  ./vorlenta --hlas

@@ -16,6 +16,9 @@ balicky=(
 )
 # The power-saving test runs a desktop of its own on a private bus.
 balicky+=(dbus-daemon)
+# The Czech voice: espeak-ng with its Czech voice (run as a program), and the libraries that read
+# recorded clips and convert their rate.
+balicky+=(espeak-ng libsndfile1-dev libsamplerate0-dev "pkgconf|pkg-config")
 
 nainstalovan() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

@@ -44,7 +44,7 @@ inline std::string pocetKol(std::int64_t n) {
     return pocet(n, KOLA);
 }
 
-// A lap time as a speaker reads it, in hundredths (cut, as the board cuts milliseconds):
+// A lap time as a speaker reads it, in hundredths (the thousandths cut off, as timing does):
 // "tři celé šedesát čtyři" for 3.64 s, "jedna minuta dvanáct celých pět" for 1:12.50.
 struct CastiCasu {
     std::int32_t minuty = 0;   // 0: no minutes are said

@@ -64,7 +64,7 @@ TEST(Cestina, CislaPoradiACasySlovy) {
         {radovaCislovka(32, Rod::zensky), "třicátá druhá"},
         {radovaCislovka(100), "stý"},
         {radovaCislovka(1000), "tisíc"},
-        // Lap times in hundredths, cut like the board cuts milliseconds.
+        // Lap times in hundredths, the thousandths cut off.
         {casKola(3640), "tři celé šedesát čtyři"},
         {casKola(3649), "tři celé šedesát čtyři"},
         {casKola(72500), "jedna minuta dvanáct celých pět"},
