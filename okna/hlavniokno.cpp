@@ -42,7 +42,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       konecZavodu_(*dialogy_, *casovace_),
       rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby,
                   [this] { return rizeni_.cestaZaznamu(); },
-                  [this](bool rychle) { rizeni_.nastavRychleCteni(rychle); }}) {
+                  [this](bool rychle) { rizeni_.nastavRychleCteni(rychle); }, zvuky_}) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();

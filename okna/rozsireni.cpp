@@ -7,11 +7,13 @@
 #include "dialogy.h"
 #include "oknohistorie.h"
 #include "sluzbahistorie.h"
+#include "sluzbahlasu.h"
 #include "souborzaznamu.h"
+#include "strankahlasu.h"
 #include "strankamoznosti.h"
+#include "strankarychlehocteni.h"
 #include "strankazive.h"
 #include "zivevysledky.h"
-#include "strankarychlehocteni.h"
 
 namespace vorlenta {
 
@@ -22,11 +24,15 @@ Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic)
       historie_(std::make_unique<SluzbaHistorie>(SluzbaHistorie::Zdroje{
           zdroje.prenos, zdroje.nastaveni, zdroje.dialogy, SluzbaHistorie::vychoziSoubor(),
           SouborZaznamu::vychoziSlozka(), zdroje.cestaZaznamu})),
-      rychleCteni_(zdroje_.volby.rychleCteni, zdroje_.rezimCteni) {
+      rychleCteni_(zdroje_.volby.rychleCteni, zdroje_.rezimCteni),
+      hlas_(std::make_unique<SluzbaHlasu>(zdroje_.prenos, zdroje_.zvuky, zdroje_.dialogy,
+                                          zdroje_.volby.hlas)) {
     pridejMoznosti([this] { return new StrankaZive(*zive_, adresyPocitace()); },
                    [this] { zive_->poZmene(); });
     pridejMoznosti([this] { return new StrankaRychlehoCteni(rychleCteni_.zPrikazoveRadky()); },
                    [this] { rychleCteni_.poZmene(); });
+    pridejMoznosti([this] { return new StrankaHlasu(zdroje_.nastaveni, zdroje_.volby.hlas); },
+                   [this] { hlas_->nactiMoznosti(); });
     // Once the window is up: the offer's question needs its owner.
     QTimer::singleShot(0, historie_.get(), &SluzbaHistorie::nabidniChybejici);
 }

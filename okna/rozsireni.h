@@ -17,8 +17,10 @@ namespace vorlenta {
 class Dialogy;
 class Nastaveni;
 class OknoHistorie;
+class PrehravacZvuku;
 class PrenosZavodu;
 class SluzbaHistorie;
+class SluzbaHlasu;
 class StrankaMoznosti;
 class ZiveVysledky;
 
@@ -37,6 +39,8 @@ class Rozsireni : public QObject {
         std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
         // How the race controller reads the track unit's line from the next start on.
         std::function<void(bool rychle)> rezimCteni;
+        // The race's own sounds, which nothing talks over.
+        const PrehravacZvuku& zvuky;
     };
 
     Rozsireni(Zdroje zdroje, QObject* rodic = nullptr);
@@ -62,6 +66,7 @@ class Rozsireni : public QObject {
     std::unique_ptr<SluzbaHistorie> historie_;
     QPointer<OknoHistorie> oknoHistorie_;
     RychleCteni rychleCteni_;
+    std::unique_ptr<SluzbaHlasu> hlas_;
 };
 
 }  // namespace vorlenta

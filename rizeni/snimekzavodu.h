@@ -61,6 +61,10 @@ struct SnimekZavodu {
     std::string vysledky;    // the results file's text (UTF-8, CR LF)
     std::vector<Deni> deni;  // what happened during the input, in order
 
+    // A session against the clock: its kind and the time to go, ms.
+    TypZavodu typ = TypZavodu::naKola;
+    std::int64_t zbyvaMs = 0;
+
     // The racer rows with a racer, in board order (position, then row).
     std::vector<const ZavodnikSnimku*> poradiZavodniku() const;
 };

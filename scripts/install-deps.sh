@@ -36,6 +36,9 @@ balicky_npm() {
     npm ci --no-audit --no-fund
   fi
 }
+# The Czech voice: espeak-ng with its Czech voice (run as a program), and the libraries that read
+# recorded clips and convert their rate.
+balicky+=(espeak-ng libsndfile1-dev libsamplerate0-dev)
 
 nainstalovan() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
