@@ -55,6 +55,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
         dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
     });
+    reditel_ = new ReditelZavodu({rizeni_, *tabule_, *nabidka_, *this}, this);
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
@@ -287,7 +288,7 @@ void CHlavniOkno::OnStartZavodu() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
-    if (!rizeni_.zahaj()) {
+    if (!rizeni_.zahaj(reditel_->nastaveniZavodu())) {
         return;
     }
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));

@@ -11,6 +11,7 @@
 #include "oknonastaveni.h"
 #include "oknoodpoctu.h"
 #include "prehravaczvuku.h"
+#include "reditelzavodu.h"
 #include "rizenizavodu.h"
 #include "rozsireni.h"
 #include "sekvencestartu.h"
@@ -61,6 +62,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     // the logo and row timers (3, 5) run. A restart takes the board away again.
     void ukazTabuli();
     const vorlenta::Tabule& tabule() const { return *tabule_; }
+    // The race director's track call and lap corrections.
+    vorlenta::ReditelZavodu& reditel() { return *reditel_; }
 
     void OnStartZavodu();
 
@@ -123,6 +126,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     QFont PismoStavu;
     QRect ram_;
     vorlenta::Tabule* tabule_ = nullptr;
+    vorlenta::ReditelZavodu* reditel_ = nullptr;
     bool tabuleNaObrazovce_ = false;
     // Returns of the moved board onto the screen that the window did not follow yet.
     static constexpr int NEJVIC_NAVRATU = 3;

@@ -11,6 +11,7 @@
 #include "souborzaznamu.h"
 #include "strankahlasu.h"
 #include "strankamoznosti.h"
+#include "strankareditele.h"
 #include "strankarychlehocteni.h"
 #include "strankazive.h"
 #include "zivevysledky.h"
@@ -33,6 +34,8 @@ Rozsireni::Rozsireni(Zdroje zdroje, QObject* rodic)
                    [this] { rychleCteni_.poZmene(); });
     pridejMoznosti([this] { return new StrankaHlasu(zdroje_.nastaveni, zdroje_.volby.hlas); },
                    [this] { hlas_->nactiMoznosti(); });
+    // The race director's shortest lap; it holds from the next start, so nothing follows OK.
+    pridejMoznosti([] { return new StrankaReditele; }, {});
     // Once the window is up: the offer's question needs its owner.
     QTimer::singleShot(0, historie_.get(), &SluzbaHistorie::nabidniChybejici);
 }

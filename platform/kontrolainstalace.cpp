@@ -25,8 +25,9 @@ bool vypis(QTextStream& vystup, const QString& cesta, const QString& nalezena) {
 
 QStringList KontrolaInstalace::zvuky() {
     QStringList zvuky;
-    for (const char* zvuk : {hlaseni::ZVUK_BEEP, hlaseni::ZVUK_KOLO, hlaseni::ZVUK_CIL,
-                             hlaseni::ZVUK_MALO_PALIVA, hlaseni::ZVUK_VYJETI, hlaseni::ZVUK_GO}) {
+    for (const char* zvuk :
+         {hlaseni::ZVUK_BEEP, hlaseni::ZVUK_KOLO, hlaseni::ZVUK_CIL, hlaseni::ZVUK_MALO_PALIVA,
+          hlaseni::ZVUK_VYJETI, hlaseni::ZVUK_GO, hlaseni::ZVUK_PRERUSENI}) {
         zvuky.append(QString::fromLatin1(zvuk));
     }
     // The countdown's lights and the start signal.

@@ -42,7 +42,7 @@ void RizeniZavodu::vyplnPocatecniRadky() {
 
 void RizeniZavodu::zapisNastaveni(std::int64_t t) {
     ++vstupy_;
-    zavod_.nastaveni(t, rychle_);
+    zavod_.nastaveni(t, nastaveniZavodu_, rychle_);
     zapsaneNastaveni_ = nastaveni_;
 }
 
@@ -94,7 +94,7 @@ void RizeniZavodu::vydejSnimek() {
     prenos_.vydej(sestavSnimek(zavod_.zavod(), nastaveni_, okolnosti, prenos_.vezmiDeni()));
 }
 
-bool RizeniZavodu::zahaj() {
+bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
     rychle_ = rychleVolba_;
     if (rychle_) {
         kanal_.ctiPrubezne([this](const QByteArray& zaznamy) { priZaznamech(zaznamy); });
@@ -105,6 +105,7 @@ bool RizeniZavodu::zahaj() {
     if (!kanal_.OtevriSeriovyPort(nastaveni_)) {
         return false;
     }
+    nastaveniZavodu_ = nastaveniZavodu;
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
     ++cisloZavodu_;
     odpocet_ = true;
@@ -153,6 +154,18 @@ void RizeniZavodu::akce(int id) {
 
 void RizeniZavodu::hodiny() {
     predej([this](std::int64_t t) { zavod_.hodiny(t); });
+}
+
+void RizeniZavodu::preruseni() {
+    predej([this](std::int64_t t) { zavod_.preruseni(t); });
+}
+
+void RizeniZavodu::pokracovani() {
+    predej([this](std::int64_t t) { zavod_.pokracovani(t); });
+}
+
+void RizeniZavodu::opravaKola(int kanal, int pocet) {
+    predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
 }
 
 void RizeniZavodu::konec() {

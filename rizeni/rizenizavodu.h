@@ -56,9 +56,9 @@ class RizeniZavodu : public QObject {
 
     // Start after the configuration check: opens the port from the settings in force (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
-    // settings with the way the line is read and starts the poll. The race's number in this
-    // run goes up by one.
-    bool zahaj();
+    // settings with the race's own (the shortest lap: it holds for this race) and the way the
+    // line is read, and starts the poll. The race's number in this run goes up by one.
+    bool zahaj(const NastaveniZavodu& nastaveniZavodu = {});
     // Whether the line is read as the bytes arrive, from the next start on.
     void nastavRychleCteni(bool zapnuto) { rychleVolba_ = zapnuto; }
     // How the line is read in the race started last.
@@ -76,6 +76,11 @@ class RizeniZavodu : public QObject {
     void akce(int id);
     // A tick of the race clock; timer 7 calls it.
     void hodiny();
+    // The race director's track call, and the race going on after it.
+    void preruseni();
+    void pokracovani();
+    // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
+    void opravaKola(int kanal, int pocet);
     // The program ends: "konec" closes the log, once.
     void konec();
     // The start was given: Start works as Restart from now on. The engine never reads this flag
@@ -129,12 +134,13 @@ class RizeniZavodu : public QObject {
     SouborZaznamu souborZaznamu_;
     ZaznamenavanyZavod zavod_;
     SeriovyKanal kanal_;
-    Nastaveni zapsaneNastaveni_;  // the settings of the log's last "nastaveni"
-    quint64 spusteniCteni_ = 0;   // counts the restarts that drop a waiting poll
-    std::deque<Vstup> odlozene_;  // inputs that came while another one was in the race
-    bool zpracovava_ = false;     // an input is in the race, or the ones that waited behind it
-    std::uint64_t vstupy_ = 0;    // inputs handed to the race in this run
-    DavkyZaznamu davky_;          // fast reading: what came since the last input
+    Nastaveni zapsaneNastaveni_;       // the settings of the log's last "nastaveni"
+    NastaveniZavodu nastaveniZavodu_;  // the race's own settings, from its start
+    quint64 spusteniCteni_ = 0;        // counts the restarts that drop a waiting poll
+    std::deque<Vstup> odlozene_;       // inputs that came while another one was in the race
+    bool zpracovava_ = false;          // an input is in the race, or the ones that waited behind it
+    std::uint64_t vstupy_ = 0;         // inputs handed to the race in this run
+    DavkyZaznamu davky_;               // fast reading: what came since the last input
     bool rychleVolba_ = false;
     bool rychle_ = false;
     bool cteniBezi_ = false;       // from a start until a restart or a silent unit given up

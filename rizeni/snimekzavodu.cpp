@@ -34,6 +34,7 @@ ZavodnikSnimku zavodnik(const StavZavodu& stav, const Nastaveni& nastaveni, int 
     z.diskvalifikovan = stav.Diskvalifikovan[i];
     z.vCili = radek[SLOUPEC_PRAPOR] == PRAPOR_CIL;
     z.odstartovan = stav.PriznakyKanalu[i].Odstartovan;
+    z.opraven = stav.Opraven[i];
     return z;
 }
 
@@ -70,6 +71,7 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
     s.cisloZavodu = okolnosti.cisloZavodu;
     s.faze = faze(zavod, okolnosti.zahajen);
     s.pocetKol = TextNaCislo(nastaveni[POCET_KOL]);
+    s.prerusen = stav.Prerusen;
     s.casZavodu = static_cast<std::int64_t>(stav.CasZavodu);
     s.casBezi = stav.BeziCasZavodu;
     s.titulek = okolnosti.titulek;

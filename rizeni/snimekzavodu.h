@@ -53,6 +53,7 @@ struct SnimekZavodu {
     std::int32_t cisloZavodu = 0;  // the race's number in this run, 1 from the first start
     FazeZavodu faze = FazeZavodu::ceka;
     std::int32_t pocetKol = 0;   // the laps of the race, from the settings in force
+    bool prerusen = false;       // the race director's track call: the race stands
     std::int64_t casZavodu = 0;  // ms, the race clock as the title shows it
     bool casBezi = false;        // the race clock runs (between the first crossing and finish)
     std::string titulek;         // the scoreboard's title; empty before the race view

@@ -50,6 +50,8 @@ def main():
         zapis(f"count{n}.wav", ton(440, 0.35))
     zapis("start.wav", ton(880, 0.9, 0.6))
     zapis("go.wav", ton(400, 0.35, konec=1200))
+    # The race director's track call and the race going on: a two-tone call, twice.
+    zapis("prerus.wav", (ton(988, 0.16, 0.6) + ton(740, 0.16, 0.6) + ticho(0.04)) * 2)
 
 
 if __name__ == "__main__":

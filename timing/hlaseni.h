@@ -11,6 +11,8 @@ inline constexpr const char* ZVUK_CIL = "soubory/finish.wav";
 inline constexpr const char* ZVUK_MALO_PALIVA = "soubory/fuellow.wav";
 inline constexpr const char* ZVUK_VYJETI = "soubory/relais.wav";
 inline constexpr const char* ZVUK_GO = "soubory/go.wav";
+// A track call and the race going on after it.
+inline constexpr const char* ZVUK_PRERUSENI = "soubory/prerus.wav";
 
 inline constexpr const char* HARDWARE_NEKOMUNIKUJE =
     "Hardware nekomunikuje! Přejete si pokračovat?";
@@ -21,6 +23,14 @@ inline constexpr const char* AKCE_V_ROZPORU = "Akce nelze provést, je v rozporu
 inline constexpr const char* DISKVALIFIKOVAN_ZACATEK = "Závodník [";
 inline constexpr const char* DISKVALIFIKOVAN_KONEC =
     "] již byl diskvalifikován! Prosím, opusťte závod.";
+
+// A lap correction the race cannot take; the racer's name goes between the brackets.
+inline constexpr const char* OPRAVA_PRED_STARTEM = "Kola lze opravovat až po startu závodu.";
+inline constexpr const char* OPRAVA_DRAHA = "Na dráze ";
+inline constexpr const char* OPRAVA_BEZ_ZAVODNIKA = " nejede žádný závodník.";
+inline constexpr const char* OPRAVA_POD_NULU = "] nemá žádné kolo, které by šlo odebrat.";
+inline constexpr const char* OPRAVA_DISKVALIFIKOVAN = "] je diskvalifikován, kolo mu nelze přidat.";
+inline constexpr const char* OPRAVA_V_CILI = "] už dojel do cíle, kolo mu nelze přidat.";
 
 inline constexpr const char* TITULEK_CHYBA = "Chyba";
 inline constexpr const char* TITULEK_INFORMACE = "Informace";

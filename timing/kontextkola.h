@@ -14,9 +14,12 @@ struct KontextKola {
     int kanal = 0;       // channel index 0..31
     int radek = 0;       // racer row; the same as the channel index for channels 1..8
     Zaznam zaznam;       // the record that reported this crossing
+    // The crossing's unit time less the time the race was stopped before it (see CasyKol).
+    std::int64_t razitko = 0;
 
-    std::int32_t casKola = 0;  // ms, from the track unit's clock
-    bool neznamyCas = false;   // the unit's clock went back or restarted: no lap time to show
+    std::int32_t casKola = 0;    // ms, from the track unit's clock
+    bool neznamyCas = false;     // the unit's clock went back or restarted: no lap time to show
+    bool presPreruseni = false;  // the lap spans a track call: no best lap, no top speed
     std::int32_t rychlost = 0;
     std::int32_t nadrz = 0;  // tank digit + 1
     std::int32_t predchoziPoradi = 0;

@@ -53,7 +53,8 @@ void PoradiZavodniku::orazitkujKolo() {
     if (casy.size() <= index(pocetKol)) {
         casy.resize(index(pocetKol) + 1, 0);
     }
-    casy[index(pocetKol)] = kolo_.zaznam.CasPruchodu;
+    casy[index(pocetKol)] = kolo_.razitko;
+    stav_.PosledniRazitko[index(kolo_.radek)] = kolo_.razitko;
 }
 
 std::optional<std::int64_t> PoradiZavodniku::razitko(int radek, std::int32_t pocetKol) const {
@@ -73,8 +74,7 @@ void PoradiZavodniku::napisZtratu() {
     }
     const std::int32_t kolaR = kola(stav_, r);
     const auto casVedouciho = razitko(kolo_.vedouciRadek, kolaR);
-    const std::int64_t rozdil =
-        casVedouciho ? std::int64_t{kolo_.zaznam.CasPruchodu} - *casVedouciho : 0;
+    const std::int64_t rozdil = casVedouciho ? kolo_.razitko - *casVedouciho : 0;
     if (!casVedouciho || rozdil < 0) {
         // No stamp to measure from, or the unit's clock went back in between: a negative time
         // would only mislead, so the gap stays unknown until the next lap.
@@ -117,6 +117,74 @@ void PoradiZavodniku::oznacZastaralouZtratu(int q, std::int32_t predchozi, std::
     if (zmenaVedeni && kolo_.vedouciKola != 0 && q != kolo_.vedouciRadek &&
         !stav_.Diskvalifikovan[index(q)]) {
         bunka(stav_, q, SLOUPEC_ZTRATA) = hlaseni::NEZNAMA_HODNOTA;
+    }
+}
+
+int PoradiZavodniku::vedouci() {
+    najdiVedouciho();
+    return kolo_.vedouciRadek;
+}
+
+void PoradiZavodniku::zaradPoOprave(int predtimVedouci) {
+    const int r = kolo_.radek;
+    const std::int32_t stare = poradi(stav_, r);
+    std::int32_t za = 0;
+    for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+        std::int32_t p = poradi(stav_, q);
+        if (q == r || p <= 0) {
+            continue;
+        }
+        if (stare > 0 && p > stare) {
+            bunka(stav_, q, SLOUPEC_PORADI) = CisloNaText(--p);
+        }
+        if (kola(stav_, r) > 0 && predOpravenym(q)) {
+            za = std::max(za, p);
+        }
+    }
+    if (kola(stav_, r) <= 0) {
+        bunka(stav_, r, SLOUPEC_PORADI) = hlaseni::PORADI_ZACATEK;
+        bunka(stav_, r, SLOUPEC_ZTRATA) = hlaseni::NEZNAMA_HODNOTA;
+    } else {
+        for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+            const std::int32_t p = poradi(stav_, q);
+            if (q != r && p > za) {
+                bunka(stav_, q, SLOUPEC_PORADI) = CisloNaText(secti32(p, 1));
+            }
+        }
+        bunka(stav_, r, SLOUPEC_PORADI) = CisloNaText(secti32(za, 1));
+    }
+    najdiVedouciho();
+    if (kola(stav_, r) > 0) {
+        const auto razitkoOpraveneho = razitko(r, kola(stav_, r));
+        kolo_.razitko = razitkoOpraveneho.value_or(stav_.PosledniRazitko[index(r)]);
+        napisZtratu();
+    }
+    if (predtimVedouci == r || kolo_.vedouciRadek != predtimVedouci || kolo_.vedouciRadek == r) {
+        oznacZastaraleZtraty(kolo_.vedouciRadek);
+    }
+}
+
+// Ahead of the corrected racer: more laps, or as many reached no later.
+bool PoradiZavodniku::predOpravenym(int q) const {
+    const int r = kolo_.radek;
+    const std::int32_t kolaR = kola(stav_, r);
+    const std::int32_t kolaQ = kola(stav_, q);
+    if (kolaQ != kolaR) {
+        return kolaQ > kolaR;
+    }
+    const auto q1 = razitko(q, kolaQ);
+    const auto r1 = razitko(r, kolaR);
+    return !q1 || !r1 || *q1 <= *r1;
+}
+
+// The laps behind the leader changed for everyone: each gap is stale until that racer's next lap.
+void PoradiZavodniku::oznacZastaraleZtraty(int vedouci) {
+    for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+        if (q == vedouci) {
+            bunka(stav_, q, SLOUPEC_ZTRATA) = hlaseni::ZTRATA_VEDENI;
+        } else if (q != kolo_.radek && poradi(stav_, q) > 0 && !stav_.Diskvalifikovan[index(q)]) {
+            bunka(stav_, q, SLOUPEC_ZTRATA) = hlaseni::NEZNAMA_HODNOTA;
+        }
     }
 }
 

@@ -25,11 +25,21 @@ class PoradiZavodniku {
     // Moves the racers between the two positions one place to make room, and marks stale
     // gaps when the head of the race changed.
     void posunOstatni(std::int32_t predchozi, std::int32_t nove);
+    // The row of the leader now (-1 while nobody has a lap).
+    int vedouci();
+    // After a correction of the racer's laps: it leaves its place and is put back behind every
+    // racer with more laps, or as many reached earlier; the others keep their order. A racer
+    // left with no lap has no position. Gaps go stale where the head of the race changed:
+    // predtimVedouci is the leader before the correction.
+    void zaradPoOprave(int predtimVedouci);
 
   private:
     std::optional<std::int64_t> razitko(int radek, std::int32_t pocetKol) const;
     void posunRadek(int radek, std::int32_t predchozi, std::int32_t nove);
     void oznacZastaralouZtratu(int radek, std::int32_t predchozi, std::int32_t nove);
+
+    bool predOpravenym(int radek) const;
+    void oznacZastaraleZtraty(int vedouci);
 
     StavZavodu& stav_;
     KontextKola& kolo_;

@@ -14,7 +14,12 @@ PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, HostZavodu&
     : stav_(stav),
       nastaveni_(nastaveni),
       host_(host),
-      kolo_{.t = t, .kanal = kanal, .radek = kanal, .zaznam = zaznam, .neznamyCas = neznamyCas},
+      kolo_{.t = t,
+            .kanal = kanal,
+            .radek = kanal,
+            .zaznam = zaznam,
+            .razitko = std::int64_t{zaznam.CasPruchodu} - stav.CasPreruseni,
+            .neznamyCas = neznamyCas},
       poradi_(stav_, kolo_),
       pravidla_(stav_, nastaveni_, host_, kolo_, poradi_) {}
 
@@ -23,6 +28,8 @@ bool PrubehKola::diskvalifikovan() const {
 }
 
 void PrubehKola::proved() {
+    // Whatever this crossing is, the lap the racer was on when the race was stopped ends here.
+    kolo_.presPreruseni = std::exchange(stav_.KoloPresPreruseni[index(kolo_.radek)], false);
     spocitejCasKola();
     if (!diskvalifikovan()) {
         if (dokoncenyZavodnik()) {
@@ -88,7 +95,10 @@ void PrubehKola::zapisKolo() {
     }
     bunka(stav_, r, SLOUPEC_POSLEDNI_KOLO) = CasNaText(kolo_.casKola);
     bunka(stav_, r, SLOUPEC_RYCHLOST) = CisloNaText(kolo_.rychlost);
-    zapisRekordy();
+    // The car drove the lap across a track call, but slowly or standing: no record from it.
+    if (!kolo_.presPreruseni) {
+        zapisRekordy();
+    }
 }
 
 void PrubehKola::zapisRekordy() {

@@ -44,6 +44,12 @@ void StavZavodu::restart(const Nastaveni& nastaveni) {
     BeziCasZavodu = false;
     StartDan = false;
     NejlepsiKoloZavodu = ZADNE_KOLO;
+    PosledniRazitko.fill(0);
+    Prerusen = false;
+    PrerusenoOd = 0;
+    CasPreruseni = 0;
+    KoloPresPreruseni.fill(false);
+    Opraven.fill(false);
     KonecOhlasen = false;
     IntervalCteni = 350;
     PocetVyjeti.fill(0);

@@ -84,14 +84,29 @@ struct StavZavodu {
     std::array<Rekord, POCET_KANALU> RekordKanalu{};
     std::array<Priznaky, POCET_KANALU> PriznakyKanalu{};
 
-    // Per racer and lap count: the track unit's crossing time that completed that lap count.
+    // Per racer and lap count: the track unit's crossing time that completed that lap count,
+    // less the time the race had been stopped by track calls before it, so that gaps measured
+    // between two stamps leave the stopped time out.
     std::array<std::vector<std::int64_t>, POCET_ZAVODNIKU> CasyKol{};
+    // The same for the racer's last counted crossing (a lap or the start crossing).
+    std::array<std::int64_t, POCET_ZAVODNIKU> PosledniRazitko{};
     std::array<bool, POCET_ZAVODNIKU> Diskvalifikovan{};
     std::array<Akce, POCET_ZAVODNIKU> CekajiciAkce{};
     std::array<std::int32_t, POCET_ZAVODNIKU> PocetVyjeti{};
 
     // The best lap of this race so far, over all racers.
     std::int32_t NejlepsiKoloZavodu = ZADNE_KOLO;
+
+    // A track call: the race director stopped the race at program time PrerusenoOd. The time
+    // of the track calls already over adds up in CasPreruseni (program clock, ms).
+    bool Prerusen = false;
+    std::int64_t PrerusenoOd = 0;
+    std::int64_t CasPreruseni = 0;
+    // The racer's lap under way spans a track call: it counts, but it is no best lap and no top
+    // speed.
+    std::array<bool, POCET_ZAVODNIKU> KoloPresPreruseni{};
+    // The race director corrected the racer's laps in this race.
+    std::array<bool, POCET_ZAVODNIKU> Opraven{};
     // The end of the race has been reported to the host.
     bool KonecOhlasen = false;
 

@@ -1,11 +1,13 @@
 #include "zavod.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "bunky.h"
 #include "hlaseni.h"
 #include "nastaveni.h"
+#include "opravakola.h"
 #include "poradiprechodu.h"
 #include "prubehkola.h"
 #include "textvysledku.h"
@@ -23,6 +25,16 @@ std::int64_t rozdilCasu(std::int64_t a, std::int64_t b) {
                      : std::numeric_limits<std::int64_t>::max();
     }
     return rozdil;
+}
+
+// a + b for two clock values, saturating instead of overflowing.
+std::int64_t souctetCasu(std::int64_t a, std::int64_t b) {
+    std::int64_t soucet = 0;
+    if (__builtin_add_overflow(a, b, &soucet)) {
+        return b < 0 ? std::numeric_limits<std::int64_t>::min()
+                     : std::numeric_limits<std::int64_t>::max();
+    }
+    return soucet;
 }
 
 }  // namespace
@@ -129,6 +141,33 @@ bool Zavod::kratkyBlok(std::string_view data) const {
            data.find("\r\n", prvni + 2) == std::string_view::npos;
 }
 
+void Zavod::nastavZavod(const NastaveniZavodu& zavod) {
+    vyrid([this, zavod] { zavod_ = zavod; });
+}
+
+void Zavod::preruseni(std::int64_t t) {
+    vyrid([this, t] {
+        t_ = t;
+        zpracujPreruseni(t);
+    });
+}
+
+void Zavod::pokracovani(std::int64_t t) {
+    vyrid([this, t] {
+        t_ = t;
+        zpracujPokracovani(t);
+    });
+}
+
+void Zavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet) {
+    vyrid([this, t, kanal, pocet] {
+        t_ = t;
+        if (kanal >= 1 && kanal <= POCET_ZAVODNIKU && (pocet == 1 || pocet == -1)) {
+            OpravaKola(stav_, nastaveni_, host_, t, kanal - 1).proved(pocet);
+        }
+    });
+}
+
 void Zavod::zpracujCteni(std::string_view data) {
     if (kratkyBlok(data)) {
         // Stopped first, so the question cannot come twice while it is open.
@@ -162,6 +201,9 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         ohlasBezKola(prechod, DuvodBezKola::restartJednotky);
         return;
     }
+    if (nezapocitanyPrujezd(prechod, priznaky.NeznamyCas)) {
+        return;
+    }
     const bool neznamyCas = std::exchange(priznaky.NeznamyCas, false);
     if (!priznaky.Synchronizovan || !priznaky.Odstartovan || c >= POCET_ZAVODNIKU) {
         posledniCas = cas;
@@ -174,10 +216,39 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
     } else if (!priznaky.Odstartovan) {
         priznaky.Odstartovan = true;
         stav_.BeziCasZavodu = stav_.StartDan;
+        if (c < POCET_ZAVODNIKU) {
+            // Started while the race is stopped, the first lap spans the rest of the call.
+            stav_.KoloPresPreruseni[index(c)] = stav_.Prerusen;
+            stav_.PosledniRazitko[index(c)] = std::int64_t{cas} - stav_.CasPreruseni;
+        }
         ohlasBezKola(prechod, DuvodBezKola::startovniPrujezd);
     } else if (c < POCET_ZAVODNIKU) {
         PrubehKola(stav_, nastaveni_, host_, t_, c, prechod.zaznam, neznamyCas).proved();
     }
+}
+
+// A racer's crossing that would end a lap but counts none: the race is stopped, or it comes
+// sooner than the shortest lap after the racer's last counted crossing (a sensor counting one
+// car twice). The lap under way goes on from that last counted crossing.
+bool Zavod::nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas) {
+    const int c = prechod.kanal - 1;
+    const Priznaky& priznaky = stav_.PriznakyKanalu[index(c)];
+    if (c >= POCET_ZAVODNIKU || !priznaky.Synchronizovan || !priznaky.Odstartovan ||
+        bunka(stav_, c, SLOUPEC_PRAPOR) == PRAPOR_CIL) {
+        return false;
+    }
+    if (stav_.Prerusen) {
+        ohlasBezKola(prechod, DuvodBezKola::prerusenZavod);
+        return true;
+    }
+    const std::int64_t odPosledniho =
+        std::int64_t{prechod.zaznam.CasPruchodu} - stav_.PosledniCasKanalu[index(c)];
+    if (zavod_.nejkratsiKoloMs > 0 && !neznamyCas && !stav_.Diskvalifikovan[index(c)] &&
+        odPosledniho >= 0 && odPosledniho < zavod_.nejkratsiKoloMs) {
+        ohlasBezKola(prechod, DuvodBezKola::kratkeKolo);
+        return true;
+    }
+    return false;
 }
 
 // Channels above the racers' are no racers: nothing of theirs is reported.
@@ -224,16 +295,50 @@ void Zavod::zpracujAkci(std::int32_t id) {
     pozadavek = true;
 }
 
+// The clock holds while the race is stopped.
 void Zavod::zpracujHodiny(std::int64_t t) {
-    if (!stav_.BeziCasZavodu) {
+    if (!stav_.BeziCasZavodu || stav_.Prerusen) {
         return;
     }
     if (stav_.ZacatekCasuZavodu == 0) {
         stav_.ZacatekCasuZavodu = t;
     }
     stav_.CasZavodu = static_cast<double>(rozdilCasu(t, stav_.ZacatekCasuZavodu));
-    host_.nastavTitulek(titulekTabule() + hlaseni::TITULEK_CAS +
-                        CasNaText(saturuj32(stav_.CasZavodu)));
+    host_.nastavTitulek(titulekHodin());
+}
+
+void Zavod::zpracujPreruseni(std::int64_t t) {
+    if (!stav_.StartDan || stav_.Prerusen || zavodSkoncil()) {
+        return;
+    }
+    stav_.Prerusen = true;
+    stav_.PrerusenoOd = t;
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        if (stav_.PriznakyKanalu[index(r)].Odstartovan) {
+            stav_.KoloPresPreruseni[index(r)] = true;
+        }
+    }
+    // The title holds the race time of this moment, not of the last tick before it.
+    if (stav_.BeziCasZavodu && stav_.ZacatekCasuZavodu != 0) {
+        stav_.CasZavodu = static_cast<double>(rozdilCasu(t, stav_.ZacatekCasuZavodu));
+        host_.nastavTitulek(titulekHodin());
+    }
+    host_.zvuk(hlaseni::ZVUK_PRERUSENI);
+    ohlas(DruhDeni::preruseni, -1);
+}
+
+void Zavod::zpracujPokracovani(std::int64_t t) {
+    if (!stav_.Prerusen) {
+        return;
+    }
+    const std::int64_t trvani = std::max<std::int64_t>(0, rozdilCasu(t, stav_.PrerusenoOd));
+    stav_.Prerusen = false;
+    stav_.CasPreruseni = souctetCasu(stav_.CasPreruseni, trvani);
+    if (stav_.ZacatekCasuZavodu != 0) {
+        stav_.ZacatekCasuZavodu = souctetCasu(stav_.ZacatekCasuZavodu, trvani);
+    }
+    host_.zvuk(hlaseni::ZVUK_PRERUSENI);
+    ohlas(DruhDeni::pokracovani, -1);
 }
 
 bool Zavod::zavodSkoncil() const {
@@ -252,6 +357,11 @@ std::string Zavod::vysledky() const {
 
 std::string Zavod::titulekTabule() const {
     return hlaseni::TITULEK_OKNA + nastaveni_[POCET_KOL];
+}
+
+// The title while the race clock runs: the chosen laps and the race time.
+std::string Zavod::titulekHodin() const {
+    return titulekTabule() + hlaseni::TITULEK_CAS + CasNaText(saturuj32(stav_.CasZavodu));
 }
 
 }  // namespace vorlenta

@@ -8,6 +8,7 @@
 
 #include "dekoder.h"
 #include "hostzavodu.h"
+#include "nastavenizavodu.h"
 #include "stavzavodu.h"
 
 namespace vorlenta {
@@ -29,6 +30,7 @@ class Zavod {
     // Read-only: only the events below change a race.
     const StavZavodu& stav() const { return stav_; }
     const Nastaveni& nastaveni() const { return nastaveni_; }
+    const NastaveniZavodu& nastaveniZavodu() const { return zavod_; }
 
     // Program start: the initial rows with the names of the settings in force.
     void vyplnPocatecniRadky();
@@ -51,6 +53,17 @@ class Zavod {
     void akce(std::int64_t t, std::int32_t id);
     // A tick of the race clock timer.
     void hodiny(std::int64_t t);
+    // The race's own settings (the shortest lap), as the settings of a start carry them; they
+    // hold until the next.
+    void nastavZavod(const NastaveniZavodu& zavod);
+    // A track call: the race stops, its clock holds and crossings count no lap until the race
+    // goes on. Only while the race runs: before the start and after its end it does nothing.
+    void preruseni(std::int64_t t);
+    // The race goes on after a track call; the stopped time is left out of the race time and
+    // of the gaps.
+    void pokracovani(std::int64_t t);
+    // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
+    void opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet);
 
     // No row still racing: every row finished, disqualified or without a racer.
     bool zavodSkoncil() const;
@@ -68,12 +81,17 @@ class Zavod {
     void zpracujRestartJednotky(int c);
     void zpracujAkci(std::int32_t id);
     void zpracujHodiny(std::int64_t t);
+    bool nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas);
+    void zpracujPreruseni(std::int64_t t);
+    void zpracujPokracovani(std::int64_t t);
+    std::string titulekHodin() const;
     void ohlas(DruhDeni druh, int radek, DuvodBezKola duvod = DuvodBezKola::zadny);
     void ohlasBezKola(const Prechod& prechod, DuvodBezKola duvod);
     void ohlasKonec();
 
     HostZavodu& host_;
     const Nastaveni& nastaveni_;
+    NastaveniZavodu zavod_;
     StavZavodu stav_;
     std::int64_t t_ = 0;  // the clock of the event being handled, for the reports
     bool rychleCteni_ = false;

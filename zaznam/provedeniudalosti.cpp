@@ -5,6 +5,7 @@ namespace vorlenta {
 void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
     switch (udalost.druh) {
         case DruhUdalosti::nastaveni:
+            zavod.nastavZavod(udalost.zavod);
             if (prvniNastaveni) {
                 zavod.vyplnPocatecniRadky();
                 prvniNastaveni = false;
@@ -31,6 +32,15 @@ void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
             break;
         case DruhUdalosti::hodiny:
             zavod.hodiny(udalost.t);
+            break;
+        case DruhUdalosti::preruseni:
+            zavod.preruseni(udalost.t);
+            break;
+        case DruhUdalosti::pokracovani:
+            zavod.pokracovani(udalost.t);
+            break;
+        case DruhUdalosti::opravaKola:
+            zavod.opravaKola(udalost.t, udalost.kanal, udalost.pocet);
             break;
         case DruhUdalosti::konec:
         case DruhUdalosti::odpoved:

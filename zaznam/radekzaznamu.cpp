@@ -98,6 +98,15 @@ void ctiRychleCteni(const Json& objekt, PoleRadku& pole, Udalost& udalost) {
     udalost.rychleCteni = rychle->get<bool>();
 }
 
+// The race's own settings: each field may be left out, and then holds as before them.
+void ctiNastaveniZavodu(PoleRadku& pole, NastaveniZavodu& zavod) {
+    constexpr std::int64_t kNejdelsi = std::numeric_limits<std::int32_t>::max();
+    if (pole.ma("nejkratsi_kolo")) {
+        zavod.nejkratsiKoloMs =
+            static_cast<std::int32_t>(pole.cislo("nejkratsi_kolo", 0, kNejdelsi).value_or(0));
+    }
+}
+
 void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost) {
     ctiRychleCteni(objekt, pole, udalost);
     auto ini = pole.text("ini");
@@ -110,6 +119,25 @@ void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost) {
         return;
     }
     udalost.ini = std::move(*ini);
+    ctiNastaveniZavodu(pole, udalost.zavod);
+}
+
+void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
+    if (zavod.nejkratsiKoloMs != 0) {
+        objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
+    }
+}
+
+void ctiOpravu(PoleRadku& pole, Udalost& udalost) {
+    const auto kanal = pole.cislo("kanal", 1, POCET_ZAVODNIKU);
+    const auto pocet = pole.cislo("pocet", -1, 1);
+    if (pocet && *pocet == 0) {
+        pole.selhani("pole \"pocet\" musí být 1 nebo -1.");
+    }
+    if (kanal && pocet) {
+        udalost.kanal = static_cast<std::int32_t>(*kanal);
+        udalost.pocet = static_cast<std::int32_t>(*pocet);
+    }
 }
 
 void ctiPoleDruhu(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
@@ -132,6 +160,9 @@ void ctiPoleDruhu(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
             if (const auto id = pole.cislo("id", PRVNI_AKCE, POSLEDNI_AKCE)) {
                 udalost.id = static_cast<std::int32_t>(*id);
             }
+            break;
+        case DruhUdalosti::opravaKola:
+            ctiOpravu(pole, udalost);
             break;
         default:
             break;
@@ -201,6 +232,7 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             if (udalost.rychleCteni) {
                 objekt["rychle_cteni"] = true;
             }
+            zapisNastaveniZavodu(udalost.zavod, objekt);
             break;
         case DruhUdalosti::cteni:
             objekt["data"] = latin1NaUtf8(udalost.data);
@@ -217,6 +249,10 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             break;
         case DruhUdalosti::akce:
             objekt["id"] = udalost.id;
+            break;
+        case DruhUdalosti::opravaKola:
+            objekt["kanal"] = udalost.kanal;
+            objekt["pocet"] = udalost.pocet;
             break;
         default:
             break;

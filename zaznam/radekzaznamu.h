@@ -11,8 +11,11 @@ namespace vorlenta {
 
 // The race log is a text file of JSON Lines: one event per line, ended by "\n". Version 1
 // wrote a poll after the engine took it, with the answer to its question on the same line;
-// version 2 writes every input before the engine takes it and the answer on a line of its own.
-inline constexpr int VERZE_ZAZNAMU = 2;
+// version 2 writes every input before the engine takes it and the answer on a line of its own;
+// version 3 adds the race director's inputs (track call, going on, lap correction) and the
+// race's own settings beside the INI text (the shortest lap), written only where they differ
+// from a race with every crossing counted.
+inline constexpr int VERZE_ZAZNAMU = 3;
 
 // One event as one line of the log, with its "\n". sVerzi adds "verze", as on a log's first
 // line. The bytes of a poll are written as their Latin-1 reading, so the line stays UTF-8.

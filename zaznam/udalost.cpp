@@ -6,7 +6,7 @@
 namespace vorlenta {
 namespace {
 
-constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 10> kNazvy{{
+constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 13> kNazvy{{
     {DruhUdalosti::nastaveni, "nastaveni"},
     {DruhUdalosti::restart, "restart"},
     {DruhUdalosti::cteni, "cteni"},
@@ -17,6 +17,9 @@ constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 10> kNazvy{{
     {DruhUdalosti::hodiny, "hodiny"},
     {DruhUdalosti::konec, "konec"},
     {DruhUdalosti::odpoved, "odpoved"},
+    {DruhUdalosti::preruseni, "preruseni"},
+    {DruhUdalosti::pokracovani, "pokracovani"},
+    {DruhUdalosti::opravaKola, "oprava_kola"},
 }};
 
 }  // namespace

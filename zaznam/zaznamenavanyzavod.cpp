@@ -19,10 +19,11 @@ void ZaznamenavanyZavod::pocatecniRadky() {
     }
 }
 
-void ZaznamenavanyZavod::nastaveni(std::int64_t t, bool rychleCteni) {
+void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni) {
     proved({.druh = DruhUdalosti::nastaveni,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
+            .zavod = zavod,
             .rychleCteni = rychleCteni});
 }
 
@@ -58,6 +59,20 @@ void ZaznamenavanyZavod::akce(std::int64_t t, std::int32_t id) {
 
 void ZaznamenavanyZavod::hodiny(std::int64_t t) {
     proved({.druh = DruhUdalosti::hodiny, .t = t});
+}
+
+void ZaznamenavanyZavod::preruseni(std::int64_t t) {
+    proved({.druh = DruhUdalosti::preruseni, .t = t});
+}
+
+void ZaznamenavanyZavod::pokracovani(std::int64_t t) {
+    proved({.druh = DruhUdalosti::pokracovani, .t = t});
+}
+
+void ZaznamenavanyZavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet) {
+    if (kanal >= 1 && kanal <= POCET_ZAVODNIKU && (pocet == 1 || pocet == -1)) {
+        proved({.druh = DruhUdalosti::opravaKola, .t = t, .kanal = kanal, .pocet = pocet});
+    }
 }
 
 void ZaznamenavanyZavod::konec(std::int64_t t) {

@@ -30,9 +30,9 @@ class ZaznamenavanyZavod {
     // The program start's rows with the names of the settings in force. Not an input: the log's
     // first "nastaveni" does the same in a replay, so it does nothing once a line was logged.
     void pocatecniRadky();
-    // The settings in force at a Start or Restart, after the configuration check, and how the
-    // line is read in this race.
-    void nastaveni(std::int64_t t, bool rychleCteni = false);
+    // The settings in force at a Start or Restart, after the configuration check, with the
+    // race's own and how the line is read in this race.
+    void nastaveni(std::int64_t t, const NastaveniZavodu& zavod = {}, bool rychleCteni = false);
     void restart(std::int64_t t);
     // At most 636 bytes are taken, as one poll reads no more.
     void cteni(std::int64_t t, std::string_view data);
@@ -42,6 +42,10 @@ class ZaznamenavanyZavod {
     void ulityStart(std::int64_t t, std::int32_t kanal);
     void akce(std::int64_t t, std::int32_t id);
     void hodiny(std::int64_t t);
+    void preruseni(std::int64_t t);
+    void pokracovani(std::int64_t t);
+    // Channels outside 1..8 and counts other than +1 and -1 are not events and are dropped.
+    void opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet);
     void konec(std::int64_t t);
 
   private:

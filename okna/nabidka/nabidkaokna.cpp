@@ -15,6 +15,10 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     pridej(*soubor, QStringLiteral("Načís&t z INI souboru ...\tAlt+T"), PRIKAZ_NACIST_ZE_SOUBORU);
     soubor->addSeparator();
     pridej(*soubor, QStringLiteral("&Historie závodů ..."), PRIKAZ_HISTORIE_ZAVODU);
+    // The race director's track call; the space bar on the board does the same.
+    soubor->addSeparator();
+    pridej(*soubor, QStringLiteral("Přerušit &závod\tMezerník"), PRIKAZ_PRERUSIT_ZAVOD);
+    povol(PRIKAZ_PRERUSIT_ZAVOD, false);
 
     pridejDoListy(QStringLiteral("&Start závodu ..."), PRIKAZ_START_ZAVODU);
 

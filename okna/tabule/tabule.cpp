@@ -1,8 +1,11 @@
 #include "tabule.h"
 
+#include <QContextMenuEvent>
+#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "kresleniprekryvu.h"
 #include "nastaveni.h"
 #include "obrazkytabule.h"
 
@@ -11,6 +14,19 @@ namespace {
 
 QRect naQRect(const Obdelnik& o) {
     return QRect(o.L, o.T, o.sirka(), o.vyska());
+}
+
+// The track call's button shows the flag of what a click does: yellow stops the race, green
+// lets it go on.
+QIcon ikonaPraporu(const QColor& barva) {
+    QPixmap obrazek(28, 28);
+    obrazek.fill(Qt::transparent);
+    QPainter p(&obrazek);
+    p.fillRect(4, 3, 3, 23, QColor(90, 60, 30));
+    p.fillRect(7, 4, 18, 12, barva);
+    p.setPen(Qt::black);
+    p.drawRect(7, 4, 17, 11);
+    return QIcon(obrazek);
 }
 
 }  // namespace
@@ -25,7 +41,21 @@ Tabule::Tabule(const Nastaveni& nastaveni, OdeslaniAkce akce, QWidget* rodic)
     connect(&odkladChyby_, &QTimer::timeout, this, &Tabule::ohlasChybuVypisu);
     // The paint covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    vytvorTlacitkoPreruseni();
     hide();
+}
+
+// Like the racers' buttons it takes no keyboard focus: the space bar calls the track call from
+// the window and must never press a button instead.
+void Tabule::vytvorTlacitkoPreruseni() {
+    tlacitkoPreruseni_ = new QPushButton(this);
+    tlacitkoPreruseni_->setObjectName(QStringLiteral("preruseni"));
+    tlacitkoPreruseni_->setFocusPolicy(Qt::NoFocus);
+    tlacitkoPreruseni_->setIcon(ikonaPraporu(QColor(255, 212, 0)));
+    tlacitkoPreruseni_->setIconSize(QSize(28, 28));
+    tlacitkoPreruseni_->setToolTip(QStringLiteral("Přerušit závod (mezerník)"));
+    connect(tlacitkoPreruseni_, &QPushButton::clicked, this, &Tabule::prepnoutPreruseni);
+    tlacitkoPreruseni_->hide();  // until the race view lays the board out
 }
 
 int Tabule::pocetZavodniku() const {
@@ -48,6 +78,8 @@ void Tabule::zobraz(bool zobrazit) {
     if (!prvkyVytvoreny_) {
         vytvorTlacitka();
     }
+    tlacitkoPreruseni_->setGeometry(naQRect(PrekryvTabule::tlacitkoPreruseni(rozlozeni())));
+    tlacitkoPreruseni_->show();
     show();
     if (parentWidget() != nullptr) {
         raise();  // above the start-up picture
@@ -85,6 +117,7 @@ void Tabule::vytvorTlacitka() {
 // A new size lays the board out anew; the buttons go with their cells.
 void Tabule::umistiTlacitka() {
     const RozlozeniTabule roz = rozlozeni();
+    tlacitkoPreruseni_->setGeometry(naQRect(PrekryvTabule::tlacitkoPreruseni(roz)));
     for (int i = 0; i < 2 * POCET_ZAVODNIKU; ++i) {
         if (tlacitka_[static_cast<std::size_t>(i)]) {
             tlacitka_[static_cast<std::size_t>(i)]->setGeometry(
@@ -109,6 +142,7 @@ QPushButton* Tabule::tlacitko(int idPrikazu) const {
 
 void Tabule::novyZavod() {
     loga_.novyZavod();
+    prekryv_.novyZavod();
     cekajiciRadky_.clear();
     prvkyVytvoreny_ = false;
     chybaOhlasena_ = false;
@@ -120,6 +154,47 @@ void Tabule::snimek(const SnimekPtr& snimek) {
         if (deni.druh == DruhDeni::radek) {
             radekZmenen(deni.radek);
         }
+    }
+    obnovPrekryv(prekryv_.snimek(*snimek_));
+    ukazPreruseni(snimek_->prerusen);
+}
+
+void Tabule::ukazPreruseni(bool prerusen) {
+    if (prerusen == ukazujePokracovani_) {
+        return;
+    }
+    ukazujePokracovani_ = prerusen;
+    tlacitkoPreruseni_->setIcon(ikonaPraporu(prerusen ? QColor(46, 173, 60) : QColor(255, 212, 0)));
+    tlacitkoPreruseni_->setToolTip(prerusen ? QStringLiteral("Pokračovat v závodě (mezerník)")
+                                            : QStringLiteral("Přerušit závod (mezerník)"));
+}
+
+void Tabule::obnovPrekryv(const PrekryvTabule::Zmeny& zmeny) {
+    if (zmeny.pas) {
+        update(naQRect(PrekryvTabule::oblastPasu(rozlozeni())));
+    }
+    for (const int r : zmeny.radky) {
+        radekZmenen(r);
+    }
+}
+
+int Tabule::radekNa(const QPoint& bod) const {
+    const RozlozeniTabule roz = rozlozeni();
+    for (int r = 0; r < roz.pocetRadku(); ++r) {
+        Obdelnik radek = roz.bunka(0, r);
+        radek.R = roz.sirka();
+        if (roz.radekZobrazen(r) && naQRect(radek).contains(bod) &&
+            tabulka()[static_cast<std::size_t>(r)][SLOUPEC_JMENO] != BEZ_ZAVODNIKA) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+void Tabule::contextMenuEvent(QContextMenuEvent* udalost) {
+    const int radek = radekNa(udalost->pos());
+    if (radek >= 0) {
+        emit nabidkaRadku(radek, udalost->globalPos());
     }
 }
 
@@ -175,6 +250,7 @@ void Tabule::tikLoga() {
     }
     loga_.tik(nastaveni_, bunky);
     update(oblastJmen());
+    obnovPrekryv(prekryv_.tik());
 }
 
 void Tabule::tikRadku() {
@@ -195,6 +271,7 @@ void Tabule::paintEvent(QPaintEvent* udalost) {
     const BarvySchematu barvy(nastaveni_[BAREVNE_SCHEMA]);
     KresleniTabule kresleni(p, roz, barvy, tabulka(), loga_, velikost_, vykreslene_);
     kresleni.kresli(udalost->region());
+    KresleniPrekryvu(p, roz, prekryv_, tabulka()).kresli(udalost->region());
     if (kresleni.textSeNevesel() && !chybaOhlasena_) {
         // A window manager resizes the window in steps; only a size the board keeps counts.
         velikostChyby_ = size();

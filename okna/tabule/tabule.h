@@ -11,6 +11,7 @@
 
 #include "kreslenitabule.h"
 #include "logatabule.h"
+#include "prekryvtabule.h"
 #include "rozlozenitabule.h"
 #include "snimekzavodu.h"
 #include "velikostpisma.h"
@@ -60,6 +61,12 @@ class Tabule : public QWidget {
     // The row is repainted at the next row tick.
     void radekZmenen(int radek);
 
+    // The track call's button in the header band; it never takes the keyboard focus.
+    QPushButton* tlacitkoPreruseni() const { return tlacitkoPreruseni_; }
+    const PrekryvTabule& prekryv() const { return prekryv_; }
+    // The racer row under a point of the board, or -1.
+    int radekNa(const QPoint& bod) const;
+
   public slots:
     // The race after an input: its rows that changed are repainted at the next row tick.
     void snimek(const vorlenta::SnimekPtr& snimek);
@@ -68,16 +75,24 @@ class Tabule : public QWidget {
     // A text fitted at no size at a size the board kept for a second; once per race, outside
     // the paint, for a message box.
     void chybaVypisu(const QString& text);
+    // The track call's button was clicked: the race stops, or goes on.
+    void prepnoutPreruseni();
+    // The context menu was asked for over a racer's row (global position of the pointer).
+    void nabidkaRadku(int radek, const QPoint& kde);
 
   protected:
     void paintEvent(QPaintEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
+    void contextMenuEvent(QContextMenuEvent* udalost) override;
 
   private:
     int pocetZavodniku() const;
     void vytvorTlacitka();
     void umistiTlacitka();
     void ohlasChybuVypisu();
+    void vytvorTlacitkoPreruseni();
+    void obnovPrekryv(const PrekryvTabule::Zmeny& zmeny);
+    void ukazPreruseni(bool prerusen);
 
     const Tabulka& tabulka() const { return snimek_->tabulka; }
 
@@ -88,6 +103,9 @@ class Tabule : public QWidget {
     VelikostPisma velikost_;
     VykresleneHodnoty vykreslene_;
     std::array<QPointer<QPushButton>, 2 * POCET_ZAVODNIKU> tlacitka_;
+    QPushButton* tlacitkoPreruseni_ = nullptr;
+    PrekryvTabule prekryv_;
+    bool ukazujePokracovani_ = false;  // the button shows the green flag
     std::set<int> cekajiciRadky_;
     bool prvkyVytvoreny_ = false;
     bool chybaOhlasena_ = false;

@@ -98,6 +98,29 @@ void zkontroluj(const StavZavodu& stav) {
     }
 }
 
+// The race director's inputs and the race's own settings.
+void jinyVstup(Vstup& vstup, Zavod& zavod, std::int64_t t) {
+    switch (vstup.bajt() % 8) {
+        case 0:
+            zavod.restart();
+            break;
+        case 1:
+            zavod.preruseni(t);
+            break;
+        case 2:
+            zavod.pokracovani(t);
+            break;
+        case 3:
+            zavod.opravaKola(t, vstup.bajt() % 11 - 1, vstup.bajt() % 4 - 2);
+            break;
+        case 4:
+            zavod.nastavZavod({.nejkratsiKoloMs = vstup.bajt() * 50});
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -140,9 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 zavod.hodiny(vstup.bajt() % 2 ? t : vstup.cislo32() * (std::int64_t{1} << 31));
                 break;
             default:
-                if (vstup.bajt() % 4 == 0) {
-                    zavod.restart();
-                }
+                jinyVstup(vstup, zavod, t);
                 break;
         }
         zkontroluj(zavod.stav());

@@ -13,6 +13,7 @@
 
 #include "blokcteni.h"
 #include "nastaveni.h"
+#include "nastavenizavodu.h"
 #include "stavzavodu.h"
 #include "zavod.h"
 
@@ -26,11 +27,26 @@ namespace vorlenta::test {
 // front of the engine (the race log writes every event before it reaches the engine).
 
 struct Udalost {
-    enum class Druh { cteni, start, tabule, restart, akce, ulityStart, hodiny };
+    enum class Druh {
+        cteni,
+        start,
+        tabule,
+        restart,
+        akce,
+        ulityStart,
+        hodiny,
+        preruseni,
+        pokracovani,
+        oprava
+    };
     Druh druh = Druh::cteni;
     std::vector<Prujezd> prujezdy = {};    // cteni: the records of a full block
     std::optional<std::string> data = {};  // cteni: these bytes instead of a built block
-    std::int64_t cislo = 0;                // akce: the id; ulityStart: channel; hodiny: clock
+    // akce: the id; ulityStart and oprava: channel; hodiny: clock
+    std::int64_t cislo = 0;
+    std::int32_t pocet = 0;  // oprava: +1 or -1
+    // The program's clock of the event instead of the step's (a tick carries its own anyway).
+    std::optional<std::int64_t> t = {};
 };
 
 struct Krok {
@@ -48,6 +64,7 @@ struct Scenar {
     std::string nazev;
     std::map<int, std::string> nastaveni;  // settings over the factory ones, by index
     std::vector<Krok> kroky;
+    NastaveniZavodu zavod = {};  // the race's own settings, given with the settings
 };
 
 // Scenarios print by name in test output.
@@ -59,8 +76,9 @@ inline void PrintTo(const Scenar& scenar, std::ostream* os) {
 // against `ulozene`, the engine's ZaznamKanalu at that moment. `t` is the program's clock;
 // the clock tick of a hodiny event carries its own.
 template <typename Cil>
-void posli(const Udalost& u, Cil& cil, std::int64_t t,
+void posli(const Udalost& u, Cil& cil, std::int64_t tKroku,
            const std::array<Zaznam, POCET_KANALU>& ulozene) {
+    const std::int64_t t = u.t.value_or(tKroku);
     switch (u.druh) {
         case Udalost::Druh::cteni:
             cil.cteni(t, u.data ? *u.data : blokCteni(u.prujezdy, ulozene));
@@ -82,6 +100,15 @@ void posli(const Udalost& u, Cil& cil, std::int64_t t,
             break;
         case Udalost::Druh::hodiny:
             cil.hodiny(u.cislo);
+            break;
+        case Udalost::Druh::preruseni:
+            cil.preruseni(t);
+            break;
+        case Udalost::Druh::pokracovani:
+            cil.pokracovani(t);
+            break;
+        case Udalost::Druh::oprava:
+            cil.opravaKola(t, static_cast<std::int32_t>(u.cislo), u.pocet);
             break;
     }
 }
@@ -110,6 +137,20 @@ inline Udalost ulityStart(std::int32_t kanal) {
 }
 inline Udalost hodiny(std::int64_t cas) {
     return {.druh = Udalost::Druh::hodiny, .cislo = cas};
+}
+inline Udalost preruseni() {
+    return {.druh = Udalost::Druh::preruseni};
+}
+inline Udalost pokracovani() {
+    return {.druh = Udalost::Druh::pokracovani};
+}
+inline Udalost oprava(std::int32_t kanal, std::int32_t pocet) {
+    return {.druh = Udalost::Druh::oprava, .cislo = kanal, .pocet = pocet};
+}
+// The event at program time t instead of the step's.
+inline Udalost vCase(Udalost udalost, std::int64_t t) {
+    udalost.t = t;
+    return udalost;
 }
 
 // The program's clock at step i (from 0) of a scenario.

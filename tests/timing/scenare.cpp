@@ -809,6 +809,200 @@ Scenar hodinyZavodu() {
                    }}}))};
 }
 
+// A track call: the clock holds, crossings during it count nothing, the laps across it count
+// but set no record, and the gap between a lap before it and one after leaves it out.
+Scenar preruseniZavodu() {
+    const std::string titulek = TITULEK + "VOLENá KOLA: 12 / čAS ZáVODU: ";
+    const std::string prerus = "zvuk soubory/prerus.wav";
+    return {
+        "PreruseniZavodu",
+        {{indexJmena(2), ""}, {indexJmena(3), ""}},
+        spoj({sDenim({"pred startem nic", preruseni()}, {})},
+             spoj(rozjezd(2),
+                  {{"prvni kola",
+                    blok({{1, 6000}, {2, 6500}}),
+                    {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+                     {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+                    {KOLO, KOLO}},
+                   {"Adam pred prerusenim",
+                    blok({{1, 10000}}),
+                    {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+                    {KOLO}},
+                   {"hodiny bezi", hodiny(2000), {}, {titulek + "0:00:000"}},
+                   sDenim({"preruseni drzi cas okamziku",
+                           vCase(preruseni(), 5000),
+                           {},
+                           {titulek + "0:03:000", prerus},
+                           [](const Zavod& z) {
+                               EXPECT_TRUE(stav(z).Prerusen);
+                               EXPECT_TRUE(stav(z).KoloPresPreruseni[0]);
+                               EXPECT_TRUE(stav(z).KoloPresPreruseni[1]);
+                           }},
+                          {"preruseni"}),
+                   sDenim({"druhe preruseni nic", vCase(preruseni(), 5100)}, {}),
+                   {"hodiny stoji", hodiny(5500)},
+                   sDenim({"prujezdy behem preruseni se nepocitaji",
+                           blok({{1, 10400}, {2, 10900}}),
+                           {},
+                           {},
+                           [](const Zavod& z) {
+                               EXPECT_EQ(stav(z).PosledniCasKanalu[0], 10000);
+                               EXPECT_EQ(stav(z).PosledniCasKanalu[1], 6500);
+                           }},
+                          {"bezKola k1 prerusenZavod", "bezKola k2 prerusenZavod"}),
+                   sDenim({"pokracovani",
+                           vCase(pokracovani(), 6000),
+                           {},
+                           {prerus},
+                           [](const Zavod& z) {
+                               EXPECT_FALSE(stav(z).Prerusen);
+                               EXPECT_EQ(stav(z).CasPreruseni, 1000);
+                               EXPECT_EQ(stav(z).ZacatekCasuZavodu, 3000);
+                           }},
+                          {"pokracovani"}),
+                   sDenim({"druhe pokracovani nic", vCase(pokracovani(), 6100)}, {}),
+                   {"cas zavodu bez preruseni", hodiny(7131), {}, {titulek + "0:04:131"}},
+                   sDenim({"ztrata bez preruseni",
+                           blok({{2, 11600}}),
+                           {{1, "2|Bára|2|0:05:100|451|0:04:500|512| [ 0:00:600 ]|8|1"}},
+                           {KOLO}},
+                          {"kolo k2 #2 5100ms 451km/h p2 \" [ 0:00:600 ]\"", "radek k2"}),
+                   sDenim({"rychle kolo pres preruseni neni rekord",
+                           blok({{1, 13900}}),
+                           {{0, "1|Adam|3|0:03:900|590|0:04:000|575|- průběžné vedení -|8|1"}},
+                           {KOLO},
+                           [](const Zavod& z) { EXPECT_FALSE(stav(z).KoloPresPreruseni[0]); }},
+                          {"kolo k1 #3 3900ms 590km/h p1 \"- průběžné vedení -\"", "radek k1"}),
+                   sDenim({"dalsi kolo uz rekord je",
+                           blok({{1, 17800}}),
+                           {{0, "1|Adam|4|0:03:900|590|0:03:900|590|- průběžné vedení -|8|1"}},
+                           {KOLO}},
+                          {"kolo k1 #4 3900ms 590km/h p1 \"- průběžné vedení -\" +osobni +zavod",
+                           "radek k1"})}))};
+}
+
+// Laps added and taken away by the race director: positions, gaps and the finish follow, and
+// what the race cannot take is refused with a message.
+Scenar opravyKol() {
+    const std::string varovani = "zprava Varování: ";
+    const std::string adam = "|Adam|1|0:04:000|575|0:04:000|575|";
+    const std::string bara = "|Bára|2|0:04:500|512|0:04:500|512|";
+    const std::string cyril = "|Cyril|1|0:05:000|460|0:05:000|460|";
+    return {
+        "OpravyKol",
+        {{POCET_KOL, "3"}, {indexJmena(3), ""}},
+        spoj({{"pred startem odmitnuta",
+               oprava(1, 1),
+               {},
+               {varovani + "Kola lze opravovat až po startu závodu."}}},
+             spoj(rozjezd(3),
+                  {{"prvni kola",
+                    blok({{1, 6000}, {2, 6500}, {3, 7000}}),
+                    {{0, "1" + adam + "- průběžné vedení -|8|1"},
+                     {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"},
+                     {2, "3" + cyril + " [ 0:01:000 ]|8|1"}},
+                    {KOLO, KOLO, KOLO}},
+                   sDenim({"Cyrilovi kolo pridano, vede",
+                           oprava(3, 1),
+                           {{2, "1|Cyril|2|0:05:000|460|0:05:000|460|- průběžné vedení -|8|1"},
+                            {0, "2" + adam + "...|8|1"},
+                            {1, "3|Bára|1|0:04:500|512|0:04:500|512|...|8|1"}},
+                           {},
+                           [](const Zavod& z) {
+                               EXPECT_TRUE(stav(z).Opraven[2]);
+                               EXPECT_FALSE(stav(z).Opraven[0]);
+                               EXPECT_EQ(stav(z).CasyKol[2].at(2), 7000);
+                           }},
+                          {"opravaKola k3 1", "radek k3"}),
+                   {"Bare kolo pridano, drive na dvou kolech nez Cyril",
+                    oprava(2, 1),
+                    {{1, "1" + bara + "- průběžné vedení -|8|1"},
+                     {2, "2|Cyril|2|0:05:000|460|0:05:000|460|...|8|1"},
+                     {0, "3" + adam + "...|8|1"}}},
+                   sDenim({"Cyrilovi kolo odebrano, za Adama",
+                           oprava(3, -1),
+                           {{2, "3" + cyril + "1 [ 0:00:500 ]|8|1"}, {0, "2" + adam + "...|8|1"}}},
+                          {"opravaKola k3 -1", "radek k3"}),
+                   {"Adam jede",
+                    blok({{1, 10000}}),
+                    {{0, "2|Adam|2|0:04:000|575|0:04:000|575| [ 0:03:500 ]|8|1"}},
+                    {KOLO}},
+                   {"Cyril bez kol nema poradi",
+                    oprava(3, -1),
+                    {{2, "( )|Cyril|0|0:05:000|460|0:05:000|460|...|8|1"}}},
+                   sDenim({"pod nulu odmitnuto",
+                           oprava(3, -1),
+                           {},
+                           {varovani + "Závodník [Cyril] nemá žádné kolo, které by šlo odebrat."}},
+                          {}),
+                   {"draha bez zavodnika",
+                    oprava(4, 1),
+                    {},
+                    {varovani + "Na dráze 4 nejede žádný závodník."}},
+                   sDenim({"pridane kolo do cile",
+                           oprava(2, 1),
+                           {{1, "1|Bára|3|0:04:500|512|0:04:500|512|- průběžné vedení -|8|2"},
+                            {0, "2|Adam|2|0:04:000|575|0:04:000|575|...|8|1"}},
+                           {CIL},
+                           [](const Zavod& z) { EXPECT_FALSE(stav(z).BeziCasZavodu); }},
+                          {"opravaKola k2 1", "cil k2 #3", "radek k2"}),
+                   {"v cili nelze pridat",
+                    oprava(2, 1),
+                    {},
+                    {varovani + "Závodník [Bára] už dojel do cíle, kolo mu nelze přidat."}},
+                   {"odebrane kolo vezme cil",
+                    oprava(2, -1),
+                    {{1, "1" + bara + "- průběžné vedení -|8|1"}},
+                    {},
+                    [](const Zavod& z) { EXPECT_TRUE(stav(z).BeziCasZavodu); }},
+                   {"pozadavek na diskvalifikaci", akce(3105)},
+                   sDenim({"Cyril diskvalifikovan",
+                           blok({{3, 11000}}),
+                           {{2, "!|Cyril|1|0:04:000|575|0:04:000|575|- diskvalifikace -|8|0"}},
+                           {KOLO}},
+                          {"kolo k3 #1 4000ms 575km/h p3 \"1 [ 0:04:500 ]\" +osobni",
+                           "diskvalifikace k3", "radek k3"}),
+                   {"diskvalifikovanemu nelze pridat",
+                    oprava(3, 1),
+                    {},
+                    {varovani + "Závodník [Cyril] je diskvalifikován, kolo mu nelze přidat."}},
+                   sDenim({"diskvalifikovanemu lze odebrat",
+                           oprava(3, -1),
+                           {{2, "!|Cyril|0|0:04:000|575|0:04:000|575|- diskvalifikace -|8|0"}}},
+                          {"opravaKola k3 -1", "radek k3"})}))};
+}
+
+// The shortest lap: a crossing sooner than it after the last counted one counts no lap, and
+// the lap goes on from that one; the operator may still add it.
+Scenar nejkratsiKolo() {
+    const std::string kolo4000 = "|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1";
+    Scenar scenar{
+        "NejkratsiKolo",
+        {{indexJmena(1), ""}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        spoj(rozjezd(1),
+             {{"kolo", blok({{1, 6000}}), {{0, "1|Adam|1" + kolo4000}}, {KOLO}},
+              sDenim({"dvakrat videny prujezd",
+                      blok({{1, 6040}}),
+                      {},
+                      {},
+                      [](const Zavod& z) { EXPECT_EQ(stav(z).PosledniCasKanalu[0], 6000); }},
+                     {"bezKola k1 kratkeKolo"}),
+              {"kolo od posledniho zapocteneho",
+               blok({{1, 10000}}),
+               {{0, "1|Adam|2" + kolo4000}},
+               {KOLO}},
+              {"prave nejkratsi kolo plati",
+               blok({{1, 12000}}),
+               {{0, "1|Adam|3|0:02:000|1151|0:02:000|1151|- průběžné vedení -|8|1"}},
+               {KOLO}},
+              sDenim({"kratke kolo", blok({{1, 13999}})}, {"bezKola k1 kratkeKolo"}),
+              {"a pridane opravou",
+               oprava(1, 1),
+               {{0, "1|Adam|4|0:02:000|1151|0:02:000|1151|- průběžné vedení -|8|1"}}}})};
+    scenar.zavod.nejkratsiKoloMs = 2000;
+    return scenar;
+}
+
 }  // namespace
 
 const std::vector<Scenar>& scenareZavodu() {
@@ -833,6 +1027,9 @@ const std::vector<Scenar>& scenareZavodu() {
         kanalyNadOsm(),
         kratkyBlokAChybnaData(),
         hodinyZavodu(),
+        preruseniZavodu(),
+        opravyKol(),
+        nejkratsiKolo(),
     };
     return scenare;
 }

@@ -24,6 +24,7 @@ TEST_P(ScenarZavodu, Tabulka) {
     const Nastaveni nastaveni = test::nastaveniScenare(scenar.nastaveni);
     ZaznamovyHost host;
     Zavod zavod(host, nastaveni);
+    zavod.nastavZavod(scenar.zavod);
     zavod.vyplnPocatecniRadky();
     std::array<std::string, POCET_ZAVODNIKU> ocekavano;
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {

@@ -28,6 +28,11 @@ struct PredniStrana {
     void akce(std::int64_t cas, std::int32_t id) { zavod.akce(cas, id); }
     void ulityStart(std::int32_t kanal) { zavod.ulityStart(t, kanal); }
     void hodiny(std::int64_t cas) { zavod.hodiny(cas); }
+    void preruseni(std::int64_t cas) { zavod.preruseni(cas); }
+    void pokracovani(std::int64_t cas) { zavod.pokracovani(cas); }
+    void opravaKola(std::int64_t cas, std::int32_t kanal, std::int32_t pocet) {
+        zavod.opravaKola(cas, kanal, pocet);
+    }
 };
 
 std::string obsah(const std::string& cesta) {
@@ -64,12 +69,13 @@ TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
 
     test::ZaznamovyHost host, hostBezZaznamu;
     Zavod bezZaznamu(hostBezZaznamu, nastaveni);
+    bezZaznamu.nastavZavod(scenar.zavod);
     bezZaznamu.vyplnPocatecniRadky();
     std::string ocekavanyVystup;
     {
         ZapisovacZaznamu zapisovac(cesta);
         ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
-        zavod.nastaveni(0);
+        zavod.nastaveni(0, scenar.zavod);
         ocekavanyVystup = "# 1\n" + tabulkaTextem(zavod.zavod().stav().TabulkaVysledku);
         for (std::size_t i = 0; i < scenar.kroky.size(); ++i) {
             const test::Krok& krok = scenar.kroky[i];

@@ -60,6 +60,14 @@ Prehrani prehrajText(const std::string& zaznam, VolbyPrehravace volby) {
     return vysledek;
 }
 
+// The player's --kola listing of a log that replays without a word.
+std::string kolaBezChyby(const std::string& zaznam) {
+    const auto kola = prehrajText(zaznam, {.kola = true});
+    EXPECT_EQ(kola.kod, PREHRANO);
+    EXPECT_EQ(kola.chyby, "");
+    return kola.vystup;
+}
+
 // The hand-written log: two racers, two laps, synchronisation and start crossings, a refused
 // and an accepted action, a poll answered No, a finish, a disqualification and clock ticks.
 class Prehravac : public ::testing::Test {
@@ -149,10 +157,7 @@ TEST_F(Prehravac, ChybnyRadekZastaviPrehravaniSJehoCislem) {
 // every counted lap, in the order counted, checked by hand.
 TEST(PrehravacKola, KazdeZapocteneKolo) {
     const std::string zaznam = obsahSouboru(kSlozka + "/kola.jsonl");
-    const auto kola = prehrajText(zaznam, {.kola = true});
-    EXPECT_EQ(kola.kod, PREHRANO);
-    EXPECT_EQ(kola.chyby, "");
-    EXPECT_EQ(kola.vystup,
+    EXPECT_EQ(kolaBezChyby(zaznam),
               "1\tJan Novák\t1\t4000\t575\n"
               "2\tEva Černá\t1\t4500\t512\n"
               "1\tJan Novák\t2\t4000\t575\n"
@@ -179,6 +184,38 @@ TEST(PrehravacKola, KazdeZapocteneKolo) {
               (std::vector<std::string>{"0:04:000", "0:04:000", "...", "0:04:000"}));
     EXPECT_EQ(posledni["Eva Černá"],
               (std::vector<std::string>{"0:04:500", "0:04:400", "0:04:500", "..."}));
+}
+
+// A race of version 3 with every input of the race director: a crossing under the shortest
+// lap, a track call with a crossing during it, the laps across it, laps added and taken away
+// and a refused correction. A correction is a line of its own among the laps, with no time.
+TEST(PrehravacKola, ReditelZavodu) {
+    const std::string zaznam = obsahSouboru(kSlozka + "/reditel.jsonl");
+    EXPECT_EQ(kolaBezChyby(zaznam),
+              "1\tJan Novák\t1\t4000\t575\n"
+              "2\tEva Černá\t1\t4500\t512\n"
+              "1\tJan Novák\t2\t4400\t523\n"
+              "2\tEva Černá\t2\t4500\t512\n"
+              "2\tEva Černá\t3\toprava\t+1\n"
+              "1\tJan Novák\t1\toprava\t-1\n"
+              "1\tJan Novák\t0\toprava\t-1\n"
+              "2\tEva Černá\t4\t3500\t658\n");
+    const auto tabulka = radky(prehrajText(zaznam, {}).vystup);
+    ASSERT_EQ(tabulka.size(), 8u);
+    // Jan's lap across the track call is his last lap, but his best stays the one before.
+    EXPECT_EQ(tabulka[0], "( )\tJan Novák\t0\t0:04:400\t523\t0:04:000\t575\t...\t8\t1");
+    EXPECT_EQ(tabulka[1],
+              "1\tEva Černá\t4\t0:03:500\t658\t0:03:500\t658\t- průběžné vedení -\t8\t1");
+    std::vector<std::string> hlaseni;
+    for (const std::string& radek : radky(prehrajText(zaznam, {.udalosti = true}).vystup)) {
+        if (radek.starts_with("zvuk soubory/prerus") || radek.starts_with("zprava ")) {
+            hlaseni.push_back(radek);
+        }
+    }
+    EXPECT_EQ(hlaseni, (std::vector<std::string>{
+                           "zvuk soubory/prerus.wav", "zvuk soubory/prerus.wav",
+                           "zprava Varování: Závodník [Jan Novák] nemá žádné kolo, které by šlo "
+                           "odebrat."}));
 }
 
 // A log cut in the middle of its last line replays to the state before it, with a word.

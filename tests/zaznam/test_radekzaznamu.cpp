@@ -32,6 +32,10 @@ Udalost cteni(std::string data, std::optional<bool> odpoved) {
 TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
     const std::vector<Udalost> udalosti{
         {.druh = DruhUdalosti::nastaveni, .t = 0, .ini = tovarniIni()},
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 0,
+         .ini = tovarniIni(),
+         .zavod = {.nejkratsiKoloMs = 2500}},
         {.druh = DruhUdalosti::nastaveni, .t = 2, .ini = tovarniIni(), .rychleCteni = true},
         {.druh = DruhUdalosti::restart, .t = 1},
         cteni(vsechnyBajty(), false),
@@ -43,6 +47,10 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
         {.druh = DruhUdalosti::akce, .t = 5, .id = 3100},
         {.druh = DruhUdalosti::akce, .t = 5, .id = 3115},
         {.druh = DruhUdalosti::hodiny, .t = 1131},
+        {.druh = DruhUdalosti::preruseni, .t = 2000},
+        {.druh = DruhUdalosti::pokracovani, .t = 3000},
+        {.druh = DruhUdalosti::opravaKola, .t = 3100, .kanal = 8, .pocet = -1},
+        {.druh = DruhUdalosti::opravaKola, .t = 3200, .kanal = 1, .pocet = 1},
         {.druh = DruhUdalosti::konec, .t = 99},
         {.druh = DruhUdalosti::odpoved, .t = 700, .odpoved = false},
     };
@@ -65,7 +73,13 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::akce, .t = 12, .id = 3101}),
               "{\"t\":12,\"udalost\":\"akce\",\"id\":3101}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::restart, .t = 0}, true),
-              "{\"verze\":2,\"t\":0,\"udalost\":\"restart\"}\n");
+              "{\"verze\":3,\"t\":0,\"udalost\":\"restart\"}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::preruseni, .t = 4}),
+              "{\"t\":4,\"udalost\":\"preruseni\"}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::pokracovani, .t = 5}),
+              "{\"t\":5,\"udalost\":\"pokracovani\"}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::opravaKola, .t = 6, .kanal = 3, .pocet = -1}),
+              "{\"t\":6,\"udalost\":\"oprava_kola\",\"kanal\":3,\"pocet\":-1}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::ulityStart, .t = 3, .kanal = 2}),
               "{\"t\":3,\"udalost\":\"ulity_start\",\"kanal\":2}\n");
     // Bytes are code points: 0xE9 is U+00E9, written in UTF-8 as C3 A9.
@@ -87,6 +101,13 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(
         radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "", .rychleCteni = true}),
         "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"\",\"rychle_cteni\":true}\n");
+    // The race's own settings only where they differ from a race with every crossing counted.
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni,
+                            .t = 1,
+                            .ini = "a=\r\n",
+                            .zavod = {.nejkratsiKoloMs = 1500}}),
+              "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"a=\\r\\n\","
+              "\"nejkratsi_kolo\":1500}\n");
 }
 
 TEST(RadekZaznamu, CoSeJesteprijima) {
@@ -119,6 +140,13 @@ struct Odmitnuti {
     std::string radek;
     std::string zprava;
 };
+
+// A settings line with the given fields after its INI text.
+std::string nastaveniS(const std::string& pole) {
+    std::string radek = radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = tovarniIni()});
+    radek.insert(radek.size() - 2, "," + pole);
+    return radek.substr(0, radek.size() - 1);
+}
 
 TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
     const std::string iniBezKlice = [] {
@@ -173,11 +201,22 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3099}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3116}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":-3100}", "pole \"id\" musí ležet mezi 3100 a 3115."},
-        {"{\"verze\":3,\"t\":1,\"udalost\":\"start\"}",
-         "záznam má verzi 3, tento program čte verze 1 až 2."},
+        {"{\"verze\":4,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 4, tento program čte verze 1 až 3."},
         {"{\"verze\":18446744073709551615,\"t\":1,\"udalost\":\"start\"}",
          "záznam má verzi 18446744073709551615"},
-        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 2."},
+        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 3."},
+        {"{\"t\":1,\"udalost\":\"oprava_kola\",\"pocet\":1}", "chybí pole \"kanal\"."},
+        {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2}", "chybí pole \"pocet\"."},
+        {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":9,\"pocet\":1}",
+         "pole \"kanal\" musí ležet mezi 1 a 8."},
+        {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2,\"pocet\":0}",
+         "pole \"pocet\" musí být 1 nebo -1."},
+        {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2,\"pocet\":2}",
+         "pole \"pocet\" musí ležet mezi -1 a 1."},
+        {nastaveniS("\"nejkratsi_kolo\":-1"),
+         "pole \"nejkratsi_kolo\" musí ležet mezi 0 a 2147483647."},
+        {nastaveniS("\"nejkratsi_kolo\":1.5"), "pole \"nejkratsi_kolo\" musí být celé číslo."},
         {"{\"t\":1,\"udalost\":\"odpoved\"}", "chybí pole \"odpoved\"."},
         {"{\"t\":1,\"udalost\":\"odpoved\",\"odpoved\":\"snad\"}",
          "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},

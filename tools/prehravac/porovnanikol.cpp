@@ -19,7 +19,12 @@ void PorovnaniKol::poUdalosti(const StavZavodu& stav) {
         const auto i = static_cast<std::size_t>(r);
         const std::int32_t kola = TextNaCislo(stav.TabulkaVysledku[i][SLOUPEC_KOLA]);
         const bool odstartovan = stav.PriznakyKanalu[i].Odstartovan;
-        if (kola < kola_[i]) {
+        if (kola < kola_[i] && stav.Opraven[i]) {
+            // The race director took a lap away: it is no longer counted.
+            for (std::int32_t k = kola; k < kola_[i] && !zapoctene_[i].empty(); ++k) {
+                zapoctene_[i].pop_back();
+            }
+        } else if (kola < kola_[i]) {
             // A restart of the race: counting begins again.
             zapoctene_[i].clear();
             bezCasu_[i] = 0;

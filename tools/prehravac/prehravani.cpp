@@ -46,16 +46,22 @@ int porovnejKola(const PorovnaniKol& porovnani, const std::string& cesta, std::o
     return v.ztraceno == 0 && v.navic == 0 ? PREHRANO : ROZDILNA_KOLA;
 }
 
-// One counted lap: channel, name, lap, lap time in ms and km/h as the board shows them.
+// One counted lap: channel, name, lap, lap time in ms and km/h as the board shows them. A lap
+// correction of the race director has a line of its own: the racer's laps after it, "oprava"
+// and +1 or -1 where a lap has its time and speed; a correction has neither.
 void vypisKolo(const Deni& deni, const Nastaveni& nastaveni, std::ostream& vystup) {
-    if (deni.druh != DruhDeni::kolo) {
+    if (deni.druh != DruhDeni::kolo && deni.druh != DruhDeni::opravaKola) {
         return;
     }
     const auto nebo = [](const std::optional<std::int32_t>& hodnota) {
         return hodnota ? std::to_string(*hodnota) : std::string("...");
     };
-    vystup << deni.radek + 1 << '\t' << nastaveni.jmeno(deni.radek) << '\t' << deni.kolo << '\t'
-           << nebo(deni.casKola) << '\t' << nebo(deni.rychlost) << '\n';
+    vystup << deni.radek + 1 << '\t' << nastaveni.jmeno(deni.radek) << '\t' << deni.kolo << '\t';
+    if (deni.druh == DruhDeni::opravaKola) {
+        vystup << "oprava\t" << (deni.pocet > 0 ? "+1" : "-1") << '\n';
+    } else {
+        vystup << nebo(deni.casKola) << '\t' << nebo(deni.rychlost) << '\n';
+    }
 }
 
 }  // namespace

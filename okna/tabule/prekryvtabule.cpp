@@ -1,0 +1,112 @@
+#include "prekryvtabule.h"
+
+#include <algorithm>
+
+#include "sloupectabule.h"
+
+namespace vorlenta {
+
+namespace {
+
+constexpr int VYSKA_ZNACKY_OPRAVY = 16;
+constexpr int TLACITKO = 34;
+
+bool nezapocitany(const Deni& deni) {
+    return deni.druh == DruhDeni::prujezdBezKola &&
+           (deni.duvod == DuvodBezKola::prerusenZavod || deni.duvod == DuvodBezKola::kratkeKolo);
+}
+
+}  // namespace
+
+PrekryvTabule::Zmeny PrekryvTabule::snimek(const SnimekZavodu& snimek) {
+    Zmeny zmeny;
+    const Pas predtim = pas();
+    for (const Deni& deni : snimek.deni) {
+        if (deni.druh == DruhDeni::preruseni) {
+            prerusen_ = true;
+            pokracuje_ = 0;
+        } else if (deni.druh == DruhDeni::pokracovani) {
+            prerusen_ = false;
+            pokracuje_ = TIKY_POKRACUJE;
+        } else if (nezapocitany(deni) && deni.radek >= 0 && deni.radek < POCET_ZAVODNIKU) {
+            nezapocteno_[static_cast<std::size_t>(deni.radek)] = TIKY_NEZAPOCTENO;
+            zmeny.radky.push_back(deni.radek);
+        }
+    }
+    // A restart ends a track call without the race going on.
+    prerusen_ = prerusen_ && snimek.prerusen;
+    zmeny.pas = pas() != predtim;
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        const bool opraven = snimek.zavodnici[static_cast<std::size_t>(r)].opraven;
+        if (opraven != opraven_[static_cast<std::size_t>(r)]) {
+            opraven_[static_cast<std::size_t>(r)] = opraven;
+            zmeny.radky.push_back(r);
+        }
+    }
+    return zmeny;
+}
+
+PrekryvTabule::Zmeny PrekryvTabule::tik() {
+    Zmeny zmeny;
+    if (pokracuje_ > 0) {
+        zmeny.pas = --pokracuje_ == 0;
+    }
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        int& zbyva = nezapocteno_[static_cast<std::size_t>(r)];
+        if (zbyva > 0 && --zbyva == 0) {
+            zmeny.radky.push_back(r);
+        }
+    }
+    return zmeny;
+}
+
+void PrekryvTabule::novyZavod() {
+    prerusen_ = false;
+    pokracuje_ = 0;
+    nezapocteno_.fill(0);
+    opraven_.fill(false);
+}
+
+PrekryvTabule::Pas PrekryvTabule::pas() const {
+    if (prerusen_) {
+        return Pas::prerusen;
+    }
+    return pokracuje_ > 0 ? Pas::pokracuje : Pas::zadny;
+}
+
+const char* PrekryvTabule::textPasu(Pas pas) {
+    switch (pas) {
+        case Pas::prerusen:
+            return "ZÁVOD PŘERUŠEN";
+        case Pas::pokracuje:
+            return "ZÁVOD POKRAČUJE";
+        case Pas::zadny:
+            break;
+    }
+    return "";
+}
+
+Obdelnik PrekryvTabule::oblastPasu(const RozlozeniTabule& rozlozeni) {
+    return {0, 0, rozlozeni.sirka(), std::min(VYSKA_NADPISU, rozlozeni.vyska())};
+}
+
+Obdelnik PrekryvTabule::oblastNezapocteno(const RozlozeniTabule& rozlozeni, int radek) {
+    return rozlozeni.pruhJednotek(SLOUPEC_TABULE_KOLA + 1, radek);
+}
+
+Obdelnik PrekryvTabule::oblastOpravy(const RozlozeniTabule& rozlozeni, int radek) {
+    Obdelnik o = rozlozeni.bunka(SLOUPEC_TABULE_KOLA, radek);
+    o.L += 1;
+    o.R -= 1;
+    o.T += 1;
+    o.B = std::min(o.B, o.T + VYSKA_ZNACKY_OPRAVY);
+    return o;
+}
+
+Obdelnik PrekryvTabule::tlacitkoPreruseni(const RozlozeniTabule& rozlozeni) {
+    const int stred = rozlozeni.levyOkraj(SLOUPEC_AKCE) + rozlozeni.sirkaSloupce(SLOUPEC_AKCE) / 2;
+    const int horni = rozlozeni.horniOkraj() + (VYSKA_NADPISU - TLACITKO) / 2;
+    return {stred - TLACITKO / 2, horni, stred + TLACITKO / 2, horni + TLACITKO};
+}
+
+}  // namespace vorlenta
