@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "prednistrana.h"
 #include "scenar.h"
 #include "zaznamenavanyzavod.h"
 #include "zaznamovyhost.h"
@@ -15,29 +16,15 @@ namespace vorlenta::test {
 
 // The scenario's race written to a log at `cesta`, as in the running program.
 inline void zapisScenar(const Scenar& scenar, const std::string& cesta) {
-    struct PredniStrana {
-        ZaznamenavanyZavod& zavod;
-        std::int64_t t = 0;
-        void cteni(std::int64_t cas, std::string_view data) { zavod.cteni(cas, data); }
-        void start(std::int64_t cas) { zavod.start(cas); }
-        void tabule(std::int64_t cas) { zavod.tabule(cas); }
-        void restart() {
-            zavod.restart(t);
-            zavod.nastaveni(t);  // the next race's start, as the program logs it
-        }
-        void akce(std::int64_t cas, std::int32_t id) { zavod.akce(cas, id); }
-        void ulityStart(std::int32_t kanal) { zavod.ulityStart(t, kanal); }
-        void hodiny(std::int64_t cas) { zavod.hodiny(cas); }
-    };
     const Nastaveni nastaveni = nastaveniScenare(scenar.nastaveni);
     ZaznamovyHost host;
     ZapisovacZaznamu zapisovac(cesta);
     ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
-    zavod.nastaveni(0);
+    zavod.nastaveni(0, scenar.zavod);
     for (std::size_t i = 0; i < scenar.kroky.size(); ++i) {
         const Krok& krok = scenar.kroky[i];
         host.odpovedi = krok.odpovedi;
-        PredniStrana predni{zavod, casKroku(i)};
+        PredniStrana predni{zavod, casKroku(i), &scenar.zavod};
         posli(krok.udalost, predni, predni.t, zavod.zavod().stav().ZaznamKanalu);
         host.vyzvedni();
     }

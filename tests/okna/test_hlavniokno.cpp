@@ -259,6 +259,7 @@ class TestHlavniOkno : public QObject {
             {"Načís&t z INI souboru ...\tAlt+T", 40011},
             {"", -1},
             {"&Historie závodů ...", PRIKAZ_HISTORIE_ZAVODU},
+            {"", -1},
             {"Přerušit &závod\tMezerník", PRIKAZ_PRERUSIT_ZAVOD},
             {"&Start závodu ...", 40001},
             {"&Nastavení", 0},
