@@ -34,7 +34,8 @@ foreach(nastroj vorlenta-simulator vorlenta-prehravac)
   endif()
 endforeach()
 
-# The Debian package. Its library dependencies come from dpkg-shlibdeps; Qt's platform plugins
+# The Debian package. Its library dependencies come from dpkg-shlibdeps (Qt, Qt Charts and SQLite
+# of the race history, cpp-httplib and libqrencode of the live results); Qt's platform plugins
 # are a separate package that the program cannot start without.
 set(CPACK_PACKAGE_NAME vorlenta)
 set(CPACK_PACKAGE_VENDOR Tamerix)
@@ -42,12 +43,13 @@ set(CPACK_PACKAGE_CONTACT "Tamerix")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Race program for the Vorlenta digital model car track")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Times races of up to eight racers from the track unit on a serial line, with the race rules,\nsettings kept in INI files and race logs that rebuild every result. The program speaks\nCzech. Includes the simulated track unit and the race log player.")
+    "Times races of up to eight racers from the track unit on a serial line, with the race rules,\nsettings kept in INI files and race logs that rebuild every result. The program speaks\nCzech. It can serve the race live to the phones on the club's network. Includes the\nsimulated track unit and the race log player.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# espeak-ng speaks for the voice; without it the program races on without one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils, espeak-ng")
 include(CPack)

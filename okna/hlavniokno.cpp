@@ -40,7 +40,9 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
       konecZavodu_(*dialogy_, *casovace_),
-      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby}) {
+      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby,
+                  [this] { return rizeni_.cestaZaznamu(); },
+                  [this](bool rychle) { rizeni_.nastavRychleCteni(rychle); }, zvuky_}) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();
@@ -152,11 +154,23 @@ void CHlavniOkno::umistiTabuli() {
     tabule_->setGeometry(0, horni, width(), height() - horni);
 }
 
-// Moved while the board is shown, the window goes back to the whole screen.
+// Moved while the board is shown, the window goes back to the whole screen. A maximised window
+// (how the start sequence shows a window that a window manager would not let grow onto the
+// screen) stays as it is, and a window manager that keeps putting the window elsewhere (off a
+// panel, say) is not fought: after a few returns it did not allow, the window is shown
+// maximised, which every window manager honours.
 void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
     QMainWindow::moveEvent(udalost);
+    if (!tabuleNaObrazovce_ || isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
     const QRect obrazovka(QPoint(0, 0), this->obrazovka());
-    if (tabuleNaObrazovce_ && !isMinimized() && ramOkna() != obrazovka) {
+    if (ramOkna() == obrazovka) {
+        navratyNaObrazovku_ = 0;
+    } else if (++navratyNaObrazovku_ > NEJVIC_NAVRATU) {
+        navratyNaObrazovku_ = 0;
+        start_.zobrazMaximalizovane();
+    } else {
         start_.presun(obrazovka);
     }
 }
@@ -253,6 +267,9 @@ void CHlavniOkno::OnPrikaz(int id) {
         case PRIKAZ_DALSI_MOZNOSTI:
             rozsireni_.OnDalsiMoznosti();
             break;
+        case PRIKAZ_HISTORIE_ZAVODU:
+            rozsireni_.OnHistorieZavodu();
+            break;
         default:
             break;
     }
@@ -337,7 +354,10 @@ void CHlavniOkno::prepniNaZavod() {
 
 // The race's title comes with the feed from the race view on: the chosen laps, then the clock.
 void CHlavniOkno::titulekZavodu(const SnimekPtr& snimek) {
-    const QString titulek = QString::fromStdString(snimek->titulek);
+    QString titulek = QString::fromStdString(snimek->titulek);
+    if (!titulek.isEmpty()) {
+        titulek += rozsireni_.doplnekTitulku();
+    }
     if (!titulek.isEmpty() && titulek != windowTitle()) {
         setWindowTitle(titulek);
     }

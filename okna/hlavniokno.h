@@ -128,4 +128,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     vorlenta::Tabule* tabule_ = nullptr;
     vorlenta::ReditelZavodu* reditel_ = nullptr;
     bool tabuleNaObrazovce_ = false;
+    // Returns of the moved board onto the screen that the window did not follow yet.
+    static constexpr int NEJVIC_NAVRATU = 3;
+    int navratyNaObrazovku_ = 0;
 };

@@ -9,9 +9,9 @@ namespace vorlenta {
 // The program's command-line options, for unattended use and the demo. Each turns on for this
 // run what "Další možnosti ..." would turn on, without remembering it.
 struct VolbyProgramu {
-    std::optional<QString> zive;  // --zive ADRESA:PORT: the live results page
-    bool hlas = false;            // --hlas: the Czech voice
-    bool rychleCteni = false;     // --rychle-cteni: the line read as the bytes arrive
+    std::optional<QString> zive;     // --zive ADRESA:PORT: the live results page
+    bool hlas = false;               // --hlas: the Czech voice
+    bool rychleCteni = false;        // --rychle-cteni: the line read as the bytes arrive
     bool kontrolaInstalace = false;  // --kontrola-instalace
 
     // From the arguments (the program's name first). None, with chyba in Czech, for an option

@@ -25,10 +25,15 @@ QMessageBox::Icon ikonaQt(Ikona ikona) {
     return QMessageBox::NoIcon;
 }
 
+// The box stays above the countdown's lights, which are always on top too. A window manager
+// hides the boxes of a minimised window with it, as the main window is after a restart, so
+// such a box stands on its own.
 int ukazBox(QWidget* vlastnik, const QString& text, const QString& titulek, Ikona ikona,
             QMessageBox::StandardButtons tlacitka) {
-    QMessageBox box(ikonaQt(ikona), titulek, text, tlacitka, vlastnik);
-    box.setWindowModality(Qt::ApplicationModal);
+    const bool minimalizovany = vlastnik != nullptr && vlastnik->isMinimized();
+    QMessageBox box(ikonaQt(ikona), titulek, text, tlacitka, minimalizovany ? nullptr : vlastnik);
+    box.setWindowModality(Qt::ApplicationModal);  // after this, as it sets the flags anew
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec();
 }
 

@@ -13,6 +13,7 @@ bool SeriovyKanal::OtevriSeriovyPort(const Nastaveni& nastaveni) {
     const ParametryPortu parametry = sestavParametryPortu(nastaveni);
     switch (port_.otevri(zarizeni, parametry)) {
         case SeriovyPort::Vysledek::otevren:
+            cteni_.novyZacatek();
             zarizeni_ = zarizeni;
             parametry_ = parametry;
             bylOtevren_ = true;
@@ -37,7 +38,11 @@ bool SeriovyKanal::obnovPoVypadku() {
         return false;
     }
     port_.zavri();
-    return port_.otevri(zarizeni_, parametry_) == SeriovyPort::Vysledek::otevren;
+    if (port_.otevri(zarizeni_, parametry_) != SeriovyPort::Vysledek::otevren) {
+        return false;
+    }
+    cteni_.novyZacatek();
+    return true;
 }
 
 }  // namespace vorlenta

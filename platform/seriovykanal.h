@@ -13,8 +13,8 @@ class Dialogy;
 class Nastaveni;
 
 // The line to the track unit as the race uses it: opened from the settings with its two error
-// boxes, polled block by block, and opened again with the same settings after the device was
-// lost and came back.
+// boxes, polled block by block or read as the records arrive, and opened again with the same
+// settings after the device was lost and came back.
 class SeriovyKanal : public QObject {
     Q_OBJECT
   public:
@@ -26,9 +26,12 @@ class SeriovyKanal : public QObject {
     void zavri() { port_.zavri(); }
     bool jeOtevreny() const { return port_.jeOtevreny(); }
 
-    // A poll; false while the previous one is still busy.
+    // A poll; false while the previous one still waits for the line.
     bool zacniCteni(CteniPortu::Prijemce prijemce) { return cteni_.zacni(std::move(prijemce)); }
     bool cteniBezi() const { return cteni_.bezi(); }
+    // Fast reading: every whole record to `zaznamy` as it arrives (see CteniPortu); an empty
+    // receiver polls blocks again.
+    void ctiPrubezne(CteniPortu::Prijemce zaznamy) { cteni_.ctiPrubezne(std::move(zaznamy)); }
 
     // After a lost device: the port of the last successful open, with its settings, if it is
     // back. Says nothing when it is not; the next poll is then short again.

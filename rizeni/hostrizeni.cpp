@@ -24,11 +24,12 @@ void HostRizeni::zvuk(const std::string& cesta) {
 }
 
 void HostRizeni::spustCasovacCteni(std::int32_t intervalMs) {
+    cteniZastaveno_ = false;
     casovace_.spust(CASOVAC_CTENI, intervalMs);
 }
 
 void HostRizeni::zastavCasovacCteni() {
-    casovace_.zastav(CASOVAC_CTENI);
+    cteniZastaveno_ = true;
 }
 
 void HostRizeni::nastavTitulek(const std::string& titulek) {

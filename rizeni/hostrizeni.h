@@ -14,6 +14,10 @@ class PrenosZavodu;
 // What the race engine asks of the world while the race controller runs it: its modal boxes
 // through the program's dialogs (scriptable in tests), its sounds and the poll timer. What the
 // engine reports goes to the race feed; its title is kept for the feed's next snapshot.
+//
+// The engine stops the poll timer before it asks whether to go on with a silent unit. The line
+// is still read while that question is open (what comes in waits for the answer), so the stop
+// is only noted here; the controller stops the polls once the answer is No.
 class HostRizeni : public HostZavodu {
   public:
     HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace, PrenosZavodu& prenos);
@@ -26,6 +30,9 @@ class HostRizeni : public HostZavodu {
     void nastavTitulek(const std::string& titulek) override;
     void deni(const Deni& deni) override;
 
+    // The engine stopped the poll and has not started it again.
+    bool cteniZastaveno() const { return cteniZastaveno_; }
+
     // The engine's last title; the controller sets the board's first one itself.
     const std::string& titulek() const { return titulek_; }
     void nastavTitulekTabule(const std::string& titulek) { titulek_ = titulek; }
@@ -36,6 +43,7 @@ class HostRizeni : public HostZavodu {
     Casovace& casovace_;
     PrenosZavodu& prenos_;
     std::string titulek_;
+    bool cteniZastaveno_ = false;
 };
 
 }  // namespace vorlenta

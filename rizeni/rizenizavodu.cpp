@@ -1,10 +1,12 @@
 #include "rizenizavodu.h"
 
 #include <QDateTime>
-#include <QScopeGuard>
+#include <utility>
 
 #include "casovace.h"
+#include "dekoder.h"
 #include "hodiny.h"
+#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -40,30 +42,48 @@ void RizeniZavodu::vyplnPocatecniRadky() {
 
 void RizeniZavodu::zapisNastaveni(std::int64_t t) {
     ++vstupy_;
-    zavod_.nastaveni(t, nastaveniZavodu_);
+    zavod_.nastaveni(t, nastaveniZavodu_, rychle_);
     zapsaneNastaveni_ = nastaveni_;
 }
 
-// Every input of the engine comes this way, so the log holds it. Settings changed since the
-// log last took them (a dialog used while the race runs) go into the log first, so that a
-// replay computes with the values the engine had. The feed goes out once the outermost input
-// is done, never from inside an event a modal box interrupted.
 template <typename Udalost>
 void RizeniZavodu::predej(Udalost&& udalost) {
-    const std::int64_t t = hodiny_.ted();
-    {
-        ++hloubka_;
-        ++vstupy_;
-        const auto hotovo = qScopeGuard([this] { --hloubka_; });
-        if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
-            zapisNastaveni(t);
-        }
-        udalost(t);
+    predejVstup({hodiny_.ted(), std::forward<Udalost>(udalost)});
+}
+
+// Every input of the engine comes this way, so the log holds it. One that comes while another
+// is in the race (a box of the engine is open and its event loop runs the timers) waits, with
+// the time it came at, until that one is done: the engine never runs inside itself, and the
+// inputs reach it and the log in the order they came.
+void RizeniZavodu::predejVstup(Vstup vstup) {
+    if (zpracovava_) {
+        odlozene_.push_back(std::move(vstup));
+        return;
     }
+    const Zaneprazdneni zaneprazdneni(zpracovava_);
+    proved(vstup);
+    while (!odlozene_.empty()) {
+        const Vstup dalsi = std::move(odlozene_.front());
+        odlozene_.pop_front();
+        proved(dalsi);
+    }
+}
+
+// Settings changed since the log last took them (a dialog used while the race runs) go into
+// the log first, so that a replay computes with the values the engine had. The feed goes out
+// after every input.
+void RizeniZavodu::proved(const Vstup& vstup) {
+    const quint64 spusteni = spusteniCteni_;
+    ++vstupy_;
+    if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
+        zapisNastaveni(vstup.t);
+    }
+    vstup.udalost(vstup.t);
     souborZaznamu_.ohlasSelhani();
-    if (hloubka_ == 0) {
-        vydejSnimek();
+    if (vstup.cteni) {
+        poCteni(spusteni);
     }
+    vydejSnimek();
 }
 
 void RizeniZavodu::vydejSnimek() {
@@ -75,6 +95,12 @@ void RizeniZavodu::vydejSnimek() {
 }
 
 bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
+    rychle_ = rychleVolba_;
+    if (rychle_) {
+        kanal_.ctiPrubezne([this](const QByteArray& zaznamy) { priZaznamech(zaznamy); });
+    } else {
+        kanal_.ctiPrubezne({});
+    }
     // The port's parameters are built afresh from the settings in force at every open.
     if (!kanal_.OtevriSeriovyPort(nastaveni_)) {
         return false;
@@ -86,12 +112,19 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
     zapisNastaveni(hodiny_.ted());
     souborZaznamu_.ohlasSelhani();
     vydejSnimek();
-    casovace_.spust(CASOVAC_CTENI, zavod().stav().IntervalCteni);
+    davky_ = DavkyZaznamu();
+    posledniKratky_ = false;
+    cekaNaLinku_ = false;
+    prujezdOdCteni_ = false;
+    cteniBezi_ = true;
+    host_.spustCasovacCteni(zavod().stav().IntervalCteni);
     return true;
 }
 
 void RizeniZavodu::restart() {
     casovace_.zastav(CASOVAC_CTENI);
+    cteniBezi_ = false;
+    cekaNaLinku_ = false;
     // A poll still waiting for the old port must not reach the race just reset.
     ++spusteniCteni_;
     odpocet_ = false;
@@ -142,30 +175,106 @@ void RizeniZavodu::konec() {
     }
 }
 
-// One block of the track unit for the engine. When the device was lost and the user chose to
-// go on, the port is opened again before the next poll, so that the race survives a cable
-// pulled out and put back.
+// One block of the track unit for the engine. A port lost while a box was open is opened
+// again as soon as the device is back, so that the line is read before the box is answered.
 void RizeniZavodu::OnCteni() {
+    kanal_.obnovPoVypadku();
+    if (rychle_) {
+        OnRychleCteni();
+        return;
+    }
     kanal_.zacniCteni([this, spusteni = spusteniCteni_](const QByteArray& blok) {
-        if (spusteni != spusteniCteni_) {
-            return;
+        if (spusteni == spusteniCteni_) {
+            predejCteni(blok.toStdString(), blok.size() < DELKA_CTENI);
         }
-        predej([this, &blok](std::int64_t t) {
-            zavod_.cteni(t,
-                         std::string_view(blok.constData(), static_cast<std::size_t>(blok.size())));
-        });
-        poCteni(spusteni);
     });
 }
 
-// The poll timer stopped by the engine itself means the user gave the silent unit up; one
-// stopped by a restart during the question does not.
-void RizeniZavodu::poCteni(quint64 spusteni) {
-    if (casovace_.bezi(CASOVAC_CTENI)) {
-        kanal_.obnovPoVypadku();
-    } else if (spusteni == spusteniCteni_) {
-        emit cteniUkonceno();
+// Fast reading's poll takes what came since the last input, unless a crossing has brought an
+// input since the last poll: the records since then only repeat what the race knows. When
+// nothing came, it waits for the line up to the read limit; a silence hands the race what was
+// left unfinished, a short block that asks whether to go on, as a poll's does.
+void RizeniZavodu::OnRychleCteni() {
+    if (std::exchange(prujezdOdCteni_, false)) {
+        return;
     }
+    if (!davky_.prazdne()) {
+        predejDavky();
+        return;
+    }
+    if (kanal_.zacniCteni([this, spusteni = spusteniCteni_](const QByteArray& zbytek) {
+            if (spusteni == spusteniCteni_) {
+                cekaNaLinku_ = false;
+                predejCteni(zbytek.toStdString(), zbytek.size() < DELKA_CTENI);
+            }
+        })) {
+        cekaNaLinku_ = true;
+    }
+}
+
+// Whole records as they arrive: a crossing, or the line speaking to a poll that waits for it,
+// goes to the race at once.
+void RizeniZavodu::priZaznamech(const QByteArray& zaznamy) {
+    if (!cteniBezi_) {
+        return;
+    }
+    const bool cekal = std::exchange(cekaNaLinku_, false);
+    const bool zmena = davky_.pridej(
+        std::string_view(zaznamy.constData(), static_cast<std::size_t>(zaznamy.size())));
+    if (zmena) {
+        prujezdOdCteni_ = true;
+    }
+    if (zmena || cekal) {
+        predejDavky();
+    }
+}
+
+void RizeniZavodu::predejDavky() {
+    for (std::string& davka : davky_.vezmi()) {
+        predejCteni(std::move(davka), false);
+    }
+}
+
+// A silence read while a box is open asks once the box is answered, and only if it lasts until
+// then: of a silence, the first short block waits, the others would only ask again; a block
+// that comes after it ends it.
+void RizeniZavodu::predejCteni(std::string blok, bool kratky) {
+    const bool opakuje = kratky && posledniKratky_ && zpracovava_;
+    posledniKratky_ = kratky;
+    if (opakuje) {
+        return;
+    }
+    if (!kratky && zpracovava_) {
+        std::erase_if(odlozene_, [](const Vstup& vstup) { return vstup.kratke; });
+    }
+    predejVstup(
+        {.t = hodiny_.ted(),
+         .udalost = [this, data = std::move(blok)](std::int64_t t) { zavod_.cteni(t, data); },
+         .cteni = true,
+         .kratke = kratky});
+}
+
+// The engine's question about the silent unit answered No: no more polls until the next
+// start, and what was read while it was open does not count. A restart in between has
+// stopped the polls itself.
+void RizeniZavodu::poCteni(quint64 spusteni) {
+    if (spusteni != spusteniCteni_) {
+        return;
+    }
+    if (host_.cteniZastaveno()) {
+        ukonciCteni();
+        emit cteniUkonceno();
+    } else {
+        kanal_.obnovPoVypadku();
+    }
+}
+
+void RizeniZavodu::ukonciCteni() {
+    casovace_.zastav(CASOVAC_CTENI);
+    cteniBezi_ = false;
+    cekaNaLinku_ = false;
+    ++spusteniCteni_;
+    std::erase_if(odlozene_, [](const Vstup& vstup) { return vstup.cteni; });
 }
 
 }  // namespace vorlenta

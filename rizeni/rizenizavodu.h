@@ -3,7 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
 
+#include "davkyzaznamu.h"
 #include "hostrizeni.h"
 #include "nastaveni.h"
 #include "prenoszavodu.h"
@@ -24,8 +28,14 @@ class PrehravacZvuku;
 // out read-only, so no window and no test can change a race in a way a replay would not.
 //
 // The engine's messages and questions are modal and go through the program's dialogs, which
-// are also the parent of every box. What happens in the race and where it stands goes out
-// through the race feed (prenos()) after every input: views follow it, never the engine.
+// are also the parent of every box. While one is open the line is still read: every input that
+// comes meanwhile waits with the time it came at and is handed to the race, in order, once the
+// box is answered, so that no lap is lost to an operator who takes his time. What happens in
+// the race and where it stands goes out through the race feed (prenos()) after every input:
+// views follow it, never the engine.
+//
+// Fast reading (nastavRychleCteni) hands the race whole records as they arrive: an input at
+// once for a record with a new passing time, the rest with the poll of timer 6.
 class RizeniZavodu : public QObject {
     Q_OBJECT
   public:
@@ -47,8 +57,13 @@ class RizeniZavodu : public QObject {
     // Start after the configuration check: opens the port from the settings in force (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
     // settings with the race's own (kind of session, length, shortest lap: they hold for this
-    // race) and starts the poll. The race's number in this run goes up by one.
+    // race) and the way the line is read, and starts the poll. The race's number in this run
+    // goes up by one.
     bool zahaj(const NastaveniZavodu& nastaveniZavodu = {});
+    // Whether the line is read as the bytes arrive, from the next start on.
+    void nastavRychleCteni(bool zapnuto) { rychleVolba_ = zapnuto; }
+    // How the line is read in the race started last.
+    bool rychleCteni() const { return rychle_; }
     // The engine's part of a restart: no more polls of the old port, the reset through the log,
     // the port closed.
     void restart();
@@ -90,12 +105,27 @@ class RizeniZavodu : public QObject {
     void cteniUkonceno();
 
   private:
+    // An input with the time it came at.
+    struct Vstup {
+        std::int64_t t = 0;
+        std::function<void(std::int64_t t)> udalost;
+        bool cteni = false;   // a block of the line
+        bool kratke = false;  // a block of the line that asks whether to go on
+    };
+
     template <typename Udalost>
     void predej(Udalost&& udalost);
+    void predejVstup(Vstup vstup);
+    void proved(const Vstup& vstup);
     void zapisNastaveni(std::int64_t t);
     void vydejSnimek();
     void OnCteni();
+    void OnRychleCteni();
+    void priZaznamech(const QByteArray& zaznamy);
+    void predejDavky();
+    void predejCteni(std::string blok, bool kratky);
     void poCteni(quint64 spusteni);
+    void ukonciCteni();
 
     const Nastaveni& nastaveni_;
     Casovace& casovace_;
@@ -108,8 +138,16 @@ class RizeniZavodu : public QObject {
     Nastaveni zapsaneNastaveni_;       // the settings of the log's last "nastaveni"
     NastaveniZavodu nastaveniZavodu_;  // the race's own settings, from its start
     quint64 spusteniCteni_ = 0;        // counts the restarts that drop a waiting poll
-    int hloubka_ = 0;           // inputs in progress; the feed goes out when the outermost ends
-    std::uint64_t vstupy_ = 0;  // inputs handed to the race in this run
+    std::deque<Vstup> odlozene_;       // inputs that came while another one was in the race
+    bool zpracovava_ = false;          // an input is in the race, or the ones that waited behind it
+    std::uint64_t vstupy_ = 0;         // inputs handed to the race in this run
+    DavkyZaznamu davky_;               // fast reading: what came since the last input
+    bool rychleVolba_ = false;
+    bool rychle_ = false;
+    bool cteniBezi_ = false;       // from a start until a restart or a silent unit given up
+    bool cekaNaLinku_ = false;     // fast reading: a poll waits for the line to speak
+    bool prujezdOdCteni_ = false;  // fast reading: a crossing was handed since the last poll
+    bool posledniKratky_ = false;  // the last block read was short
     std::int32_t cisloZavodu_ = 0;
     bool odpocet_ = false;  // the start sequence runs: between zahaj() and the next restart
     bool zahajen_ = false;

@@ -69,7 +69,15 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
+# The live results on this machine only; a phone on the network needs the machine's address,
+# chosen in "Další možnosti ..." (see the README).
+zive=127.0.0.1:8080
+echo "Živé výsledky závodu: http://$zive/ (jezdec: /jezdec/1, překryv: /prekryv)"
+
 # The program finds its sounds in soubory/ of the working folder. The demo's race logs stay
-# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody.
+# beside its settings, under build/demo/data/Tamerix/vorlenta/zavody, and the voice's rendered
+# pieces under build/demo/cache. It reads the line fast ("Rychlé čtení"), so a lap shows on the
+# board about a tenth of a second after the crossing, and it speaks (--hlas).
 cd "$koren/build"
-XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" ./vorlenta
+XDG_CONFIG_HOME="$konfigurace" XDG_DATA_HOME="$demo/data" XDG_CACHE_HOME="$demo/cache" \
+  ./vorlenta --zive "$zive" --rychle-cteni --hlas

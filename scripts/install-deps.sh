@@ -11,11 +11,34 @@ balicky=(
   # clang and its runtime, whatever version that is.
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
+  # The race history: SQLite's own library, and the charts of its window (Debian's Qt Charts
+  # needs the OpenGL module's development files without depending on them).
+  libsqlite3-dev qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   "fonts-liberation2|fonts-liberation"
 )
 # The power-saving test runs a desktop of its own on a private bus.
 balicky+=(dbus-daemon)
+# The race under a real window manager (scripts/spravce-oken.sh): a virtual screen, openbox,
+# and the tools that press its keys, read its windows and take its pictures.
+balicky+=(xvfb openbox xdotool x11-utils imagemagick)
+# The live results: the HTTP server and the QR code of its address; their browser test drives
+# the distribution's Chromium from Node (npm brings playwright-core, never a browser).
+balicky+=("pkgconf|pkg-config" libcpp-httplib-dev libqrencode-dev chromium)
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  balicky+=(nodejs npm)
+fi
+# The browser tests' packages as package-lock.json pins them, into node_modules/ of the sources.
+balicky_npm() {
+  cd "$(dirname "$0")/.."
+  if [ ! -d node_modules/playwright-core ] ||
+    [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund
+  fi
+}
+# The Czech voice: espeak-ng with its Czech voice (run as a program), and the libraries that read
+# recorded clips and convert their rate.
+balicky+=(espeak-ng libsndfile1-dev libsamplerate0-dev)
 
 nainstalovan() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -40,6 +63,7 @@ for polozka in "${balicky[@]}"; do
 done
 
 if [ ${#chybi[@]} -eq 0 ]; then
+  balicky_npm
   exit 0
 fi
 
@@ -62,3 +86,4 @@ for polozka in "${chybi[@]}"; do
 done
 echo "Instaluji: ${vybrane[*]}"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${vybrane[@]}"
+balicky_npm

@@ -5,10 +5,19 @@
 # and on and a pulled cable in the middle. At the end the program's race log is replayed and
 # compared with the crossings the simulator sent, and one summary line is printed:
 #
-#   scripts/vytrvalost.sh [MINUTES]
+#   scripts/vytrvalost.sh [MINUTES] [OPTIONS]
 #
-# Not part of scripts/test.sh: it takes its minutes. Exit code 0 when no lap was lost and none
-# was extra, 1 otherwise or when something failed. Everything goes to build/vytrvalost/.
+#   --sekund N         race N seconds instead of minutes
+#   --rychle-cteni     the program reads the line as the bytes arrive
+#   --drzet-okna S     every box stays open S seconds before it is answered
+#   --restart T[:D], --vypadek T:D, --sum T[:N]
+#                      the faults (seconds from the start), instead of the unit switched off
+#                      and on at 45 % of the run and the cable out for 5 s at 55 %
+#   --sestaveni DIR    the build folder to take the programs from, without building
+#   --slozka DIR       where the run's files go (default build/vytrvalost)
+#
+# Not part of scripts/test.sh: it takes its minutes (the tests run short checks through it).
+# Exit code 0 when no lap was lost and none was extra, 1 otherwise or when something failed.
 #
 # The program runs as vorlenta-bezobsluhy: the real main window, serial line and timers, with
 # every question answered Yes (every box written to standard error) and "Start závodu ..."
@@ -17,41 +26,55 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 koren=$(pwd)
 
-minut=${1:-10}
-if ! [[ "$minut" =~ ^[1-9][0-9]*$ ]]; then
-  echo "Použití: scripts/vytrvalost.sh [MINUTY]   (celé číslo větší než 0, výchozí 10)" >&2
+pouziti() {
+  echo "Použití: scripts/vytrvalost.sh [MINUTY] [--sekund N] [--rychle-cteni] [--drzet-okna S]" \
+    "[--restart T[:D]] [--vypadek T:D] [--sum T[:N]] [--sestaveni SLOZKA] [--slozka SLOZKA]" >&2
   exit 1
-fi
-sekund=$((minut * 60))
-# The faults in the middle: the unit off for 2 s, later the cable out for 5 s.
-restart=$((sekund * 45 / 100))
-vypadek=$((sekund * 55 / 100))
+}
 
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build build -j2 --target vorlenta-bezobsluhy vorlenta-simulator vorlenta-prehravac >/dev/null
-
-simulator="$koren/build/tools/simulator/vorlenta-simulator"
-prehravac="$koren/build/tools/prehravac/vorlenta-prehravac"
+sekund=600
+sestaveni=
 beh="$koren/build/vytrvalost"
-rm -rf "$beh"
-mkdir -p "$beh/config/Tamerix" "$beh/data"
-trat="$beh/trat"
-nastaveni="$beh/vytrvalost.ini"
-prujezdy="$beh/prujezdy.txt"
-
-# Settings of its own: the demo's, with eight racers, laps enough for any run and no counting
-# of deslots (four in a row would disqualify a car and its laps would no longer count).
-"$simulator" --demo-nastaveni "$nastaveni" --odkaz "$trat"
-for r in 1 2 3 4 5 6 7 8; do
-  sed -i "s/^Zavodnik$r=.*\r\$/Zavodnik$r=Jezdec $r\r/" "$nastaveni"
+program_volby=()
+poruchy=()
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    --sekund) [ "$#" -ge 2 ] || pouziti; sekund=$2; shift 2 ;;
+    --rychle-cteni) program_volby+=(--rychle-cteni); shift ;;
+    --drzet-okna) [ "$#" -ge 2 ] || pouziti; program_volby+=(--drzet-okna "$2"); shift 2 ;;
+    --restart) [ "$#" -ge 2 ] || pouziti; poruchy+=(--restart-jednotky "$2"); shift 2 ;;
+    --vypadek | --sum) [ "$#" -ge 2 ] || pouziti; poruchy+=("$1" "$2"); shift 2 ;;
+    --sestaveni) [ "$#" -ge 2 ] || pouziti; sestaveni=$(cd "$2" && pwd); shift 2 ;;
+    --slozka) [ "$#" -ge 2 ] || pouziti; beh=$2; shift 2 ;;
+    *)
+      [[ "$1" =~ ^[1-9][0-9]*$ ]] || pouziti
+      sekund=$(($1 * 60))
+      shift
+      ;;
+  esac
 done
-sed -i -e 's/^PocetKol=.*\r$/PocetKol=100000\r/' \
-  -e 's/^AutomatickePocitaniVyjetiZDrahy=.*\r$/AutomatickePocitaniVyjetiZDrahy=0\r/' "$nastaveni"
-hodnota=${nastaveni//\\/\\\\}
-hodnota=${hodnota//\"/\\\"}
-printf '[Setting]\niniFilePath="%s"\n' "$hodnota" >"$beh/config/Tamerix/vorlenta-bezobsluhy.conf"
+[[ "$sekund" =~ ^[1-9][0-9]*$ ]] || pouziti
+if [ "${#poruchy[@]}" -eq 0 ]; then
+  # The faults in the middle: the unit off for 2 s, later the cable out for 5 s.
+  poruchy=(--restart-jednotky $((sekund * 45 / 100)) --vypadek $((sekund * 55 / 100)):5)
+fi
+
+if [ -z "$sestaveni" ]; then
+  if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build build -j2 --target vorlenta-bezobsluhy vorlenta-simulator vorlenta-prehravac >/dev/null
+  sestaveni="$koren/build"
+fi
+
+simulator="$sestaveni/tools/simulator/vorlenta-simulator"
+prehravac="$sestaveni/tools/prehravac/vorlenta-prehravac"
+. scripts/bezobsluhy.sh
+mkdir -p "$beh"
+beh=$(cd "$beh" && pwd)
+priprav_beh "$beh" "$simulator"
+trat="$beh/trat"
+prujezdy="$beh/prujezdy.txt"
 
 simulator_pid=
 program_pid=
@@ -64,22 +87,13 @@ ukonci() {
 trap ukonci EXIT
 
 "$simulator" --odkaz "$trat" --auta 8 --kolo 2000 --rozptyl 200 --semeno 1 \
-  --prujezdy "$prujezdy" --restart-jednotky "$restart" --vypadek "$vypadek:5" \
-  >"$beh/simulator.out" 2>&1 &
+  --prujezdy "$prujezdy" "${poruchy[@]}" >"$beh/simulator.out" 2>&1 &
 simulator_pid=$!
-for _ in $(seq 100); do
-  [ -L "$trat" ] && break
-  sleep 0.1
-done
-if [ ! -L "$trat" ]; then
-  echo "Simulátor dráhy nevytvořil odkaz $trat:" >&2
-  cat "$beh/simulator.out" >&2
-  exit 1
-fi
+pockej_na_trat "$beh" "$simulator_pid"
 
-cd "$koren/build"
+cd "$sestaveni"
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$beh/config" XDG_DATA_HOME="$beh/data" \
-  tests/bezobsluhy/vorlenta-bezobsluhy >"$beh/program.out" 2>"$beh/program.err" &
+  tests/bezobsluhy/vorlenta-bezobsluhy "${program_volby[@]}" >"$beh/program.out" 2>"$beh/program.err" &
 program_pid=$!
 zacatek=$(date +%s.%N)
 cd "$koren"
@@ -117,7 +131,7 @@ fi
 celkem=$(grep '^celkem: ' "$beh/porovnani.txt" | sed 's/^celkem: //')
 otazek=$(grep -c 'Hardware nekomunikuje' "$beh/program.err" || true)
 zprav=$(grep -c '^bezobsluhy: zprava' "$beh/program.err" || true)
-echo "Vytrvalost $minut min, 8 aut, restart jednotky v $restart s, výpadek kabelu v $vypadek s:" \
+echo "Vytrvalost $sekund s, 8 aut, ${program_volby[*]:-čtení po 350 ms}, poruchy ${poruchy[*]}:" \
   "kola $celkem; CPU programu $cpu %; paměť nejvýše $((pamet_kb / 1024)) MiB;" \
   "otázek na hardware $otazek, zpráv $zprav"
 [ "$kod" -eq 0 ]

@@ -23,6 +23,14 @@ Zaznam dekodujPole(std::string_view zaznam) {
 
 }  // namespace
 
+std::optional<Prechod> dekodujZaznam(std::string_view zaznam) {
+    const std::int32_t kanal = TextNaCislo(zaznam.substr(0, 2));
+    if (kanal < 1 || kanal > POCET_KANALU) {
+        return std::nullopt;
+    }
+    return Prechod{kanal, dekodujPole(zaznam), casovePole(zaznam) == 0};
+}
+
 DekodovanyBlok dekodujBlok(std::string_view blok, std::array<Zaznam, POCET_KANALU>& zaznamy,
                            std::string& prijataData) {
     DekodovanyBlok vysledek;
@@ -37,14 +45,12 @@ DekodovanyBlok dekodujBlok(std::string_view blok, std::array<Zaznam, POCET_KANAL
         }
         const std::size_t od = p >= DELKA_ZAZNAMU ? p - DELKA_ZAZNAMU : 0;
         const std::string_view zaznam = data.substr(od, DELKA_ZAZNAMU);
-        const std::int32_t kanal = TextNaCislo(zaznam.substr(0, 2));
-        if (kanal >= 1 && kanal <= POCET_KANALU) {
-            Zaznam& ulozeny = zaznamy[static_cast<std::size_t>(kanal - 1)];
-            const Zaznam novy = dekodujPole(zaznam);
-            if (novy.CasPruchodu != ulozeny.CasPruchodu) {
-                vysledek.prechody.push_back({kanal, novy, casovePole(zaznam) == 0});
+        if (const auto prechod = dekodujZaznam(zaznam)) {
+            Zaznam& ulozeny = zaznamy[static_cast<std::size_t>(prechod->kanal - 1)];
+            if (prechod->zaznam.CasPruchodu != ulozeny.CasPruchodu) {
+                vysledek.prechody.push_back(*prechod);
             }
-            ulozeny = novy;
+            ulozeny = prechod->zaznam;
         } else if (p <= KONEC_CISLA_ZAZNAMU) {
             vysledek.chybnaData = true;
             break;

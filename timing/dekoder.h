@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct Prechod {
     bool nulovyCas = false;
     bool operator==(const Prechod&) const = default;
 };
+
+// One record of DELKA_ZAZNAMU characters as a poll stores it: its channel, the decoded fields
+// and whether its time field read 0; none when the channel number lies outside 1..32.
+std::optional<Prechod> dekodujZaznam(std::string_view zaznam);
 
 struct DekodovanyBlok {
     std::vector<Prechod> prechody;  // in block order

@@ -73,8 +73,8 @@ using Tabulka = std::array<RadekTabulky, POCET_ZAVODNIKU>;
 
 // The whole state of a race. One instance lives for the run of the program.
 struct StavZavodu {
-    // Made in the source file: clang 14 with libstdc++ 12 crashes when it tries to evaluate the
-    // default initialisation of this many strings as a constant expression.
+    // Defined out of line: clang 14 crashes building this struct's implicit default constructor
+    // wherever one is made.
     StavZavodu();
 
     Tabulka TabulkaVysledku{};

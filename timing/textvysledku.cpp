@@ -16,6 +16,15 @@ constexpr std::array<std::string_view, 5> NADPISY = {
 
 constexpr std::string_view KONEC_RADKU = "\r\n";
 
+std::string radekZavodnika(const RadekTabulky& radek, double casZavodu) {
+    return vUvozovkach(radek[SLOUPEC_JMENO]) + "," + vUvozovkach(radek[SLOUPEC_PORADI]) + "," +
+           vUvozovkach(poleZtraty(radek, casZavodu)) + "," +
+           vUvozovkach(radek[SLOUPEC_NEJLEPSI_KOLO] + " [m:s:ms]") + "," +
+           vUvozovkach(radek[SLOUPEC_MAX_RYCHLOST] + " [km/h]");
+}
+
+}  // namespace
+
 std::string vUvozovkach(std::string_view hodnota) {
     std::string pole = "\"";
     for (const char znak : hodnota) {
@@ -26,15 +35,6 @@ std::string vUvozovkach(std::string_view hodnota) {
     }
     return pole + "\"";
 }
-
-std::string radekZavodnika(const RadekTabulky& radek, double casZavodu) {
-    return vUvozovkach(radek[SLOUPEC_JMENO]) + "," + vUvozovkach(radek[SLOUPEC_PORADI]) + "," +
-           vUvozovkach(poleZtraty(radek, casZavodu)) + "," +
-           vUvozovkach(radek[SLOUPEC_NEJLEPSI_KOLO] + " [m:s:ms]") + "," +
-           vUvozovkach(radek[SLOUPEC_MAX_RYCHLOST] + " [km/h]");
-}
-
-}  // namespace
 
 std::string poleZtraty(const RadekTabulky& radek, double casZavodu) {
     const std::string& ztrata = radek[SLOUPEC_ZTRATA];

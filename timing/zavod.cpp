@@ -94,6 +94,10 @@ void Zavod::cteni(std::int64_t t, std::string_view data) {
     });
 }
 
+void Zavod::nastavRychleCteni(bool rychle) {
+    vyrid([this, rychle] { rychleCteni_ = rychle; });
+}
+
 void Zavod::start(std::int64_t t) {
     vyrid([this, t] {
         t_ = t;
@@ -133,6 +137,19 @@ void Zavod::hodiny(std::int64_t t) {
     });
 }
 
+bool Zavod::kratkyBlok(std::string_view data) const {
+    if (data.size() >= DELKA_CTENI) {
+        return false;
+    }
+    if (!rychleCteni_) {
+        return true;
+    }
+    // A whole record stands between two record ends.
+    const std::size_t prvni = data.find("\r\n");
+    return prvni == std::string_view::npos ||
+           data.find("\r\n", prvni + 2) == std::string_view::npos;
+}
+
 void Zavod::nastavZavod(const NastaveniZavodu& zavod) {
     vyrid([this, zavod] { zavod_ = zavod; });
 }
@@ -162,7 +179,7 @@ void Zavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet) {
 
 void Zavod::zpracujCteni(std::string_view data) {
     hlidejCas(t_);
-    if (data.size() < DELKA_CTENI) {
+    if (kratkyBlok(data)) {
         // Stopped first, so the question cannot come twice while it is open.
         host_.zastavCasovacCteni();
         if (!host_.otazka(hlaseni::HARDWARE_NEKOMUNIKUJE, hlaseni::TITULEK_CHYBA,

@@ -39,6 +39,10 @@ class Zavod {
     // One poll of the track unit: the bytes read (at most 636). A short block asks
     // "Hardware nekomunikuje! Přejete si pokračovat?" first; No ends the poll.
     void cteni(std::int64_t t, std::string_view data);
+    // How the line is read from now on. Fast reading hands whole records as they come, so a
+    // block shorter than 636 bytes asks only when it holds no whole record (the line was
+    // silent up to the read limit).
+    void nastavRychleCteni(bool rychle);
     // The countdown window is gone: the start is given.
     void start(std::int64_t t);
     // The scoreboard reached full screen: rows are highlighted one by one, names are refilled.
@@ -76,6 +80,7 @@ class Zavod {
     template <typename Udalost>
     void vyrid(Udalost&& udalost);
     void zpracujCteni(std::string_view data);
+    bool kratkyBlok(std::string_view data) const;
     void zpracujPrechod(const Prechod& prechod);
     void zpracujRestartJednotky(int c);
     void zpracujAkci(std::int32_t id);
@@ -95,6 +100,7 @@ class Zavod {
     NastaveniZavodu zavod_;
     StavZavodu stav_;
     std::int64_t t_ = 0;  // the clock of the event being handled, for the reports
+    bool rychleCteni_ = false;
     bool zaneprazdnen_ = false;
     std::deque<std::function<void()>> odlozene_;
 };

@@ -10,6 +10,7 @@ void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
                 zavod.vyplnPocatecniRadky();
                 prvniNastaveni = false;
             }
+            zavod.nastavRychleCteni(udalost.rychleCteni);
             break;
         case DruhUdalosti::restart:
             zavod.restart();

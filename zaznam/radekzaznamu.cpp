@@ -87,6 +87,19 @@ void ctiCteni(PoleRadku& pole, Udalost& udalost, int verze) {
     }
 }
 
+// Fast reading is written only where it is on; older logs never have it.
+void ctiRychleCteni(const Json& objekt, PoleRadku& pole, Udalost& udalost) {
+    const auto rychle = objekt.find("rychle_cteni");
+    if (rychle == objekt.end()) {
+        return;
+    }
+    if (!rychle->is_boolean()) {
+        pole.selhani("pole \"rychle_cteni\" musí být true nebo false.");
+        return;
+    }
+    udalost.rychleCteni = rychle->get<bool>();
+}
+
 void ctiTyp(PoleRadku& pole, NastaveniZavodu& zavod) {
     const auto kod = pole.text("typ");
     const auto typ = kod ? typZKodu(*kod) : std::nullopt;
@@ -114,7 +127,8 @@ void ctiNastaveniZavodu(PoleRadku& pole, NastaveniZavodu& zavod) {
     }
 }
 
-void ctiNastaveni(PoleRadku& pole, Udalost& udalost) {
+void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost) {
+    ctiRychleCteni(objekt, pole, udalost);
     auto ini = pole.text("ini");
     if (!ini) {
         return;
@@ -152,10 +166,10 @@ void ctiOpravu(PoleRadku& pole, Udalost& udalost) {
     }
 }
 
-void ctiPoleDruhu(PoleRadku& pole, Udalost& udalost, int verze) {
+void ctiPoleDruhu(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
     switch (udalost.druh) {
         case DruhUdalosti::nastaveni:
-            ctiNastaveni(pole, udalost);
+            ctiNastaveni(objekt, pole, udalost);
             break;
         case DruhUdalosti::cteni:
             ctiCteni(pole, udalost, verze);
@@ -222,7 +236,7 @@ std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole, int verzeZ
     }
     udalost.t = *t;
     udalost.druh = *druh;
-    ctiPoleDruhu(pole, udalost, verzeRadku.value_or(verzeZaznamu));
+    ctiPoleDruhu(objekt, pole, udalost, verzeRadku.value_or(verzeZaznamu));
     if (!pole.chyba().empty()) {
         return std::nullopt;
     }
@@ -241,6 +255,9 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
     switch (udalost.druh) {
         case DruhUdalosti::nastaveni:
             objekt["ini"] = udalost.ini;
+            if (udalost.rychleCteni) {
+                objekt["rychle_cteni"] = true;
+            }
             zapisNastaveniZavodu(udalost.zavod, objekt);
             break;
         case DruhUdalosti::cteni:

@@ -37,6 +37,8 @@ struct Udalost {
     // nastaveni: the kind of session, its length and the shortest lap; a log without them (any
     // log before version 3) races over laps with every crossing counted.
     NastaveniZavodu zavod{};
+    // nastaveni: the line is read as the bytes arrive (fast reading); absent in older logs.
+    bool rychleCteni = false;
     std::string data{};  // cteni: the bytes read, at most 636
     // cteni shorter than 636 bytes, and odpoved: the answer to the question whether to go on.
     std::optional<bool> odpoved{};

@@ -19,11 +19,12 @@ void ZaznamenavanyZavod::pocatecniRadky() {
     }
 }
 
-void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod) {
+void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni) {
     proved({.druh = DruhUdalosti::nastaveni,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
-            .zavod = zavod});
+            .zavod = zavod,
+            .rychleCteni = rychleCteni});
 }
 
 void ZaznamenavanyZavod::restart(std::int64_t t) {

@@ -13,6 +13,8 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     pridej(*soubor, QStringLiteral("&Uložit nastavení do souboru ...\tAlt+U"),
            PRIKAZ_ULOZIT_DO_SOUBORU);
     pridej(*soubor, QStringLiteral("Načís&t z INI souboru ...\tAlt+T"), PRIKAZ_NACIST_ZE_SOUBORU);
+    soubor->addSeparator();
+    pridej(*soubor, QStringLiteral("&Historie závodů ..."), PRIKAZ_HISTORIE_ZAVODU);
     // The race director's track call; the space bar on the board does the same.
     soubor->addSeparator();
     pridej(*soubor, QStringLiteral("Přerušit &závod\tMezerník"), PRIKAZ_PRERUSIT_ZAVOD);

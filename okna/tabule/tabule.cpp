@@ -36,6 +36,9 @@ Tabule::Tabule(const Nastaveni& nastaveni, OdeslaniAkce akce, QWidget* rodic)
       snimek_(std::make_shared<const SnimekZavodu>()),
       nastaveni_(nastaveni),
       akce_(std::move(akce)) {
+    odkladChyby_.setSingleShot(true);
+    odkladChyby_.setInterval(ODKLAD_CHYBY_MS);
+    connect(&odkladChyby_, &QTimer::timeout, this, &Tabule::ohlasChybuVypisu);
     // The paint covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
     vytvorTlacitkoPreruseni();
@@ -270,12 +273,20 @@ void Tabule::paintEvent(QPaintEvent* udalost) {
     kresleni.kresli(udalost->region());
     KresleniPrekryvu(p, roz, prekryv_, tabulka()).kresli(udalost->region());
     if (kresleni.textSeNevesel() && !chybaOhlasena_) {
-        chybaOhlasena_ = true;
-        // A message box inside a paint would run a nested event loop and paint again.
-        QMetaObject::invokeMethod(
-            this, [this] { emit chybaVypisu(QString::fromUtf8(CHYBA_VYPISU)); },
-            Qt::QueuedConnection);
+        // A window manager resizes the window in steps; only a size the board keeps counts.
+        velikostChyby_ = size();
+        odkladChyby_.start();
     }
+}
+
+// A text fitted at no size at the board's present size: the message, once per race, outside
+// the paint (a message box inside a paint would run a nested event loop and paint again).
+void Tabule::ohlasChybuVypisu() {
+    if (chybaOhlasena_ || size() != velikostChyby_) {
+        return;
+    }
+    chybaOhlasena_ = true;
+    emit chybaVypisu(QString::fromUtf8(CHYBA_VYPISU));
 }
 
 }  // namespace vorlenta

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -71,7 +72,8 @@ class Tabule : public QWidget {
     void snimek(const vorlenta::SnimekPtr& snimek);
 
   signals:
-    // A text fitted at no size; once per race, outside the paint, for a message box.
+    // A text fitted at no size at a size the board kept for a second; once per race, outside
+    // the paint, for a message box.
     void chybaVypisu(const QString& text);
     // The track call's button was clicked: the race stops, or goes on.
     void prepnoutPreruseni();
@@ -87,6 +89,7 @@ class Tabule : public QWidget {
     int pocetZavodniku() const;
     void vytvorTlacitka();
     void umistiTlacitka();
+    void ohlasChybuVypisu();
     void vytvorTlacitkoPreruseni();
     void obnovPrekryv(const PrekryvTabule::Zmeny& zmeny);
     void ukazPreruseni(bool prerusen);
@@ -106,6 +109,10 @@ class Tabule : public QWidget {
     std::set<int> cekajiciRadky_;
     bool prvkyVytvoreny_ = false;
     bool chybaOhlasena_ = false;
+    // A text that fit at no size is told once the board has kept that size for a while.
+    static constexpr int ODKLAD_CHYBY_MS = 1000;
+    QTimer odkladChyby_;
+    QSize velikostChyby_;
 };
 
 }  // namespace vorlenta

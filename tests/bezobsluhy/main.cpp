@@ -1,29 +1,105 @@
 // The program as the long-race run drives it (scripts/vytrvalost.sh): the real main window on
 // the real serial line and timers, but every question answered Yes, every box written to
 // standard error, and "Start závodu ..." chosen as soon as the window is up. Never installed.
+//
+//   vorlenta-bezobsluhy [--rychle-cteni] [--drzet-okna SEKUND]
+//                       [--mereni PRUJEZDY --sekund SEKUND]
+//
+// --rychle-cteni reads the line as the bytes arrive; --drzet-okna holds every box open for the
+// given seconds before it is answered, as an operator who walks over to it. --mereni times
+// every lap from its crossing in the simulator's crossings file to the race and to the board
+// (scripts/zpozdeni.sh), prints the figures on standard output and ends after --sekund.
 #include <QAction>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "aplikace.h"
 #include "automatickeodpovedi.h"
 #include "hlavniokno.h"
+#include "mereni.h"
 #include "prikazy.h"
+
+namespace {
+
+struct Volby {
+    bool rychleCteni = false;
+    int drzetMs = 0;
+    QString mereni;
+    int sekund = 0;
+};
+
+std::optional<Volby> ctiVolby(const QStringList& argumenty) {
+    Volby volby;
+    for (qsizetype i = 1; i < argumenty.size(); ++i) {
+        const QString& volba = argumenty[i];
+        if (volba == QStringLiteral("--rychle-cteni")) {
+            volby.rychleCteni = true;
+            continue;
+        }
+        if (i + 1 >= argumenty.size()) {
+            return std::nullopt;
+        }
+        const QString& hodnota = argumenty[++i];
+        bool cislo = true;
+        if (volba == QStringLiteral("--drzet-okna")) {
+            volby.drzetMs = static_cast<int>(hodnota.toDouble(&cislo) * 1000);
+        } else if (volba == QStringLiteral("--sekund")) {
+            volby.sekund = hodnota.toInt(&cislo);
+        } else if (volba == QStringLiteral("--mereni")) {
+            volby.mereni = hodnota;
+        } else {
+            return std::nullopt;
+        }
+        if (!cislo || volby.drzetMs < 0 || volby.sekund < 0) {
+            return std::nullopt;
+        }
+    }
+    if (volby.mereni.isEmpty() != (volby.sekund == 0)) {
+        return std::nullopt;
+    }
+    return volby;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     CAplikace aplikace(argc, argv);
     // The remembered settings file and the race logs are found where the program keeps them.
     CAplikace::setApplicationName(QStringLiteral("vorlenta"));
+    const auto volby = ctiVolby(CAplikace::arguments());
+    if (!volby) {
+        std::fprintf(stderr,
+                     "Použití: vorlenta-bezobsluhy [--rychle-cteni] [--drzet-okna SEKUND] "
+                     "[--mereni PRUJEZDY --sekund SEKUND]\n");
+        return 2;
+    }
     ZavislostiOkna zavislosti;
-    zavislosti.dialogy = std::make_unique<vorlenta::AutomatickeOdpovedi>(true);
+    zavislosti.volby.rychleCteni = volby->rychleCteni;
+    zavislosti.dialogy = std::make_unique<vorlenta::AutomatickeOdpovedi>(true, volby->drzetMs);
     if (!aplikace.InitInstance(std::move(zavislosti))) {
         return 1;
     }
-    QTimer::singleShot(0, &aplikace, [&aplikace] {
-        if (CHlavniOkno* okno = aplikace.hlavniOkno()) {
-            okno->nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
+    std::unique_ptr<vorlenta::MereniZpozdeni> mereni;
+    QTimer::singleShot(0, &aplikace, [&] {
+        CHlavniOkno* okno = aplikace.hlavniOkno();
+        if (okno == nullptr) {
+            return;
         }
+        if (!volby->mereni.isEmpty()) {
+            mereni = std::make_unique<vorlenta::MereniZpozdeni>(
+                okno->rizeni().prenos(), *okno->findChild<vorlenta::Tabule*>(),
+                [okno] { return okno->zavod().stav().TabuleNaCeleObrazovce; });
+            QTimer::singleShot(volby->sekund * 1000, &aplikace, [&] {
+                std::fputs(mereni->vysledek(volby->mereni).toUtf8().constData(), stdout);
+                std::fflush(stdout);
+                CAplikace::quit();
+            });
+        }
+        okno->nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
     });
     CAplikace::exec();
+    mereni.reset();
     return aplikace.ExitInstance();
 }

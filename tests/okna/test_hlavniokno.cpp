@@ -258,6 +258,8 @@ class TestHlavniOkno : public QObject {
             {"&Uložit nastavení do souboru ...\tAlt+U", 40012},
             {"Načís&t z INI souboru ...\tAlt+T", 40011},
             {"", -1},
+            {"&Historie závodů ...", PRIKAZ_HISTORIE_ZAVODU},
+            {"", -1},
             {"Přerušit &závod\tMezerník", PRIKAZ_PRERUSIT_ZAVOD},
             {"&Start závodu ...", 40001},
             {"&Nastavení", 0},

@@ -27,6 +27,7 @@ struct Odpoved {
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     QStringList tlacitka;
     bool modalni = false;
+    bool naVrchu = false;
     QWidget* vlastnik = nullptr;
 
     void klikniPozdeji(const QString& tlacitko) {
@@ -43,6 +44,7 @@ struct Odpoved {
         text = box->text();
         ikona = box->icon();
         modalni = box->isModal();
+        naVrchu = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         vlastnik = box->parentWidget();
         for (QAbstractButton* b : box->buttons()) {
             tlacitka << b->text().remove(QLatin1Char('&'));
@@ -122,7 +124,15 @@ class TestPlatforma : public QObject {
         QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ano")));
         QVERIFY(odpoved.tlacitka.contains(QStringLiteral("Ne")));
         QVERIFY(odpoved.modalni);
+        QVERIFY(odpoved.naVrchu);  // above the countdown's lights, which are on top too
         QCOMPARE(odpoved.vlastnik, &okno);
+
+        // The boxes of a minimised window would be hidden with it: such a box stands alone.
+        okno.showMinimized();
+        odpoved = Odpoved{};
+        odpoved.klikniPozdeji(tlacitko);
+        dialogy.otazka(QStringLiteral("?"), QStringLiteral("Otázka"), Ikona::otazka);
+        QCOMPARE(odpoved.vlastnik, nullptr);
     }
 
     void zprava() {
@@ -140,31 +150,40 @@ class TestPlatforma : public QObject {
         QTemporaryDir slozka;
         int pipnuti = 0;
         PrehravacZvuku prehravac([&] { ++pipnuti; });
+        QSignalSpy dohral(&prehravac, &PrehravacZvuku::dohral);
         prehravac.prehraj(slozka.filePath(QStringLiteral("neni.wav")));
         QCOMPARE(pipnuti, 1);
+        QVERIFY(!prehravac.hraje());
         QFile vadny(slozka.filePath(QStringLiteral("vadny.wav")));
         QVERIFY(vadny.open(QIODevice::WriteOnly));
         vadny.write("toto neni zvuk");
         vadny.close();
         prehravac.prehraj(vadny.fileName());
         QTRY_COMPARE(pipnuti, 2);
+        QVERIFY(!prehravac.hraje());
+        QCOMPARE(dohral.count(), 1);
         QCOMPARE(prehravac.posledni(), vadny.fileName());
         QCOMPARE(prehravac.pocetPozadavku(), 2);
     }
 
-    // Sounds come by paths relative to the working folder; the newest cuts the one playing.
+    // Sounds come by paths relative to the working folder; the newest cuts the one playing, and
+    // the end is told once, of the sound that played to its end.
     void novyZvukPreruseStary() {
         const QString predtim = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources")));
         int pipnuti = 0;
         PrehravacZvuku prehravac([&] { ++pipnuti; });
+        QSignalSpy dohral(&prehravac, &PrehravacZvuku::dohral);
         prehravac.prehraj(QStringLiteral("soubory/count1.wav"));
         prehravac.prehraj(QStringLiteral("soubory/start.wav"));
+        QVERIFY(prehravac.hraje());
         QDir::setCurrent(predtim);
         QTRY_COMPARE(prehravac.findChildren<QSoundEffect*>().size(), 1);
         const QSoundEffect* hraje = prehravac.findChildren<QSoundEffect*>().constFirst();
         QVERIFY(hraje->source().toLocalFile().endsWith(QStringLiteral("soubory/start.wav")));
         QCOMPARE(prehravac.posledni(), QStringLiteral("soubory/start.wav"));
+        QTRY_COMPARE(dohral.count(), 1);
+        QVERIFY(!prehravac.hraje());
         QCOMPARE(pipnuti, 0);
     }
 

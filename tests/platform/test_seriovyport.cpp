@@ -262,21 +262,50 @@ class TestSeriovyPort : public QObject {
         QCOMPARE(jednoCteni(true), data);
     }
 
-    // A box opened by the receiver of a block runs its own event loop: no poll may begin then.
-    void zadneCteniBehemZpracovani() {
+    // A box opened by the receiver of a block runs its own event loop: the next poll reads
+    // meanwhile, and the line's notifications still come, as the block is handed on from the
+    // event loop.
+    void cteniBehemZpracovani() {
         Pseudoterminal terminal;
         QVERIFY(kanal_->OtevriSeriovyPort(tovarniPro(terminal.slave())));
-        QVERIFY(terminal.posli(zaznamy(636)));
-        bool druhe = true;
+        const QByteArray data = zaznamy(1272);
+        QVERIFY(terminal.posli(data.left(636)));
+        QByteArray druhy;
         bool hotovo = false;
         QVERIFY(kanal_->zacniCteni([&](const QByteArray&) {
-            QTest::qWait(20);
-            druhe = kanal_->zacniCteni([](const QByteArray&) {});
+            QVERIFY(!kanal_->cteniBezi());
+            QVERIFY(kanal_->zacniCteni([&](const QByteArray& b) { druhy = b; }));
+            QVERIFY(terminal.posli(data.mid(636)));
+            QTRY_VERIFY_WITH_TIMEOUT(!kanal_->cteniBezi(), 10000);
             hotovo = true;
         }));
         QTRY_VERIFY_WITH_TIMEOUT(hotovo, 10000);
-        QVERIFY(!druhe);
+        QCOMPARE(druhy, data.mid(636));
+    }
+
+    // Fast reading: the records as they come, one cut between two reads joined, the fragment
+    // in front of the first record end dropped; a poll waits for the line and is ended by the
+    // records; the read limit hands it what was left unfinished.
+    void rychleCteni() {
+        Pseudoterminal terminal;
+        QList<QByteArray> prisle;
+        kanal_->ctiPrubezne([&](const QByteArray& z) { prisle << z; });
+        QVERIFY(kanal_->OtevriSeriovyPort(tovarniPro(terminal.slave())));
+        const QByteArray data = zaznamy(19 * 4);
+        QVERIFY(terminal.posli("00001234\r\n" + data.left(19 + 7)));
+        QTRY_COMPARE(prisle, QList<QByteArray>{"\r\n" + data.left(19)});
+        QTest::qWait(50);
+        QCOMPARE(prisle.size(), 1);
+        bool tichoNehlaseno = true;
+        QVERIFY(kanal_->zacniCteni([&](const QByteArray&) { tichoNehlaseno = false; }));
+        QVERIFY(terminal.posli(data.mid(19 + 7)));
+        QTRY_COMPARE(prisle.size(), 2);
+        QCOMPARE(prisle[1], "\r\n" + data.mid(19));
         QVERIFY(!kanal_->cteniBezi());
+        QVERIFY(tichoNehlaseno);
+        QVERIFY(terminal.posli(data.left(10)));
+        QCOMPARE(jednoCteni(true), data.left(10));
+        QCOMPARE(prisle.size(), 2);
     }
 
     // The device goes (the far end closes) and comes back under the same name.

@@ -1,6 +1,8 @@
 #include "automatickeodpovedi.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 
 namespace vorlenta {
@@ -10,11 +12,22 @@ void AutomatickeOdpovedi::vypis(const QString& radek) {
     std::fflush(stderr);
 }
 
+void AutomatickeOdpovedi::drz() const {
+    if (drzetMs_ <= 0) {
+        return;
+    }
+    QEventLoop smycka;
+    QTimer::singleShot(drzetMs_, &smycka, &QEventLoop::quit);
+    smycka.exec();
+}
+
 void AutomatickeOdpovedi::zprava(const QString& text, const QString& titulek, Ikona) {
     vypis(QStringLiteral("zprava %1: %2").arg(titulek, text));
+    drz();
 }
 
 bool AutomatickeOdpovedi::otazka(const QString& text, const QString& titulek, Ikona) {
+    drz();
     vypis(QStringLiteral("otazka %1: %2 -> %3")
               .arg(titulek, text, odpoved_ ? QStringLiteral("ano") : QStringLiteral("ne")));
     return odpoved_;

@@ -1,12 +1,16 @@
 #include "skriptovanedialogy.h"
 
 #include <QDialog>
+#include <utility>
 
 namespace vorlenta {
 
 void SkriptovaneDialogy::zapis(const QString& radek, Ikona ikona) {
     zaznam << radek;
     ikony << ikona;
+    if (const auto behem = std::exchange(behemOkna, nullptr)) {
+        behem();
+    }
 }
 
 void SkriptovaneDialogy::zprava(const QString& text, const QString& titulek, Ikona ikona) {

@@ -18,6 +18,9 @@ class SkriptovaneDialogy : public Dialogy {
     std::deque<std::function<int(QDialog&)>> dialogy;  // each runs one dialog, returns its code
     QStringList zaznam;                                // everything shown, in order
     QList<Ikona> ikony;                                // the icon of each box in zaznam
+    // Runs once inside the next box, before it is answered: what the box's event loop lets
+    // happen meanwhile (timer ticks, the line read on).
+    std::function<void()> behemOkna;
 
     void zprava(const QString& text, const QString& titulek, Ikona ikona) override;
     bool otazka(const QString& text, const QString& titulek, Ikona ikona) override;

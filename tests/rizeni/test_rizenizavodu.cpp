@@ -67,8 +67,13 @@ class TestRizeniZavodu : public QObject {
         host.spustCasovacCteni(350);
         QVERIFY(casovace.bezi(CASOVAC_CTENI));
         QCOMPARE(casovace.interval(CASOVAC_CTENI), 350);
+        // Stopped for the question about a silent unit: only noted, the line is read on
+        // while the question is open.
         host.zastavCasovacCteni();
-        QVERIFY(!casovace.bezi(CASOVAC_CTENI));
+        QVERIFY(hostRizeni.cteniZastaveno());
+        QVERIFY(casovace.bezi(CASOVAC_CTENI));
+        host.spustCasovacCteni(350);
+        QVERIFY(!hostRizeni.cteniZastaveno());
         host.nastavTitulek("Počet kol: 12");
         QCOMPARE(hostRizeni.titulek(), std::string("Počet kol: 12"));
         host.deni({.druh = DruhDeni::start, .t = 5});

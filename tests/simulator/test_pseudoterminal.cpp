@@ -122,8 +122,9 @@ std::string ctiPo(int fd, std::chrono::milliseconds doba, std::chrono::duration<
 TEST_F(SimulatorNaLince, PseudoterminalPosilaZaznamyRychlostiLinky) {
     const fs::path odkaz = slozka_ / "trat";
     fs::create_symlink("/nonexistent-old-target", odkaz);  // an old link is replaced
+    const std::chrono::duration<double, std::milli> pred = Hodiny::now().time_since_epoch();
     Program simulator({"--odkaz", odkaz.string(), "--kolo", "1000", "--rozptyl", "200", "--vyjeti",
-                       "0", "--hodiny", "1000000"},
+                       "0", "--hodiny", "1000000", "--prujezdy", (slozka_ / "p.txt").string()},
                       slozka_ / "vystup.txt");
     ASSERT_TRUE(pockejNaOdkaz(odkaz)) << obsah(slozka_ / "vystup.txt");
 
@@ -158,6 +159,21 @@ TEST_F(SimulatorNaLince, PseudoterminalPosilaZaznamyRychlostiLinky) {
     simulator.ukonci();
     EXPECT_EQ(simulator.pockejNaKonec(), 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status(odkaz)));
+    // The crossings file says where the unit's first clock had its 0 on the system's
+    // monotonic clock, before the first crossing: that crossing lies within the run.
+    std::ifstream prujezdy(slozka_ / "p.txt");
+    std::string radek;
+    std::getline(prujezdy, radek);
+    std::string mrizka;
+    std::string nazev;
+    double zacatek = 0;
+    prujezdy >> mrizka >> nazev >> zacatek;
+    EXPECT_EQ(mrizka + " " + nazev, "# zacatek_ms");
+    double prvni = 0;
+    prujezdy >> prvni;
+    const std::chrono::duration<double, std::milli> po = Hodiny::now().time_since_epoch();
+    EXPECT_GT(zacatek + prvni, pred.count());
+    EXPECT_LT(zacatek + prvni, po.count());
     EXPECT_NE(obsah(slozka_ / "vystup.txt").find("vysílá na /dev/pts/"), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "kodovani.h"
+#include "prednistrana.h"
 #include "prehravani.h"
 #include "scenar.h"
 #include "souborytestu.h"
@@ -13,27 +14,6 @@
 
 namespace vorlenta {
 namespace {
-
-// The scenarios hand their events to an engine-like target; this one feeds the running
-// program's logging front, with the program's clock of the step for the events that carry
-// none in the scenario.
-struct PredniStrana {
-    ZaznamenavanyZavod& zavod;
-    std::int64_t t = 0;
-
-    void cteni(std::int64_t cas, std::string_view data) { zavod.cteni(cas, data); }
-    void start(std::int64_t cas) { zavod.start(cas); }
-    void tabule(std::int64_t cas) { zavod.tabule(cas); }
-    void restart() { zavod.restart(t); }
-    void akce(std::int64_t cas, std::int32_t id) { zavod.akce(cas, id); }
-    void ulityStart(std::int32_t kanal) { zavod.ulityStart(t, kanal); }
-    void hodiny(std::int64_t cas) { zavod.hodiny(cas); }
-    void preruseni(std::int64_t cas) { zavod.preruseni(cas); }
-    void pokracovani(std::int64_t cas) { zavod.pokracovani(cas); }
-    void opravaKola(std::int64_t cas, std::int32_t kanal, std::int32_t pocet) {
-        zavod.opravaKola(cas, kanal, pocet);
-    }
-};
 
 std::string obsah(const std::string& cesta) {
     std::ifstream soubor(cesta, std::ios::binary);
@@ -82,7 +62,7 @@ TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
             SCOPED_TRACE("step " + std::to_string(i) + ": " + krok.popis);
             const Tabulka pred = zavod.zavod().stav().TabulkaVysledku;
             host.odpovedi = hostBezZaznamu.odpovedi = krok.odpovedi;
-            PredniStrana predni{zavod, test::casKroku(i)};
+            test::PredniStrana predni{zavod, test::casKroku(i)};
             test::posli(krok.udalost, predni, predni.t, zavod.zavod().stav().ZaznamKanalu);
             test::posli(krok.udalost, bezZaznamu, predni.t, bezZaznamu.stav().ZaznamKanalu);
 

@@ -38,7 +38,9 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
          .zavod = {.typ = TypZavodu::kvalifikace, .delkaMs = 120000, .nejkratsiKoloMs = 2500}},
         {.druh = DruhUdalosti::nastaveni,
          .ini = tovarniIni(),
-         .zavod = {.typ = TypZavodu::trenink}},
+         .zavod = {.typ = TypZavodu::trenink},
+         .rychleCteni = true},
+        {.druh = DruhUdalosti::nastaveni, .t = 2, .ini = tovarniIni(), .rychleCteni = true},
         {.druh = DruhUdalosti::restart, .t = 1},
         cteni(vsechnyBajty(), false),
         cteni(vsechnyBajty() + vsechnyBajty() + std::string(124, '\xff'), std::nullopt),
@@ -99,6 +101,10 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(plny.find("odpoved"), std::string::npos);
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "a=\r\n"}),
               "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"a=\\r\\n\"}\n");
+    // Fast reading is written only where it is on, so the lines of other races stay as they were.
+    EXPECT_EQ(
+        radekZaznamu({.druh = DruhUdalosti::nastaveni, .t = 1, .ini = "", .rychleCteni = true}),
+        "{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":\"\",\"rychle_cteni\":true}\n");
     // The race's own settings only where they differ from a lap race with every crossing.
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::nastaveni,
                             .t = 1,
@@ -178,6 +184,8 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"Start\"}", "neznámá událost \"Start\"."},
         {"{\"t\":1,\"udalost\":\"nastaveni\"}", "chybí pole \"ini\"."},
         {"{\"t\":1,\"udalost\":\"nastaveni\",\"ini\":[]}", "pole \"ini\" musí být text."},
+        {"{\"t\":1,\"udalost\":\"nastaveni\",\"rychle_cteni\":1,\"ini\":\"\"}",
+         "pole \"rychle_cteni\" musí být true nebo false."},
         {radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = iniBezKlice}),
          "v nastavení (pole \"ini\") chybí klíč \"BarevneSchema\"."},
         {"{\"t\":1,\"udalost\":\"cteni\"}", "chybí pole \"data\"."},

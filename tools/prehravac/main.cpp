@@ -4,6 +4,9 @@
 
 #include "ctenisouboru.h"
 #include "prehravani.h"
+#ifdef VORLENTA_HISTORIE
+#include "dohistorie.h"
+#endif
 
 namespace {
 
@@ -27,6 +30,14 @@ int main(int argc, char** argv) {
     if (volby->napoveda) {
         std::cout << NAPOVEDA_PREHRAVACE;
         return PREHRANO;
+    }
+    if (volby->doHistorie) {
+#ifdef VORLENTA_HISTORIE
+        return pridejDoHistorie(*volby, std::cout, std::cerr);
+#else
+        std::cerr << "Tento přehrávač historii závodů nezná: byl sestaven bez SQLite.\n";
+        return CHYBA_VOLEB;
+#endif
     }
     // Read whole first: a folder, a vanished file or a read that fails half way is told as
     // such before anything is replayed.

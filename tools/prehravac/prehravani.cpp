@@ -67,7 +67,8 @@ void vypisKolo(const Deni& deni, const Nastaveni& nastaveni, std::ostream& vystu
 }  // namespace
 
 int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vystup,
-            std::ostream& chyby, const std::function<void(const Deni&)>& sledovani) {
+            std::ostream& chyby, const std::function<void(const Deni&)>& sledovani,
+            const PoUdalosti& poUdalosti) {
     PrehravacZaznamu prehravac(volby.udalosti ? &vystup : nullptr);
     prehravac.sledujDeni([&](const Deni& deni) {
         if (volby.kola) {
@@ -79,8 +80,11 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
     });
     PorovnaniKol porovnani;
     CteckaZaznamu ctecka(zaznam);
+    Tabulka pred;
     while (const auto udalost = ctecka.dalsi()) {
-        const Tabulka pred = prehravac.zavod().stav().TabulkaVysledku;
+        if (volby.kroky) {
+            pred = prehravac.zavod().stav().TabulkaVysledku;
+        }
         try {
             prehravac.proved(*udalost);
         } catch (const std::exception& vyjimka) {
@@ -89,7 +93,12 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
                   << vyjimka.what() << ").\n";
             return CHYBA_ZAZNAMU;
         }
-        porovnani.poUdalosti(prehravac.zavod().stav());
+        if (poUdalosti) {
+            poUdalosti(*udalost, prehravac);
+        }
+        if (volby.porovnej) {
+            porovnani.poUdalosti(prehravac.zavod().stav());
+        }
         const Tabulka& po = prehravac.zavod().stav().TabulkaVysledku;
         if (volby.kroky && po != pred) {
             vystup << "# " << ctecka.cisloRadku() << '\n';

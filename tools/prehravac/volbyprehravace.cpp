@@ -5,6 +5,7 @@ namespace vorlenta {
 const char* const NAPOVEDA_PREHRAVACE =
     "Použití: vorlenta-prehravac ZÁZNAM [--csv SOUBOR] [--udalosti] [--kroky] [--kola]\n"
     "                            [--porovnej PRŮJEZDY]\n"
+    "        vorlenta-prehravac ZÁZNAM... --do-historie HISTORIE\n"
     "\n"
     "Přehraje záznam závodu a vypíše konečnou tabulku výsledků: 8 řádků, jeden na závodníka,\n"
     "10 buněk oddělených tabulátorem, v UTF-8.\n"
@@ -24,6 +25,10 @@ const char* const NAPOVEDA_PREHRAVACE =
     "                porovná započtená kola s průjezdy, které simulátor zapsal volbou\n"
     "                --prujezdy: za tabulkou vypíše po kanálech a nakonec celkem kola\n"
     "                odeslaná, započtená, ztracená a navíc; návratový kód 3, když se liší\n"
+    "  --do-historie HISTORIE\n"
+    "                přidá závody daných záznamů do historie závodů (soubor SQLite,\n"
+    "                vytvoří se, když chybí); závod, který už v historii celý je,\n"
+    "                nepřidá podruhé; jiné volby s ní spojit nelze\n"
     "  -h, --help    vypíše tuto nápovědu\n";
 
 std::optional<VolbyPrehravace> ctiVolby(const std::vector<std::string>& argumenty,
@@ -54,16 +59,32 @@ std::optional<VolbyPrehravace> ctiVolby(const std::vector<std::string>& argument
                 return std::nullopt;
             }
             volby.porovnej = argumenty[++i];
+        } else if (argument == "--do-historie") {
+            if (volby.doHistorie || i + 1 == argumenty.size()) {
+                chyba = volby.doHistorie ? "Volba --do-historie je uvedena dvakrát."
+                                         : "Za volbou --do-historie chybí soubor historie.";
+                return std::nullopt;
+            }
+            volby.doHistorie = argumenty[++i];
         } else if (argument.size() > 1 && argument[0] == '-') {
             chyba = "Neznámá volba " + argument + ".";
             return std::nullopt;
-        } else if (maZaznam) {
-            chyba = "Přehrát lze jen jeden záznam, navíc je uvedeno " + argument + ".";
-            return std::nullopt;
         } else {
-            volby.zaznam = argument;
+            if (!maZaznam) {
+                volby.zaznam = argument;
+            }
+            volby.zaznamy.push_back(argument);
             maZaznam = true;
         }
+    }
+    if (volby.zaznamy.size() > 1 && !volby.doHistorie) {
+        chyba = "Přehrát lze jen jeden záznam, navíc je uvedeno " + volby.zaznamy[1] + ".";
+        return std::nullopt;
+    }
+    if (volby.doHistorie &&
+        (volby.csv || volby.udalosti || volby.kroky || volby.kola || volby.porovnej)) {
+        chyba = "Volbu --do-historie nelze spojit s jinými volbami.";
+        return std::nullopt;
     }
     if (!maZaznam && !volby.napoveda) {
         chyba = "Chybí záznam závodu, který se má přehrát.";

@@ -30,7 +30,10 @@ std::string ProudZaznamu::dalsiZaznam(std::int64_t cas) {
             sledovani.prvniOdeslani = cas;
             sledovani.zaznam = kanaly_[i];
             if (pozorovatel_) {
-                pozorovatel_({sledovani.casPruchodu, kanal, kanaly_[i]});
+                pozorovatel_({.cas = sledovani.casPruchodu,
+                              .kanal = kanal,
+                              .zaznam = kanaly_[i],
+                              .odeslano = cas});
             }
         }
         sledovani.posledniOdeslani = cas;

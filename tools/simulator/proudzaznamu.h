@@ -19,6 +19,7 @@ struct OdeslanyPruchod {
     // the unit went off or a silence let the next crossing replace it, so a program that polls
     // may never have seen it.
     bool kratce = false;
+    std::int64_t odeslano = 0;  // when the record went out first, on the same clock as `cas`
 };
 
 // How long a crossing's record must be on the line for any program that polls every 350 ms to

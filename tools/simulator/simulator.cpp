@@ -1,12 +1,15 @@
 #include "simulator.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "ctenisouboru.h"
 #include "demonastaveni.h"
@@ -52,11 +55,20 @@ std::string absolutni(const std::string& cesta) {
 
 // One line per crossing sent: when the car crossed (ms of the unit's first clock), channel,
 // the time its record reports, tank and status digit. Written at once, so that a run that is
-// stopped leaves every crossing sent so far.
+// stopped leaves every crossing sent so far. Before the first crossing, a comment says where
+// the unit's first clock had its 0 on the system's monotonic clock (ms), so that a program on
+// the same machine can tell how long after the crossing it showed it.
 void zapisujPrujezdy(ProudZaznamu& proud, std::ofstream& soubor) {
     soubor << "# cas kanal cas_jednotky nadrz priznak\n" << std::flush;
-    proud.sledujOdeslane(
-        [&soubor](const OdeslanyPruchod& p) { soubor << radekPrujezdu(p) << std::flush; });
+    proud.sledujOdeslane([&soubor, zacatek = false](const OdeslanyPruchod& p) mutable {
+        if (!std::exchange(zacatek, true)) {
+            const std::chrono::duration<double, std::milli> ted =
+                std::chrono::steady_clock::now().time_since_epoch();
+            soubor << "# zacatek_ms " << std::fixed << std::setprecision(3)
+                   << ted.count() - static_cast<double>(p.odeslano) << '\n';
+        }
+        soubor << radekPrujezdu(p) << std::flush;
+    });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Two races in one run of the program, as a user runs them: "Start závodu ...", the lights, the
 // start, the laps from the simulated track unit, the finish, the saved results; then "Restart
-// závodu ..." and the same again. Real timers: the test takes about half a minute.
+// závodu ..." and the same again. Real timers: the test takes about 50 seconds.
 
 #include <QDir>
 #include <QFile>

@@ -209,13 +209,21 @@ void TestGeometrieOdpoctu::rustKNaCeleObrazovceADalsiTik() {
     QCOMPARE(tiky, 87);
 }
 
-// A window that is not where it was asked to go ends the slide and the growth one tick later.
+// A window that stays where it is for many ticks ends the slide and the growth; one that a
+// window manager moves a few ticks late does not.
 void TestGeometrieOdpoctu::oknoKtereSeNehneKonciPosunIRust() {
     const QRect drzene = obdelnikZOkraju(770, 410, 1150, 670);
     HlidacPohybu hlidac;
     hlidac.zacni();
-    QVERIFY(!hlidac.stoji(drzene));
+    for (int tik = 0; tik < HlidacPohybu::TIKU_NA_MISTE; ++tik) {
+        QVERIFY(!hlidac.stoji(drzene));
+    }
     QVERIFY(hlidac.stoji(drzene));
+    hlidac.zacni();
+    for (int tik = 0; tik < HlidacPohybu::TIKU_NA_MISTE - 1; ++tik) {
+        QVERIFY(!hlidac.stoji(drzene));
+    }
+    QVERIFY(!hlidac.stoji(drzene.translated(0, 3)));  // the move came late, but it came
     // A window that moves is never taken for one that stands.
     hlidac.zacni();
     QVERIFY(!hlidac.stoji(drzene));

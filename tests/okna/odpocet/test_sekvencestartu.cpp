@@ -6,6 +6,7 @@
 #include <set>
 
 #include "generatorzpozdeni.h"
+#include "hlidacpohybu.h"
 #include "oknoodpoctu.h"
 #include "oknostartu.h"
 #include "pevnezpozdeni.h"
@@ -275,20 +276,21 @@ void TestSekvenceStartu::restartBehemRustu() {
 }
 
 // A window manager that refuses every move holds neither the countdown nor the race view back:
-// the slide ends one tick after the first refused move, and the growth shows the window
-// maximised.
+// the slide ends once the window stood still for HlidacPohybu::TIKU_NA_MISTE ticks, and the
+// growth then shows the window maximised.
 void TestSekvenceStartu::oknoKtereNelzeUmistit() {
     Zavod z;
     z.okno.nehybne = true;
     z.start();
-    z.krok();
-    QCOMPARE(z.sekvence.FazeStartu, int(FAZE_POSUN));
-    z.krok();
+    for (int tik = 0; tik <= HlidacPohybu::TIKU_NA_MISTE; ++tik) {
+        QCOMPARE(z.sekvence.FazeStartu, int(FAZE_POSUN));
+        z.krok();
+    }
     QCOMPARE(z.sekvence.FazeStartu, int(FAZE_ODPOCET));
     QVERIFY(z.dokud([&] { return z.sekvence.FazeStartu == FAZE_RUST; }));
     const int tikPredRustem = z.tikyAnimace;
     QVERIFY(z.dokud([&] { return z.sekvence.FazeStartu == FAZE_TABULE; }));
-    QCOMPARE(z.tikyAnimace - tikPredRustem, 2);
+    QCOMPARE(z.tikyAnimace - tikPredRustem, HlidacPohybu::TIKU_NA_MISTE + 1);
     QCOMPARE(z.okno.udalosti.mid(z.okno.udalosti.size() - 2),
              (QStringList{QStringLiteral("maximalizovat"), QStringLiteral("tabule")}));
     QVERIFY(!z.okno.animace);

@@ -49,6 +49,7 @@ class TestTabule : public QObject {
     void sondyVykresleni();
     void zadnyZavodnikSUsporadanim4();
     void nevejdeSeTextHlasiJednouZaZavod();
+    void nevejdeSeJenNaChvili();
     void kontrolaLoga_data();
     void kontrolaLoga();
     void vadnySouborLoga();
@@ -205,6 +206,19 @@ void TestTabule::nevejdeSeTextHlasiJednouZaZavod() {
     plocha.tabule->novyZavod();
     vykresli(*plocha.tabule);
     QTRY_COMPARE(chyby.count(), 2);
+}
+
+// A window manager resizes the window in steps: a name that does not fit the board at a size it
+// has for a moment, but fits the size it keeps, is no fault.
+void TestTabule::nevejdeSeJenNaChvili() {
+    PlochaTabule plocha(3, "0", "0", {200, 150});
+    plocha.bunka(1, SLOUPEC_JMENO) = "Bohumil Přemyslovský-Vyšehradský";
+    QSignalSpy chyby(plocha.tabule.get(), &Tabule::chybaVypisu);
+    vykresli(*plocha.tabule);
+    plocha.tabule->resize(1920, 1080);
+    vykresli(*plocha.tabule);
+    QTest::qWait(1500);
+    QCOMPARE(chyby.count(), 0);
 }
 
 void TestTabule::kontrolaLoga_data() {

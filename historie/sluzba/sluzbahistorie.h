@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <functional>
+
+#include "rekordzavodu.h"
+#include "snimekzavodu.h"
+
+namespace vorlenta {
+
+class Dialogy;
+class Nastaveni;
+class PracovnikHistorie;
+class PrenosZavodu;
+
+// The race history of the running program. It follows the race feed and hands every input that
+// changes the history to its own thread, which writes it in one transaction; the race never
+// waits for the disk. A history that cannot be written is reported once and the race, its log
+// and its results files go on as they are. At start-up it offers to add the races of logs the
+// history lacks (after a crash, the rest of the race from its log). During a race it tells,
+// in the window title, when a racer beats the track record.
+class SluzbaHistorie : public QObject {
+    Q_OBJECT
+  public:
+    struct Zdroje {
+        const PrenosZavodu& prenos;
+        const Nastaveni& nastaveni;  // the settings in force, as the race log holds them
+        Dialogy& dialogy;
+        QString soubor;                         // the history file
+        QString slozkaZaznamu;                  // where the logs that may be missing are
+        std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
+    };
+
+    explicit SluzbaHistorie(Zdroje zdroje, QObject* rodic = nullptr);
+    // Closes the run's log in the history and waits for the writing to end.
+    ~SluzbaHistorie() override;
+
+    // The user's history file, beside the folder of race logs in the program's data folder.
+    static QString vychoziSoubor();
+
+    const QString& soubor() const { return zdroje_.soubor; }
+    // The window title's addition while the race's track record is beaten, or empty.
+    QString doplnekTitulku() const;
+    // Returns once everything handed to the history so far is written.
+    void pockej();
+    // Looks for logs the history lacks and, when there are some, offers to add them.
+    void nabidniChybejici();
+
+  signals:
+    // Races were added from logs: an open history window reads again.
+    void historieDoplnena();
+
+  private:
+    void poSnimku(const SnimekPtr& snimek);
+    void sledujRekord(const SnimekZavodu& snimek);
+    void poChybejicich(const QStringList& cesty);
+    void poDoplneni(int pridano, const QStringList& chyby);
+    void zprava(const QString& text);
+
+    Zdroje zdroje_;
+    QThread vlakno_;
+    PracovnikHistorie* pracovnik_;
+    bool zaznamOhlasen_ = false;
+    std::int32_t cisloZavodu_ = 0;
+    bool poRestartu_ = false;
+    RekordZavodu rekord_;
+};
+
+}  // namespace vorlenta

@@ -1,0 +1,155 @@
+#include "hlasatel.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "tvurcefrazi.h"
+
+namespace vorlenta {
+
+namespace {
+
+const ZavodnikSnimku* zavodnik(const SnimekZavodu& snimek, std::int32_t radek) {
+    if (radek < 0 || radek >= POCET_ZAVODNIKU) {
+        return nullptr;
+    }
+    const ZavodnikSnimku& z = snimek.zavodnici[static_cast<std::size_t>(radek)];
+    return z.jmeno.empty() ? nullptr : &z;
+}
+
+bool protiCasu(TypZavodu typ) {
+    return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace;
+}
+
+}  // namespace
+
+std::vector<Ohlaseni> Hlasatel::sleduj(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti) {
+    std::vector<Ohlaseni> ohlaseni;
+    std::vector<Ohlaseni> zbyva;
+    for (const Deni& d : snimek.deni) {
+        deni(d, snimek, moznosti, ohlaseni, zbyva);
+    }
+    vedeni(snimek, moznosti, ohlaseni);
+    zbyvaCas(snimek, moznosti, zbyva);
+    // The leader first, then how far they have to go.
+    std::move(zbyva.begin(), zbyva.end(), std::back_inserter(ohlaseni));
+    return ohlaseni;
+}
+
+void Hlasatel::deni(const Deni& d, const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
+                    std::vector<Ohlaseni>& ohlaseni, std::vector<Ohlaseni>& zbyva) {
+    if (d.druh == DruhDeni::preruseni || d.druh == DruhDeni::pokracovani) {
+        if (moznosti.preruseni) {
+            ohlaseni.push_back(
+                {DruhOhlaseni::stavZavodu,
+                 d.druh == DruhDeni::preruseni ? frazePreruseni() : frazePokracovani(), -1, 0,
+                 d.t});
+        }
+        return;
+    }
+    const ZavodnikSnimku* z = zavodnik(snimek, d.radek);
+    if (!z) {
+        return;
+    }
+    switch (d.druh) {
+        case DruhDeni::kolo:
+            kolo(d, snimek, moznosti, ohlaseni, zbyva);
+            break;
+        case DruhDeni::cil:
+            if (moznosti.cil) {
+                ohlaseni.push_back(
+                    {DruhOhlaseni::cil, frazeVCili(z->jmeno, z->poradi), d.radek, d.kolo, d.t});
+            }
+            break;
+        case DruhDeni::diskvalifikace:
+        case DruhDeni::navrat:
+            if (moznosti.diskvalifikace) {
+                ohlaseni.push_back({DruhOhlaseni::stavZavodu,
+                                    d.druh == DruhDeni::navrat ? frazeNavrat(z->jmeno)
+                                                               : frazeDiskvalifikace(z->jmeno),
+                                    d.radek, 0, d.t});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The first timed lap of a race is its fastest by itself: only a lap that beats another is told.
+void Hlasatel::kolo(const Deni& d, const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
+                    std::vector<Ohlaseni>& ohlaseni, std::vector<Ohlaseni>& zbyva) {
+    const ZavodnikSnimku& z = *zavodnik(snimek, d.radek);
+    bool rekord = false;
+    if (d.nejlepsiZavodu && d.casKola) {
+        rekord = bylRekord_ && moznosti.nejrychlejsiKolo;
+        if (rekord) {
+            ohlaseni.push_back({DruhOhlaseni::rekord, frazeNejrychlejsiKolo(z.jmeno, *d.casKola),
+                                d.radek, d.kolo, d.t});
+        }
+        bylRekord_ = true;
+    }
+    // A record tells the lap's time already.
+    if (d.casKola && !rekord && moznosti.kolaZavodniku[static_cast<std::size_t>(d.radek)]) {
+        ohlaseni.push_back(
+            {DruhOhlaseni::kolo, frazeKola(z.jmeno, *d.casKola), d.radek, d.kolo, d.t});
+    }
+    if (snimek.typ != TypZavodu::naKola || z.poradi != 1 || !moznosti.zbyva) {
+        return;
+    }
+    const std::int32_t zbyvaKol = snimek.pocetKol - d.kolo;
+    const bool hlasit =
+        std::find(HLASENA_KOLA.begin(), HLASENA_KOLA.end(), zbyvaKol) != HLASENA_KOLA.end();
+    if (hlasit && zbyvaKol < zbyvaKol_) {
+        zbyvaKol_ = zbyvaKol;
+        zbyva.push_back({DruhOhlaseni::zbyva, frazeZbyvaKol(zbyvaKol), d.radek, d.kolo, d.t});
+    }
+}
+
+// The leader is the one racer in first place who has a lap; told while the race runs.
+void Hlasatel::vedeni(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
+                      std::vector<Ohlaseni>& ohlaseni) {
+    std::int32_t novy = -1;
+    for (std::int32_t radek = 0; radek < POCET_ZAVODNIKU; ++radek) {
+        const ZavodnikSnimku* z = zavodnik(snimek, radek);
+        if (z && z->poradi == 1 && z->kola > 0 && !z->diskvalifikovan) {
+            if (novy >= 0) {
+                return;
+            }
+            novy = radek;
+        }
+    }
+    if (novy < 0 || novy == vedouci_) {
+        return;
+    }
+    vedouci_ = novy;
+    if (moznosti.vedeni && snimek.faze == FazeZavodu::bezi) {
+        const std::int64_t t = snimek.deni.empty() ? 0 : snimek.deni.back().t;
+        ohlaseni.push_back({DruhOhlaseni::vedeni,
+                            frazeVede(snimek.zavodnici[static_cast<std::size_t>(novy)].jmeno), novy,
+                            0, t});
+    }
+}
+
+// A race against the clock: the time to go as it passes each mark.
+void Hlasatel::zbyvaCas(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
+                        std::vector<Ohlaseni>& zbyva) {
+    const std::int64_t predtim = std::exchange(zbyvaMs_, -1);
+    if (!protiCasu(snimek.typ) || snimek.faze != FazeZavodu::bezi) {
+        return;
+    }
+    zbyvaMs_ = snimek.zbyvaMs;
+    if (predtim < 0 || snimek.zbyvaMs <= 0 || !moznosti.zbyva) {
+        return;
+    }
+    // The smallest mark passed since the last snapshot.
+    for (auto prah = HLASENY_CAS.rbegin(); prah != HLASENY_CAS.rend(); ++prah) {
+        if (predtim > *prah && snimek.zbyvaMs <= *prah) {
+            zbyva.push_back({DruhOhlaseni::zbyva, frazeZbyvaCas(*prah), -1, 0,
+                             snimek.deni.empty() ? 0 : snimek.deni.back().t});
+            return;
+        }
+    }
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,158 @@
+#include "tvurcefrazi.h"
+
+#include <cstdio>
+
+namespace vorlenta {
+
+namespace {
+
+constexpr std::int32_t MINUTY_PREDEM = 9;  // lap times up to ten minutes are rendered beforehand
+
+CastFraze jmeno(const std::string& jmeno, const char* interpunkce = "") {
+    return {{}, jmeno + interpunkce};
+}
+
+// The parts of a lap time: "jedna minuta" "dvanáct celých" "pět."
+std::vector<CastFraze> castiCasuKola(std::int32_t ms) {
+    const CastiCasu casti = castiCasu(ms);
+    std::vector<CastFraze> vysledek;
+    if (casti.minuty > 0) {
+        vysledek.push_back({"minuty-" + std::to_string(casti.minuty), casti.slovaMinut});
+    }
+    vysledek.push_back({"sekundy-" + std::to_string(casti.sekundy), casti.slovaSekund});
+    char setiny[16];
+    std::snprintf(setiny, sizeof setiny, "setiny-%02d", static_cast<int>(casti.setiny));
+    vysledek.push_back({setiny, casti.slovaSetin + "."});
+    return vysledek;
+}
+
+Fraze sCasem(std::vector<CastFraze> zacatek, std::int32_t casKola) {
+    Fraze fraze{std::move(zacatek)};
+    for (CastFraze& cast : castiCasuKola(casKola)) {
+        fraze.casti.push_back(std::move(cast));
+    }
+    return fraze;
+}
+
+// "Zbývá pět kol.", "Zbývají dvě minuty."
+CastFraze zbyva(std::int64_t pocetJednotek, const TvaryPoctu& tvary) {
+    const char* tvar = tvarPoctu(pocetJednotek, tvary);
+    const bool mnozne = tvar == tvary.dva;
+    return {"zbyva-" + std::to_string(pocetJednotek) + "-" + tvar,
+            std::string(mnozne ? "Zbývají " : "Zbývá ") + pocet(pocetJednotek, tvary) + "."};
+}
+
+CastFraze poradi(std::int32_t misto, Rod rod) {
+    const std::string muzske = radovaCislovka(misto, Rod::muzsky);
+    const std::string text = radovaCislovka(misto, rod);
+    return {"poradi-" + std::to_string(misto) + (text == muzske ? "" : "-zena"), text + "."};
+}
+
+const CastFraze VEDE{"vede", "Vede"};
+const CastFraze NEJRYCHLEJSI_KOLO{"nejrychlejsi-kolo", "Nejrychlejší kolo:"};
+const CastFraze V_CILI{"v-cili", "v cíli,"};
+const CastFraze V_CILI_KONEC{"v-cili-konec", "v cíli."};
+const CastFraze POSLEDNI_KOLO{"posledni-kolo", "Poslední kolo!"};
+const CastFraze DISKVALIFIKACE{"diskvalifikace", "Diskvalifikace:"};
+const CastFraze NAVRAT{"navrat", "Návrat do závodu:"};
+const CastFraze PRERUSENI{"preruseni", "Závod přerušen!"};
+const CastFraze POKRACOVANI{"pokracovani", "Závod pokračuje."};
+
+}  // namespace
+
+Fraze frazeVede(const std::string& kdo) {
+    return {{VEDE, jmeno(kdo, ".")}};
+}
+
+Fraze frazeNejrychlejsiKolo(const std::string& kdo, std::int32_t casKola) {
+    return sCasem({NEJRYCHLEJSI_KOLO, jmeno(kdo, ",")}, casKola);
+}
+
+Fraze frazeZbyvaKol(std::int32_t kola) {
+    if (kola == 1) {
+        return {{POSLEDNI_KOLO}};
+    }
+    return {{zbyva(kola, KOLA)}};
+}
+
+Fraze frazeZbyvaCas(std::int64_t ms) {
+    if (ms >= 60'000 && ms % 60'000 == 0) {
+        return {{zbyva(ms / 60'000, MINUTY)}};
+    }
+    return {{zbyva(ms / 1000, SEKUNDY)}};
+}
+
+Fraze frazeVCili(const std::string& kdo, std::int32_t misto) {
+    if (misto <= 0) {
+        return {{jmeno(kdo), V_CILI_KONEC}};
+    }
+    return {{jmeno(kdo), V_CILI, poradi(misto, rodJmena(kdo))}};
+}
+
+Fraze frazeDiskvalifikace(const std::string& kdo) {
+    return {{DISKVALIFIKACE, jmeno(kdo, ".")}};
+}
+
+Fraze frazeNavrat(const std::string& kdo) {
+    return {{NAVRAT, jmeno(kdo, ".")}};
+}
+
+Fraze frazePreruseni() {
+    return {{PRERUSENI}};
+}
+
+Fraze frazePokracovani() {
+    return {{POKRACOVANI}};
+}
+
+Fraze frazeKola(const std::string& kdo, std::int32_t casKola) {
+    return sCasem({jmeno(kdo, ",")}, casKola);
+}
+
+Rod rodJmena(const std::string& jmeno) {
+    static const std::string ZENSKA_KONCOVKA = "á";
+    std::string posledni = jmeno;
+    while (!posledni.empty() && posledni.back() == ' ') {
+        posledni.pop_back();
+    }
+    const bool zenske = posledni.size() >= ZENSKA_KONCOVKA.size() &&
+                        posledni.compare(posledni.size() - ZENSKA_KONCOVKA.size(),
+                                         ZENSKA_KONCOVKA.size(), ZENSKA_KONCOVKA) == 0;
+    return zenske ? Rod::zensky : Rod::muzsky;
+}
+
+std::vector<CastFraze> castiJmena(const std::string& kdo) {
+    return {jmeno(kdo), jmeno(kdo, ","), jmeno(kdo, ".")};
+}
+
+std::vector<CastFraze> pevneCasti() {
+    std::vector<CastFraze> casti = {VEDE,         NEJRYCHLEJSI_KOLO, V_CILI,
+                                    V_CILI_KONEC, DISKVALIFIKACE,    NAVRAT,
+                                    PRERUSENI,    POKRACOVANI};
+    for (const std::int32_t kola : HLASENA_KOLA) {
+        casti.push_back(frazeZbyvaKol(kola).casti.front());
+    }
+    for (const std::int64_t ms : HLASENY_CAS) {
+        casti.push_back(frazeZbyvaCas(ms).casti.front());
+    }
+    for (std::int32_t misto = 1; misto <= HLASENA_PORADI; ++misto) {
+        casti.push_back(poradi(misto, Rod::muzsky));
+        if (const CastFraze zenske = poradi(misto, Rod::zensky); zenske != casti.back()) {
+            casti.push_back(zenske);
+        }
+    }
+    // Every part of every lap time below ten minutes: 1..9 minutes, 0..59 seconds, 0..99
+    // hundredths.
+    for (std::int32_t minuty = 1; minuty <= MINUTY_PREDEM; ++minuty) {
+        casti.push_back(castiCasuKola(minuty * 60'000).front());
+    }
+    for (std::int32_t sekundy = 0; sekundy < 60; ++sekundy) {
+        casti.push_back(castiCasuKola(sekundy * 1000).front());
+    }
+    for (std::int32_t setiny = 0; setiny < 100; ++setiny) {
+        casti.push_back(castiCasuKola(setiny * 10).back());
+    }
+    return casti;
+}
+
+}  // namespace vorlenta

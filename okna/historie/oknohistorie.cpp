@@ -1,0 +1,463 @@
+#include "oknohistorie.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "celysoubor.h"
+#include "chybahistorie.h"
+#include "dialogy.h"
+#include "exporthistorie.h"
+#include "grafyzavodu.h"
+#include "prevody.h"
+#include "souborhistorie.h"
+
+namespace vorlenta {
+
+namespace {
+
+const QString VSICHNI = QStringLiteral("(všichni závodníci)");
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString cas(std::optional<std::int64_t> ms) {
+    return ms ? text(CasNaText(saturuj32(*ms))) : QStringLiteral("...");
+}
+
+QString cislo(std::optional<std::int32_t> hodnota) {
+    return hodnota ? QString::number(*hodnota) : QStringLiteral("...");
+}
+
+QTableWidget* novaTabulka(const QString& nazev, const QStringList& nadpisy, QWidget* rodic) {
+    auto* tabulka = new QTableWidget(0, static_cast<int>(nadpisy.size()), rodic);
+    tabulka->setObjectName(nazev);
+    tabulka->setHorizontalHeaderLabels(nadpisy);
+    tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabulka->verticalHeader()->setVisible(false);
+    tabulka->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the rows a user sees first, not from a thousand races.
+    tabulka->horizontalHeader()->setResizeContentsPrecision(50);
+    return tabulka;
+}
+
+void nastavRadek(QTableWidget& tabulka, int radek, const QStringList& bunky) {
+    for (int sloupec = 0; sloupec < bunky.size(); ++sloupec) {
+        tabulka.setItem(radek, sloupec, new QTableWidgetItem(bunky[sloupec]));
+    }
+}
+
+QString stavZavodnika(const VysledekZavodnika& v) {
+    QStringList stav;
+    if (v.diskvalifikovan) {
+        stav << QStringLiteral("diskvalifikován");
+    } else if (v.vCili) {
+        stav << QStringLiteral("v cíli");
+    }
+    if (v.opraven) {
+        stav << QStringLiteral("kola opravena");
+    }
+    return stav.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic)
+    : QWidget(rodic, Qt::Window), soubor_(std::move(soubor)), dialogy_(dialogy) {
+    setObjectName(QStringLiteral("oknoHistorie"));
+    setWindowTitle(QStringLiteral("Historie závodů"));
+    postavOkno();
+    resize(1000, 720);
+    nacti();
+}
+
+OknoHistorie::~OknoHistorie() = default;
+
+void OknoHistorie::postavOkno() {
+    auto* rozvrzeni = new QVBoxLayout(this);
+    rozvrzeni->addWidget(postavHorniRadek());
+    rekord_ = new QLabel(this);
+    rekord_->setObjectName(QStringLiteral("rekordDrahy"));
+    rozvrzeni->addWidget(rekord_);
+
+    auto* delic = new QSplitter(Qt::Vertical, this);
+    tabulkaSeznamu_ = novaTabulka(
+        QStringLiteral("seznamZavodu"),
+        {QStringLiteral("Datum a čas"), QStringLiteral("Typ"), QStringLiteral("Závodníci"),
+         QStringLiteral("Kola"), QStringLiteral("Vítěz"), QStringLiteral("Nejlepší kolo")},
+        delic);
+    connect(tabulkaSeznamu_, &QTableWidget::currentCellChanged, this,
+            [this](int radek) { vyberZavod(radek); });
+    delic->addWidget(tabulkaSeznamu_);
+
+    karty_ = new QTabWidget(delic);
+    vysledky_ = novaTabulka(
+        QStringLiteral("vysledkyZavodu"),
+        {QStringLiteral("Pořadí"), QStringLiteral("Závodník"), QStringLiteral("Kanál"),
+         QStringLiteral("Kola"), QStringLiteral("Nejlepší kolo"), QStringLiteral("Max. rychlost"),
+         QStringLiteral("Celkový čas"), QStringLiteral("Ztráta"), QStringLiteral("Stav")},
+        karty_);
+    connect(vysledky_, &QTableWidget::cellDoubleClicked, this, [this](int radek) {
+        if (const QTableWidgetItem* bunka = vysledky_->item(radek, 1)) {
+            vyberZavodnika(bunka->text());
+        }
+    });
+    karty_->addTab(vysledky_, QStringLiteral("Výsledky"));
+    kola_ = novaTabulka(QStringLiteral("kolaZavodu"), {QStringLiteral("Kolo")}, karty_);
+    karty_->addTab(kola_, QStringLiteral("Kola"));
+    grafCasu_ = new QChartView(karty_);
+    grafCasu_->setObjectName(QStringLiteral("grafCasu"));
+    grafCasu_->setRenderHint(QPainter::Antialiasing);
+    karty_->addTab(grafCasu_, QStringLiteral("Časy kol"));
+    grafPoradi_ = new QChartView(karty_);
+    grafPoradi_->setObjectName(QStringLiteral("grafPoradi"));
+    grafPoradi_->setRenderHint(QPainter::Antialiasing);
+    karty_->addTab(grafPoradi_, QStringLiteral("Pořadí"));
+
+    auto* stranka = new QWidget(karty_);
+    stranka->setObjectName(QStringLiteral("strankaZavodnika"));
+    auto* rozvrzeniStranky = new QVBoxLayout(stranka);
+    souhrnZavodnika_ = new QLabel(stranka);
+    souhrnZavodnika_->setObjectName(QStringLiteral("souhrnZavodnika"));
+    rozvrzeniStranky->addWidget(souhrnZavodnika_);
+    drahyZavodnika_ = novaTabulka(
+        QStringLiteral("drahyZavodnika"),
+        {QStringLiteral("Délka dráhy"), QStringLiteral("Měřítko"), QStringLiteral("Závodů"),
+         QStringLiteral("Nejlepší kolo"), QStringLiteral("Průměrné kolo")},
+        stranka);
+    rozvrzeniStranky->addWidget(drahyZavodnika_);
+    karty_->addTab(stranka, QStringLiteral("Závodník"));
+    delic->addWidget(karty_);
+    delic->setStretchFactor(1, 2);
+    rozvrzeni->addWidget(delic, 1);
+    rozvrzeni->addWidget(postavExporty());
+}
+
+QWidget* OknoHistorie::postavHorniRadek() {
+    auto* radek = new QWidget(this);
+    auto* rozvrzeni = new QHBoxLayout(radek);
+    rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    rozvrzeni->addWidget(new QLabel(QStringLiteral("Závodník:"), radek));
+    filtr_ = new QComboBox(radek);
+    filtr_->setObjectName(QStringLiteral("filtrZavodnika"));
+    filtr_->setMinimumContentsLength(20);
+    connect(filtr_, &QComboBox::activated, this, [this] {
+        nactiSeznam();
+        ukazZavodnika();
+    });
+    rozvrzeni->addWidget(filtr_);
+    stav_ = new QLabel(radek);
+    stav_->setObjectName(QStringLiteral("stavHistorie"));
+    rozvrzeni->addWidget(stav_, 1);
+    auto* obnovit = new QPushButton(QStringLiteral("&Obnovit"), radek);
+    connect(obnovit, &QPushButton::clicked, this, &OknoHistorie::nacti);
+    rozvrzeni->addWidget(obnovit);
+    return radek;
+}
+
+QWidget* OknoHistorie::postavExporty() {
+    auto* radek = new QWidget(this);
+    auto* rozvrzeni = new QHBoxLayout(radek);
+    rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    const auto tlacitko = [&](const QString& nazev, const QString& popis, auto akce) {
+        auto* t = new QPushButton(popis, radek);
+        t->setObjectName(nazev);
+        connect(t, &QPushButton::clicked, this, akce);
+        rozvrzeni->addWidget(t);
+    };
+    tlacitko(QStringLiteral("exportCsv"), QStringLiteral("Kola do &CSV ..."),
+             &OknoHistorie::exportujCsv);
+    tlacitko(QStringLiteral("exportJson"), QStringLiteral("Závod do &JSON ..."),
+             &OknoHistorie::exportujJson);
+    tlacitko(QStringLiteral("exportPng"), QStringLiteral("&Graf do PNG ..."),
+             &OknoHistorie::exportujPng);
+    rozvrzeni->addStretch(1);
+    return radek;
+}
+
+bool OknoHistorie::otevri() {
+    if (databaze_) {
+        return true;
+    }
+    try {
+        databaze_ = otevriKeCteni(soubor_.toStdString());
+    } catch (const ChybaHistorie& chyba) {
+        stav_->setText(
+            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
+        return false;
+    }
+    if (!databaze_) {
+        stav_->setText(QStringLiteral("Historie závodů je zatím prázdná."));
+    }
+    return databaze_ != nullptr;
+}
+
+void OknoHistorie::nacti() {
+    if (!otevri()) {
+        return;
+    }
+    const QString vybrany = filtr_->currentText();
+    filtr_->clear();
+    filtr_->addItem(VSICHNI);
+    try {
+        for (const std::string& jmeno : jmenaZavodniku(*databaze_)) {
+            filtr_->addItem(text(jmeno));
+        }
+    } catch (const ChybaHistorie& chyba) {
+        stav_->setText(
+            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
+        return;
+    }
+    filtr_->setCurrentIndex(std::max(0, filtr_->findText(vybrany)));
+    nactiSeznam();
+    ukazZavodnika();
+}
+
+void OknoHistorie::vyberZavodnika(const QString& jmeno) {
+    filtr_->setCurrentIndex(std::max(0, filtr_->findText(jmeno)));
+    nactiSeznam();
+    ukazZavodnika();
+    karty_->setCurrentWidget(drahyZavodnika_->parentWidget());
+}
+
+void OknoHistorie::nactiSeznam() {
+    if (!databaze_) {
+        return;
+    }
+    const std::string zavodnik =
+        filtr_->currentIndex() > 0 ? filtr_->currentText().toStdString() : std::string();
+    try {
+        seznam_ = seznamZavodu(*databaze_, zavodnik);
+    } catch (const ChybaHistorie& chyba) {
+        stav_->setText(
+            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
+        seznam_.clear();
+    }
+    const QSignalBlocker bezSignalu(tabulkaSeznamu_);
+    tabulkaSeznamu_->setUpdatesEnabled(false);
+    tabulkaSeznamu_->setRowCount(static_cast<int>(seznam_.size()));
+    for (std::size_t i = 0; i < seznam_.size(); ++i) {
+        const PolozkaSeznamu& z = seznam_[i];
+        QString nejlepsi = cas(z.nejlepsiKolo);
+        if (z.nejlepsiKolo) {
+            nejlepsi += QStringLiteral(" (%1)").arg(text(z.nejlepsiJmeno));
+        }
+        nastavRadek(*tabulkaSeznamu_, static_cast<int>(i),
+                    {z.zacatek.empty() ? QStringLiteral("?") : text(z.zacatek), text(z.typ),
+                     text(z.zavodnici), QString::number(z.pocetKol), text(z.vitez), nejlepsi});
+    }
+    tabulkaSeznamu_->resizeColumnsToContents();
+    tabulkaSeznamu_->setUpdatesEnabled(true);
+    stav_->setText(QStringLiteral("Závodů: %1").arg(seznam_.size()));
+    vyberZavod(seznam_.empty() ? -1 : 0);
+}
+
+void OknoHistorie::vyberZavod(int radek) {
+    if (radek < 0 || radek >= static_cast<int>(seznam_.size())) {
+        zavod_.reset();
+        ukazVysledky();
+        ukazKola();
+        ukazGrafy();
+        ukazRekord();
+        return;
+    }
+    if (tabulkaSeznamu_->currentRow() != radek) {
+        const QSignalBlocker bezSignalu(tabulkaSeznamu_);
+        tabulkaSeznamu_->setCurrentCell(radek, 0);
+    }
+    nactiZavod(seznam_[static_cast<std::size_t>(radek)].id);
+}
+
+void OknoHistorie::nactiZavod(std::int64_t id) {
+    try {
+        zavod_ = detailZavodu(*databaze_, id);
+    } catch (const ChybaHistorie& chyba) {
+        zavod_.reset();
+        stav_->setText(
+            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
+    }
+    ukazVysledky();
+    ukazKola();
+    ukazGrafy();
+    ukazRekord();
+}
+
+void OknoHistorie::ukazVysledky() {
+    vysledky_->setRowCount(zavod_ ? static_cast<int>(zavod_->vysledky.size()) : 0);
+    if (!zavod_) {
+        return;
+    }
+    for (std::size_t i = 0; i < zavod_->vysledky.size(); ++i) {
+        const VysledekZavodnika& v = zavod_->vysledky[i];
+        nastavRadek(*vysledky_, static_cast<int>(i),
+                    {v.poradi ? QStringLiteral("%1.").arg(*v.poradi) : QStringLiteral("-"),
+                     text(v.jmeno), QString::number(v.kanal), QString::number(v.kola),
+                     cas(v.nejlepsiKolo), cislo(v.maxRychlost) + QStringLiteral(" km/h"),
+                     cas(v.celkovyCas), text(v.ztrata), stavZavodnika(v)});
+    }
+    vysledky_->resizeColumnsToContents();
+}
+
+// A column per racer by channel, a row per lap: the lap's time and the position after it.
+void OknoHistorie::ukazKola() {
+    std::map<std::int32_t, QString> zavodnici;
+    int nejvicKol = 0;
+    if (zavod_) {
+        for (const KoloHistorie& k : zavod_->kola) {
+            zavodnici.emplace(k.kanal, text(k.jmeno));
+            nejvicKol = std::max(nejvicKol, k.kolo);
+        }
+    }
+    QStringList nadpisy{QStringLiteral("Kolo")};
+    std::map<std::int32_t, int> sloupce;
+    for (const auto& [kanal, jmeno] : zavodnici) {
+        sloupce[kanal] = static_cast<int>(nadpisy.size());
+        nadpisy << jmeno;
+    }
+    kola_->clear();
+    kola_->setColumnCount(static_cast<int>(nadpisy.size()));
+    kola_->setHorizontalHeaderLabels(nadpisy);
+    kola_->setRowCount(nejvicKol);
+    for (int kolo = 1; kolo <= nejvicKol; ++kolo) {
+        kola_->setItem(kolo - 1, 0, new QTableWidgetItem(QString::number(kolo)));
+    }
+    if (zavod_) {
+        for (const KoloHistorie& k : zavod_->kola) {
+            if (k.kolo >= 1) {
+                kola_->setItem(
+                    k.kolo - 1, sloupce[k.kanal],
+                    new QTableWidgetItem(QStringLiteral("%1 (%2.)").arg(cas(k.cas)).arg(k.poradi)));
+            }
+        }
+    }
+    kola_->resizeColumnsToContents();
+}
+
+void OknoHistorie::ukazGrafy() {
+    const DetailZavodu prazdny;
+    const DetailZavodu& zavod = zavod_ ? *zavod_ : prazdny;
+    // The views own their charts: the old ones go with the new ones set.
+    QChart* stary = grafCasu_->chart();
+    grafCasu_->setChart(grafCasuKol(zavod));
+    delete stary;
+    stary = grafPoradi_->chart();
+    grafPoradi_->setChart(grafPoradi(zavod));
+    delete stary;
+}
+
+void OknoHistorie::ukazZavodnika() {
+    const bool vybran = databaze_ && filtr_->currentIndex() > 0;
+    drahyZavodnika_->setRowCount(0);
+    if (!vybran) {
+        souhrnZavodnika_->setText(
+            QStringLiteral("Vyberte závodníka nahoře nebo dvojklikem ve výsledcích závodu."));
+        return;
+    }
+    StrankaZavodnika stranka;
+    try {
+        stranka = strankaZavodnika(*databaze_, filtr_->currentText().toStdString());
+    } catch (const ChybaHistorie& chyba) {
+        souhrnZavodnika_->setText(
+            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
+        return;
+    }
+    souhrnZavodnika_->setText(QStringLiteral("%1: závodů %2, vítězství %3")
+                                  .arg(text(stranka.jmeno))
+                                  .arg(stranka.zavodu)
+                                  .arg(stranka.vitezstvi));
+    drahyZavodnika_->setRowCount(static_cast<int>(stranka.drahy.size()));
+    for (std::size_t i = 0; i < stranka.drahy.size(); ++i) {
+        const DrahaZavodnika& d = stranka.drahy[i];
+        nastavRadek(
+            *drahyZavodnika_, static_cast<int>(i),
+            {QStringLiteral("%1 m").arg(d.delkaDrahy), QStringLiteral("1:%1").arg(d.meritko),
+             QString::number(d.zavodu), cas(d.nejlepsiKolo), cas(d.prumerneKolo)});
+    }
+    drahyZavodnika_->resizeColumnsToContents();
+}
+
+void OknoHistorie::ukazRekord() {
+    if (!zavod_) {
+        rekord_->clear();
+        return;
+    }
+    const std::int32_t delka = zavod_->zavod.delkaDrahy;
+    std::optional<RekordDrahy> rekord;
+    try {
+        rekord = rekordDrahy(*databaze_, delka);
+    } catch (const ChybaHistorie&) {
+        rekord.reset();
+    }
+    rekord_->setText(rekord ? QStringLiteral("Rekord dráhy %1 m: %2 – %3 (%4)")
+                                  .arg(delka)
+                                  .arg(cas(rekord->cas), text(rekord->jmeno), text(rekord->zacatek))
+                            : QStringLiteral("Rekord dráhy %1 m: zatím žádný").arg(delka));
+}
+
+void OknoHistorie::chyba(const QString& zprava) {
+    dialogy_.zprava(zprava, QStringLiteral("Chyba"), Ikona::chyba);
+}
+
+bool OknoHistorie::zapisBajty(const QString& cesta, const QByteArray& bajty) {
+    QSaveFile soubor(cesta);
+    return soubor.open(QIODevice::WriteOnly) && soubor.write(bajty) == bajty.size() &&
+           soubor.commit();
+}
+
+void OknoHistorie::exportujCsv() {
+    if (!zavod_) {
+        return;
+    }
+    const QString cesta =
+        dialogy_.ulozitSoubor(QStringLiteral("CSV (oddělený čárkou) (*.csv)|*.csv|"));
+    if (!cesta.isEmpty() && !zapisCelySoubor(cesta, csvKol(*zavod_))) {
+        chyba(QStringLiteral("Soubor \"%1\" nelze zapsat.").arg(cesta));
+    }
+}
+
+void OknoHistorie::exportujJson() {
+    if (!zavod_) {
+        return;
+    }
+    const QString cesta = dialogy_.ulozitSoubor(QStringLiteral("JSON (*.json)|*.json|"));
+    if (!cesta.isEmpty() && !zapisBajty(cesta, QByteArray::fromStdString(jsonZavodu(*zavod_)))) {
+        chyba(QStringLiteral("Soubor \"%1\" nelze zapsat.").arg(cesta));
+    }
+}
+
+// The chart in view, or the lap times when no chart is in view.
+void OknoHistorie::exportujPng() {
+    if (!zavod_) {
+        return;
+    }
+    const QString cesta = dialogy_.ulozitSoubor(QStringLiteral("PNG (*.png)|*.png|"));
+    if (cesta.isEmpty()) {
+        return;
+    }
+    QChartView* graf = karty_->currentWidget() == grafPoradi_ ? grafPoradi_ : grafCasu_;
+    if (!graf->isVisible()) {
+        graf->resize(karty_->size());
+    }
+    QByteArray bajty;
+    QBuffer buffer(&bajty);
+    buffer.open(QIODevice::WriteOnly);
+    if (!graf->grab().save(&buffer, "PNG") || !zapisBajty(cesta, bajty)) {
+        chyba(QStringLiteral("Soubor \"%1\" nelze zapsat.").arg(cesta));
+    }
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,143 @@
+#include "strankazive.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "obrazekqr.h"
+#include "pristup.h"
+#include "zivevysledky.h"
+
+namespace vorlenta {
+namespace {
+
+QLabel* popisek(const QString& objekt, QWidget* rodic) {
+    auto* l = new QLabel(rodic);
+    l->setObjectName(objekt);
+    l->setWordWrap(true);
+    return l;
+}
+
+}  // namespace
+
+StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, QWidget* rodic)
+    : StrankaMoznosti(rodic),
+      sluzba_(sluzba),
+      zapnuto_(new QCheckBox(QStringLiteral("Zapnout živé výsledky pro telefony v síti"), this)),
+      adresa_(new QComboBox(this)),
+      port_(new QSpinBox(this)),
+      kod_(new QLineEdit(this)),
+      url_(popisek(QStringLiteral("url"), this)),
+      qr_(popisek(QStringLiteral("qr"), this)),
+      stav_(popisek(QStringLiteral("stavZive"), this)),
+      chyba_(popisek(QStringLiteral("chybaZive"), this)) {
+    setObjectName(QStringLiteral("strankaZive"));
+    zapnuto_->setObjectName(QStringLiteral("zapnuto"));
+    adresa_->setObjectName(QStringLiteral("adresa"));
+    port_->setObjectName(QStringLiteral("port"));
+    kod_->setObjectName(QStringLiteral("kod"));
+    port_->setRange(1, 65535);
+    kod_->setMaxLength(static_cast<int>(MAX_DELKA_KODU));
+    kod_->setPlaceholderText(QStringLiteral("bez kódu"));
+    url_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    chyba_->setStyleSheet(QStringLiteral("color: #b00020;"));
+
+    const NastaveniZive n = NastaveniZive::nacti();
+    adresa_->addItems(adresy);
+    // A remembered address this machine no longer has stays in view, so the user sees it.
+    if (!n.adresa.isEmpty() && !adresy.contains(n.adresa)) {
+        adresa_->addItem(n.adresa);
+    }
+    if (!n.adresa.isEmpty()) {
+        adresa_->setCurrentText(n.adresa);
+    }
+    zapnuto_->setChecked(n.zapnuto);
+    port_->setValue(n.port);
+    kod_->setText(n.kod);
+
+    auto* formular = new QFormLayout;
+    formular->addRow(QStringLiteral("Adresa počítače:"), adresa_);
+    formular->addRow(QStringLiteral("Port:"), port_);
+    formular->addRow(QStringLiteral("Přístupový kód:"), kod_);
+    auto* rozvrzeni = new QVBoxLayout(this);
+    rozvrzeni->addWidget(zapnuto_);
+    rozvrzeni->addLayout(formular);
+    rozvrzeni->addWidget(chyba_);
+    rozvrzeni->addWidget(stav_);
+    rozvrzeni->addWidget(url_);
+    rozvrzeni->addWidget(qr_, 0, Qt::AlignHCenter);
+    rozvrzeni->addStretch(1);
+
+    connect(zapnuto_, &QCheckBox::toggled, this, &StrankaZive::ukazAdresu);
+    connect(adresa_, &QComboBox::currentTextChanged, this, &StrankaZive::ukazAdresu);
+    connect(port_, &QSpinBox::valueChanged, this, &StrankaZive::ukazAdresu);
+    connect(kod_, &QLineEdit::textChanged, this, &StrankaZive::ukazAdresu);
+    ukazAdresu();
+}
+
+QString StrankaZive::nazev() const {
+    return QStringLiteral("Živé výsledky");
+}
+
+NastaveniZive StrankaZive::nastaveni() const {
+    NastaveniZive n;
+    n.zapnuto = zapnuto_->isChecked();
+    n.adresa = adresa_->currentText();
+    n.port = port_->value();
+    n.kod = kod_->text().trimmed();
+    return n;
+}
+
+bool StrankaZive::zkontroluj() {
+    const NastaveniZive n = nastaveni();
+    if (!n.kod.isEmpty() && !platnyKod(n.kod.toStdString())) {
+        chyba_->setText(
+            QStringLiteral("Přístupový kód smí mít jen písmena bez háčků a čárek a číslice."));
+        kod_->setFocus();
+        return false;
+    }
+    if (n.zapnuto && n.adresa.isEmpty()) {
+        chyba_->setText(QStringLiteral("Tento počítač nemá žádnou adresu v síti."));
+        return false;
+    }
+    chyba_->clear();
+    return true;
+}
+
+void StrankaZive::uloz() {
+    nastaveni().uloz();
+}
+
+// What a phone opens with the options shown: the address as text and as a QR code; and how
+// the live results run now.
+void StrankaZive::ukazAdresu() {
+    const NastaveniZive n = nastaveni();
+    for (QWidget* w : std::initializer_list<QWidget*>{adresa_, port_, kod_}) {
+        w->setEnabled(n.zapnuto);
+    }
+    if (sluzba_.bezi()) {
+        stav_->setText(QStringLiteral("Živé výsledky běží na %1.").arg(sluzba_.adresa()));
+    } else if (!sluzba_.chyba().isEmpty()) {
+        stav_->setText(QStringLiteral("Živé výsledky neběží: %1").arg(sluzba_.chyba()));
+    } else if (n.zapnuto) {
+        stav_->setText(QStringLiteral("Živé výsledky se spustí po stisknutí OK."));
+    } else {
+        stav_->setText(QStringLiteral("Živé výsledky jsou vypnuté."));
+    }
+    const bool ukazat = n.zapnuto && !n.adresa.isEmpty();
+    url_->setVisible(ukazat);
+    qr_->setVisible(ukazat);
+    if (!ukazat) {
+        return;
+    }
+    const QString url = n.url();
+    url_->setText(QStringLiteral("Telefony otevřou: %1\nnebo načtou tento QR kód:").arg(url));
+    qr_->setPixmap(QPixmap::fromImage(obrazekQr(url, 4)));
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,170 @@
+#include "mereni.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPaintEvent>
+#include <QTextStream>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "prenoszavodu.h"
+#include "tabule.h"
+
+namespace vorlenta {
+
+namespace {
+
+constexpr int SLOUPEC_POCTU_KOL = 3;  // "Počet zajetých kol:" on the board
+
+const std::array<QString, MereniZpozdeni::POCET_USEKU> kNazvyUseku{
+    QStringLiteral("průjezd → vstup závodu"), QStringLiteral("průjezd → řádek na tabuli")};
+
+// Linear interpolation between the closest ranks; the values sorted.
+double percentil(const std::vector<double>& hodnoty, double podil) {
+    const double poloha = podil * static_cast<double>(hodnoty.size() - 1);
+    const auto dolni = static_cast<std::size_t>(std::floor(poloha));
+    const std::size_t horni = std::min(dolni + 1, hodnoty.size() - 1);
+    return hodnoty[dolni] + (hodnoty[horni] - hodnoty[dolni]) * (poloha - std::floor(poloha));
+}
+
+struct Prujezdy {
+    std::optional<double> zacatek;                       // where the unit's first clock had 0
+    std::map<std::pair<int, std::int32_t>, double> cas;  // (channel, unit time) -> first clock
+};
+
+Prujezdy ctiPrujezdy(const QString& soubor) {
+    Prujezdy prujezdy;
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return prujezdy;
+    }
+    QTextStream text(&f);
+    for (QString radek; text.readLineInto(&radek);) {
+        const QStringList pole = radek.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (pole.size() == 3 && pole[0] == QStringLiteral("#") &&
+            pole[1] == QStringLiteral("zacatek_ms")) {
+            prujezdy.zacatek = pole[2].toDouble();
+        } else if (pole.size() >= 3 && !radek.startsWith(QLatin1Char('#'))) {
+            prujezdy.cas[{pole[1].toInt(), pole[2].toInt()}] = pole[0].toDouble();
+        }
+    }
+    return prujezdy;
+}
+
+}  // namespace
+
+MereniZpozdeni::MereniZpozdeni(const PrenosZavodu& prenos, Tabule& tabule,
+                               std::function<bool()> tabuleNaObrazovce, QObject* rodic)
+    : QObject(rodic), tabule_(tabule), tabuleNaObrazovce_(std::move(tabuleNaObrazovce)) {
+    connect(&prenos, &PrenosZavodu::deni, this, &MereniZpozdeni::priDeni);
+    tabule_.installEventFilter(this);
+}
+
+double MereniZpozdeni::ted() {
+    const std::chrono::duration<double, std::milli> ms =
+        std::chrono::steady_clock::now().time_since_epoch();
+    return ms.count();
+}
+
+void MereniZpozdeni::oznac(std::size_t kolo, Usek usek) {
+    kola_[kolo].ms[usek] = ted();
+}
+
+void MereniZpozdeni::oznac(int kanal, std::int32_t casJednotky, Usek usek) {
+    for (std::size_t kolo = kola_.size(); kolo-- > 0;) {
+        if (kola_[kolo].kanal == kanal && kola_[kolo].casJednotky == casJednotky) {
+            oznac(kolo, usek);
+            return;
+        }
+    }
+}
+
+void MereniZpozdeni::priDeni(const Deni& deni) {
+    if (deni.druh != DruhDeni::kolo || !tabuleNaObrazovce_()) {
+        return;
+    }
+    kola_.push_back({.kanal = deni.radek + 1, .casJednotky = deni.casPrujezdu});
+    oznac(kola_.size() - 1, VSTUP);
+    naTabuli_[deni.radek].push_back(kola_.size() - 1);
+}
+
+// The paint is made here, so that the stamp marks its end: the row is then on the screen.
+bool MereniZpozdeni::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt != &tabule_ || udalost->type() != QEvent::Paint || naTabuli_.empty() || kresli_) {
+        return false;
+    }
+    const QRegion oblast = static_cast<QPaintEvent*>(udalost)->region();
+    kresli_ = true;
+    QCoreApplication::sendEvent(&tabule_, udalost);
+    kresli_ = false;
+    const RozlozeniTabule roz = tabule_.rozlozeni();
+    for (auto radek = naTabuli_.begin(); radek != naTabuli_.end();) {
+        const Obdelnik o = roz.bunka(SLOUPEC_POCTU_KOL, radek->first);
+        if (roz.radekZobrazen(radek->first) &&
+            oblast.intersects(QRect(o.L, o.T, o.sirka(), o.vyska()))) {
+            for (const std::size_t kolo : radek->second) {
+                oznac(kolo, TABULE);
+            }
+            radek = naTabuli_.erase(radek);
+        } else {
+            ++radek;
+        }
+    }
+    return true;
+}
+
+// When the record that first reports a crossing has come in whole, on the unit's first clock:
+// the simulated unit sends channels 1 to 32 in turn from its start, 19 bytes at 57 600 Bd each,
+// and a crossing goes into the first record of its channel that starts at its time or later.
+// (Without faults; a silence shifts the turn.)
+static double zaznamPrisel(int kanal, double prujezd) {
+    constexpr double trvaniZaznamu = 19 * 10 / 57.6;
+    constexpr int kanalu = 32;
+    auto k = static_cast<std::int64_t>(std::floor(prujezd / trvaniZaznamu)) / kanalu * kanalu +
+             (kanal - 1);
+    while (std::floor(static_cast<double>(k) * trvaniZaznamu) < prujezd) {
+        k += kanalu;
+    }
+    return static_cast<double>(k + 1) * trvaniZaznamu;
+}
+
+QString MereniZpozdeni::vysledek(const QString& souborPrujezdu) const {
+    const Prujezdy prujezdy = ctiPrujezdy(souborPrujezdu);
+    if (!prujezdy.zacatek) {
+        return QStringLiteral("V souboru průjezdů %1 chybí začátek linky.\n").arg(souborPrujezdu);
+    }
+    // Each stage from the crossing, and the board once more from the record's arrival: what the
+    // program itself takes, the line's own wait left out.
+    QString text;
+    for (int usek = 0; usek <= POCET_USEKU; ++usek) {
+        const bool odZaznamu = usek == POCET_USEKU;
+        const auto i = static_cast<std::size_t>(odZaznamu ? TABULE : usek);
+        std::vector<double> zpozdeni;
+        for (const Kolo& kolo : kola_) {
+            const auto prujezd = prujezdy.cas.find({kolo.kanal, kolo.casJednotky});
+            if (prujezd != prujezdy.cas.end() && kolo.ms[i]) {
+                const double od =
+                    odZaznamu ? zaznamPrisel(kolo.kanal, prujezd->second) : prujezd->second;
+                zpozdeni.push_back(*kolo.ms[i] - (*prujezdy.zacatek + od));
+            }
+        }
+        const QString nazev =
+            odZaznamu ? QStringLiteral("záznam přišel → řádek na tabuli") : kNazvyUseku[i];
+        if (zpozdeni.empty()) {
+            text += nazev + QStringLiteral(": žádná kola\n");
+            continue;
+        }
+        std::sort(zpozdeni.begin(), zpozdeni.end());
+        text += QStringLiteral("%1: medián %2 ms, 95. percentil %3 ms, nejvýše %4 ms (%5 kol)\n")
+                    .arg(nazev)
+                    .arg(percentil(zpozdeni, 0.5), 0, 'f', 0)
+                    .arg(percentil(zpozdeni, 0.95), 0, 'f', 0)
+                    .arg(zpozdeni.back(), 0, 'f', 0)
+                    .arg(zpozdeni.size());
+    }
+    return text;
+}
+
+}  // namespace vorlenta

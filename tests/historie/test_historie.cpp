@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "caszaznamu.h"
+#include "chybahistorie.h"
+#include "dohistorie.h"
+#include "dotazyhistorie.h"
+#include "exporthistorie.h"
+#include "kodovani.h"
+#include "obnovahistorie.h"
+#include "prehravani.h"
+#include "rekordzavodu.h"
+#include "schemahistorie.h"
+#include "souborhistorie.h"
+#include "souborytestu.h"
+#include "vypishistorie.h"
+#include "zaznamyscenaru.h"
+
+namespace vorlenta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slozkaTestu(const std::string& nazev) {
+    const std::string slozka = test::souborTestu(nazev);
+    fs::remove_all(slozka);
+    fs::create_directories(slozka);
+    return slozka;
+}
+
+std::unique_ptr<Databaze> novaHistorie(const std::string& cesta) {
+    OtevrenaHistorie historie = otevriHistorii(cesta);
+    EXPECT_TRUE(historie.databaze) << duvodChyby(historie.kod);
+    return std::move(historie.databaze);
+}
+
+std::string obsah(const std::string& cesta) {
+    std::ifstream soubor(cesta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(soubor), {}};
+}
+
+// The player adds the races of every log given, never a race twice; a damaged log adds nothing
+// of itself and the others still go in.
+TEST(DoHistorie, ZavodNikdyDvakrat) {
+    const std::string slozka = slozkaTestu("zaznamy");
+    const auto zaznamy = test::zaznamyTestu(slozka);
+    const std::string soubor = slozka + "/historie.sqlite";
+    const std::string poskozeny = slozka + "/zavod-2026-12-16-100000.jsonl";
+    std::ofstream(poskozeny) << obsah(zaznamy[0]).substr(0, 900) << "\n{nesmysl}\n"
+                             << obsah(zaznamy[0]).substr(900);
+
+    VolbyPrehravace volby{.zaznamy = {zaznamy[0], poskozeny, zaznamy[1]}, .doHistorie = soubor};
+    std::ostringstream vystup, chyby;
+    EXPECT_EQ(pridejDoHistorie(volby, vystup, chyby), CHYBA_ZAZNAMU);
+    EXPECT_EQ(vystup.str(),
+              "kola.jsonl: přidáno závodů 1, již v historii 0\n"
+              "ukazka.jsonl: přidáno závodů 1, již v historii 0\n");
+    EXPECT_NE(chyby.str().find("zavod-2026-12-16-100000.jsonl: nic nepřidáno."), std::string::npos)
+        << chyby.str();
+
+    volby.zaznamy = zaznamy;
+    std::ostringstream znovu, bezChyb;
+    EXPECT_EQ(pridejDoHistorie(volby, znovu, bezChyb), PREHRANO) << bezChyb.str();
+    EXPECT_NE(znovu.str().find("kola.jsonl: přidáno závodů 0, již v historii 1\n"),
+              std::string::npos);
+    auto databaze = novaHistorie(soubor);
+    const std::int64_t zavodu = databaze->hodnota("SELECT count(*) FROM zavody");
+    EXPECT_EQ(zavodu,
+              databaze->hodnota("SELECT count(DISTINCT zaznam || cislo_zavodu) FROM zavody"));
+    EXPECT_EQ(databaze->hodnota("SELECT count(*) FROM zaznamy WHERE uplny = 0"), 0);
+}
+
+// A race the history holds in part (the program went down during it) is offered and written
+// anew from its log, to what a rebuild of the whole log gives.
+TEST(DoHistorie, CastecnyZavodSeDoplniZeZaznamu) {
+    const std::string cely = test::zaznamyTestu(slozkaTestu("zaznamy"))[0];
+    const std::string slozka = slozkaTestu("doplneni");
+    const std::string zaznam = slozka + "/zavod-2026-12-16-110000.jsonl";
+    const std::string text = obsah(cely);
+    std::ofstream(zaznam) << text.substr(0, text.size() * 2 / 3);
+
+    auto doplnena = novaHistorie(slozka + "/historie.sqlite");
+    ASSERT_EQ(pridejZaznam(*doplnena, zaznam).pridano, 1);
+    doplnena->proved("UPDATE zavody SET uzavren = 0; UPDATE zaznamy SET uplny = 0");
+    const std::int64_t kolPredPadem = doplnena->hodnota("SELECT count(*) FROM kola");
+    std::ofstream(zaznam) << text;
+    EXPECT_EQ(chybejiciZaznamy(*doplnena, slozka), std::vector<std::string>{zaznam});
+    const VysledekObnovy vysledek = pridejZaznam(*doplnena, zaznam);
+    EXPECT_EQ(vysledek.pridano, 1);
+    EXPECT_GT(doplnena->hodnota("SELECT count(*) FROM kola"), kolPredPadem);
+    EXPECT_TRUE(chybejiciZaznamy(*doplnena, slozka).empty());
+
+    auto cista = novaHistorie(slozka + "/cista.sqlite");
+    pridejZaznam(*cista, zaznam);
+    EXPECT_EQ(test::vypisHistorie(*doplnena), test::vypisHistorie(*cista));
+}
+
+// A file that is no database is moved aside and a new history begins; a file of a newer
+// program is neither written nor moved.
+TEST(SouborHistorie, PoskozenyOdlozenNovejsiNedotcen) {
+    const std::string slozka = slozkaTestu("soubory");
+    const std::string poskozeny = slozka + "/historie.sqlite";
+    std::ofstream(poskozeny) << std::string(8192, 'x');
+    OtevrenaHistorie historie = otevriHistorii(poskozeny);
+    ASSERT_TRUE(historie.databaze);
+    EXPECT_EQ(historie.odlozena, slozka + "/historie.poskozena-1.sqlite");
+    EXPECT_TRUE(obsah(historie.odlozena) == std::string(8192, 'x'));
+    EXPECT_EQ(verzeSchematu(*historie.databaze), VERZE_HISTORIE);
+
+    const std::string novejsi = slozka + "/novejsi.sqlite";
+    Databaze(novejsi, Databaze::Rezim::zapis).proved("PRAGMA user_version = 99");
+    const std::string puvodni = obsah(novejsi);
+    const OtevrenaHistorie odmitnuta = otevriHistorii(novejsi);
+    EXPECT_FALSE(odmitnuta.databaze);
+    EXPECT_EQ(duvodChyby(odmitnuta.kod), "soubor je z novější verze programu");
+    EXPECT_TRUE(odmitnuta.odlozena.empty());
+    EXPECT_TRUE(obsah(novejsi) == puvodni);
+    EXPECT_THROW(otevriKeCteni(novejsi), ChybaHistorie);
+}
+
+// The history as the first version of the program wrote it (committed as SQL) opens and reads
+// with this one; a later schema version upgrades it here.
+TEST(SouborHistorie, Verze1SeOtevreAPrecte) {
+    const std::string slozka = slozkaTestu("verze1");
+    const std::string soubor = slozka + "/historie.sqlite";
+    Databaze(soubor, Databaze::Rezim::zapis)
+        .proved(obsah(std::string(VORLENTA_TESTY_HISTORIE) + "/historie-verze1.sql"));
+    auto historie = novaHistorie(soubor);
+    EXPECT_EQ(verzeSchematu(*historie), VERZE_HISTORIE);
+    const auto seznam = seznamZavodu(*historie);
+    ASSERT_EQ(seznam.size(), 1u);
+    EXPECT_EQ(seznam[0].zacatek, "2026-12-15 09:30:13");
+    EXPECT_EQ(seznam[0].vitez, "Eva Černá");
+    EXPECT_EQ(seznam[0].nejlepsiKolo, 4000);
+    const auto detail = detailZavodu(*historie, seznam[0].id);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->kola.size(), 8u);
+    EXPECT_EQ(rekordDrahy(*historie, 20)->jmeno, "Jan Novák");
+}
+
+// A tmpfs of its own, read-only or tiny; skipped where the test may not mount.
+class MalaSlozka {
+  public:
+    MalaSlozka(const std::string& cesta, const char* volby) : cesta_(cesta) {
+        fs::create_directories(cesta_);
+        pripojena_ = mount("tmpfs", cesta_.c_str(), "tmpfs", 0, volby) == 0;
+    }
+    ~MalaSlozka() {
+        if (pripojena_) {
+            umount(cesta_.c_str());
+        }
+    }
+    bool pripojena() const { return pripojena_; }
+    void jenProCteni() { mount(nullptr, cesta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
+
+  private:
+    std::string cesta_;
+    bool pripojena_ = false;
+};
+
+// A folder that takes no file and a disk that fills up: the reason in Czech, nothing else.
+TEST(SouborHistorie, SlozkaJenProCteniAPlnyDisk) {
+    const std::string slozka = slozkaTestu("tmpfs");
+    MalaSlozka ctena(slozka + "/ctena", "size=1m");
+    MalaSlozka plna(slozka + "/plna", "size=96k");
+    if (!ctena.pripojena() || !plna.pripojena()) {
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    }
+    ctena.jenProCteni();
+    const OtevrenaHistorie odmitnuta = otevriHistorii(slozka + "/ctena/historie.sqlite");
+    EXPECT_FALSE(odmitnuta.databaze);
+    EXPECT_EQ(duvodChyby(odmitnuta.kod), "soubor nebo jeho složku nelze zapisovat");
+
+    auto historie = novaHistorie(slozka + "/plna/historie.sqlite");
+    ASSERT_TRUE(historie);
+    try {
+        for (int i = 0; i < 100000; ++i) {
+            historie->prikaz("INSERT INTO zaznamy (nazev) VALUES (?)")
+                .s("zavod-" + std::string(200, 'x') + std::to_string(i))
+                .proved();
+        }
+        FAIL() << "the disk never filled";
+    } catch (const ChybaHistorie& chyba) {
+        EXPECT_EQ(duvodChyby(chyba.kod()), "disk je plný") << chyba.what();
+    }
+}
+
+TEST(CasZaznamu, ZNazvuAPosun) {
+    EXPECT_EQ(casZNazvuZaznamu("zavod-2026-12-15-093012.jsonl"), "2026-12-15 09:30:12");
+    EXPECT_EQ(casZNazvuZaznamu("zavod-2026-12-15-093012-2.jsonl"), "2026-12-15 09:30:12");
+    EXPECT_EQ(casZNazvuZaznamu("zavod-2026-02-30-093012.jsonl"), "");
+    EXPECT_EQ(casZNazvuZaznamu("kola.jsonl"), "");
+    EXPECT_EQ(posunCas("2026-12-31 23:59:30", 45), "2027-01-01 00:00:15");
+    EXPECT_EQ(posunCas("2028-02-28 23:00:00", 3600), "2028-02-29 00:00:00");
+    EXPECT_EQ(posunCas("2026-12-15 09:30:12", -13), "2026-12-15 09:29:59");
+}
+
+// The laps as CSV in the results file's way, byte for byte in Windows-1250, and as JSON.
+TEST(Export, CsvAJsonJednohoZavodu) {
+    DetailZavodu zavod;
+    zavod.zavod = {.id = 1,
+                   .zaznam = "zavod-2026-12-15-093012.jsonl",
+                   .cisloZavodu = 2,
+                   .zacatek = "2026-12-15 09:31:00",
+                   .typ = "Závod na kola",
+                   .pocetKol = 2,
+                   .delkaDrahy = 20,
+                   .meritko = 32,
+                   .casZavodu = 9000};
+    zavod.kola = {{.kanal = 1,
+                   .jmeno = "Jan Novák",
+                   .kolo = 1,
+                   .cas = 4512,
+                   .rychlost = 510,
+                   .poradi = 1,
+                   .ztrata = "- průběžné vedení -",
+                   .odStartu = 4600},
+                  {.kanal = 2,
+                   .jmeno = "Eva \"Blesk\" Černá",
+                   .kolo = 1,
+                   .poradi = 2,
+                   .ztrata = "...",
+                   .odStartu = 5100}};
+    zavod.udalosti = {{.odStartu = 5100, .kanal = 2, .druh = "vyjeti", .pocet = 1}};
+    EXPECT_EQ(utf8NaCp1250(csvKol(zavod)),
+              utf8NaCp1250("\"Jméno závodníka:\",\"Kanál:\",\"Kolo:\",\"Čas kola:\",\"Rychlost:\","
+                           "\"Pořadí:\",\"Ztráty na vedoucího závodníka:\",\"Čas od startu:\"\r\n"
+                           "\"Jan Novák\",\"1\",\"1\",\"0:04:512 [m:s:ms]\",\"510 [km/h]\","
+                           "\"1\",\"- průběžné vedení -\",\"0:04:600 [m:s:ms]\"\r\n"
+                           "\"Eva \"\"Blesk\"\" Černá\",\"2\",\"1\",\"... [m:s:ms]\","
+                           "\"... [km/h]\",\"2\",\"...\",\"0:05:100 [m:s:ms]\""));
+    const auto json = nlohmann::json::parse(jsonZavodu(zavod));
+    EXPECT_EQ(json["zavod"]["zaznam"], "zavod-2026-12-15-093012.jsonl");
+    EXPECT_EQ(json["kola"][1]["jmeno"], "Eva \"Blesk\" Černá");
+    EXPECT_TRUE(json["kola"][1]["cas_ms"].is_null());
+    EXPECT_EQ(json["udalosti"][0]["druh"], "vyjeti");
+}
+
+TEST(RekordZavodu, JenPrekonanyVTomtoZavode) {
+    RekordZavodu rekord;
+    const auto kolo = [](std::optional<std::int32_t> cas) {
+        return Deni{.druh = DruhDeni::kolo, .radek = 0, .casKola = cas};
+    };
+    EXPECT_FALSE(rekord.kolo(kolo(1000), "Jan"));  // no record known: nothing to beat
+    rekord.nastav(4000, "Eva");
+    EXPECT_FALSE(rekord.kolo(kolo(4000), "Jan"));
+    EXPECT_FALSE(rekord.kolo(kolo(std::nullopt), "Jan"));
+    EXPECT_EQ(rekord.doplnekTitulku(), "");
+    EXPECT_TRUE(rekord.kolo(kolo(3999), "Jan"));
+    EXPECT_FALSE(rekord.kolo(kolo(3999), "Eva"));
+    rekord.nastav(3000, "Eva");  // a late answer never hides a record of this race
+    EXPECT_EQ(rekord.doplnekTitulku(), " / NOVÝ REKORD DRÁHY: 0:03:999 (Jan)");
+    rekord.novyZavod();
+    EXPECT_EQ(rekord.doplnekTitulku(), "");
+}
+
+}  // namespace
+}  // namespace vorlenta

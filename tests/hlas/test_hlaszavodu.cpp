@@ -1,0 +1,275 @@
+// The voice in a race: what arrives on the race feed, what is said and in what order. One thing
+// at a time, the finish and the race's state before records and records before laps, a lap call
+// dropped once the racer has crossed again, nothing during the start lights and nothing while a
+// race sound plays.
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+
+#include "hlaszavodu.h"
+#include "mluvci.h"
+#include "prenoszavodu.h"
+#include "prostreditestu.h"
+
+using namespace vorlenta;
+
+namespace {
+
+// Says nothing aloud: keeps what it was given and ends a phrase when the test says so.
+class ZapisovyMluvci : public Mluvci {
+  public:
+    void rekni(const Fraze& fraze) override { receno.append(QString::fromStdString(fraze.text())); }
+    void zastav() override { ++zastaveno; }
+    void priprav(const std::vector<CastFraze>& casti) override {
+        pripraveno += static_cast<int>(casti.size());
+    }
+    void dorekni() { emit dorekl(); }
+
+    QStringList receno;
+    int zastaveno = 0;
+    int pripraveno = 0;
+};
+
+// A race of four laps as the feed gives it out: one snapshot per input, with its reports.
+struct ZavodVTestu {
+    PrenosZavodu prenos;
+    ZapisovyMluvci mluvci;
+    bool zvukHraje = false;
+    HlasZavodu hlas{prenos, mluvci, [this] { return zvukHraje; }};
+    SnimekZavodu s;
+    std::array<int, POCET_ZAVODNIKU> prujezd{};  // when each racer last crossed
+    int vstupy = 0;
+
+    ZavodVTestu() {
+        hlas.nastavPauzuPoZvuku(0);
+        MoznostiHlasu moznosti;
+        moznosti.zapnuto = true;
+        moznosti.kolaZavodniku[1] = true;
+        hlas.nastav(moznosti);
+        s.pocetKol = 4;
+        s.zavodnici[0].jmeno = "Jiří Novák";
+        s.zavodnici[1].jmeno = "Kateřina Dvořáková";
+        s.zavodnici[2].jmeno = "Tomáš Černý";
+    }
+
+    void vydej(std::vector<Deni> deni = {}) {
+        s.deni = std::move(deni);
+        for (Deni& d : s.deni) {
+            d.t = ++vstupy;
+        }
+        prenos.vydej(s);
+    }
+    // Positions by laps, then by who crossed first; a disqualified racer has none.
+    void seradit() {
+        std::vector<int> rady;
+        for (int r = 0; r < 3; ++r) {
+            if (!s.zavodnici[r].diskvalifikovan) {
+                rady.push_back(r);
+            }
+            s.zavodnici[r].poradi = 0;
+        }
+        std::stable_sort(rady.begin(), rady.end(), [&](int a, int b) {
+            return s.zavodnici[a].kola != s.zavodnici[b].kola
+                       ? s.zavodnici[a].kola > s.zavodnici[b].kola
+                       : prujezd[a] < prujezd[b];
+        });
+        for (std::size_t i = 0; i < rady.size(); ++i) {
+            s.zavodnici[rady[i]].poradi = static_cast<int>(i) + 1;
+        }
+    }
+    void odpocet() {
+        ++s.cisloZavodu;
+        s.faze = FazeZavodu::odpocet;
+        s.typ = TypZavodu::naKola;
+        for (auto& z : s.zavodnici) {
+            z.kola = z.poradi = 0;
+            z.diskvalifikovan = z.vCili = false;
+        }
+        vydej();
+    }
+    void start() {
+        s.faze = FazeZavodu::bezi;
+        vydej({{.druh = DruhDeni::start}});
+    }
+    void kolo(int r, int ms, bool nejlepsiZavodu = false) {
+        ZavodnikSnimku& z = s.zavodnici[r];
+        ++z.kola;
+        prujezd[r] = ++vstupy;
+        seradit();
+        std::vector<Deni> deni = {{.druh = DruhDeni::kolo,
+                                   .radek = r,
+                                   .kolo = z.kola,
+                                   .casKola = ms,
+                                   .poradi = z.poradi,
+                                   .nejlepsiZavodu = nejlepsiZavodu}};
+        if (z.kola == s.pocetKol) {
+            z.vCili = true;
+            deni.push_back({.druh = DruhDeni::cil, .radek = r, .kolo = z.kola});
+        }
+        vydej(std::move(deni));
+    }
+    void racer(DruhDeni druh, int r) {
+        s.zavodnici[r].diskvalifikovan = druh == DruhDeni::diskvalifikace;
+        seradit();
+        vydej({{.druh = druh, .radek = r}});
+    }
+    void zavod(DruhDeni druh) { vydej({{.druh = druh}}); }
+    void zvuk(bool hraje) {
+        zvukHraje = hraje;
+        if (!hraje) {
+            hlas.zvukDohral();
+        }
+    }
+    void zbyva(std::int64_t ms) {
+        s.typ = TypZavodu::naCas;
+        s.zbyvaMs = ms;
+        vydej();
+    }
+};
+
+struct Krok {
+    const char* co;
+    std::function<void(ZavodVTestu&)> udalost;
+    QStringList receno;  // what this step makes the voice say, in order
+};
+
+}  // namespace
+
+class TestHlasZavodu : public QObject {
+    Q_OBJECT
+  private slots:
+    void coSeRikaAVJakemPoradi() {
+        using Z = ZavodVTestu;
+        const std::vector<Krok> kroky = {
+            {"start lights with their sounds",
+             [](Z& z) {
+                 z.odpocet();
+                 z.zvuk(true);
+             },
+             {}},
+            {"the start, its sound playing", [](Z& z) { z.start(); }, {}},
+            {"Novák's first lap while the start sound plays",
+             [](Z& z) { z.kolo(0, 4500, true); },
+             {}},
+            {"the start sound ends", [](Z& z) { z.zvuk(false); }, {"Vede Jiří Novák."}},
+            {"Dvořáková's first lap, faster, while the voice speaks",
+             [](Z& z) { z.kolo(1, 4300, true); },
+             {}},
+            {"the leader's laps to go come before the record",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Zbývají tři kola."}},
+            {"then the record, which tells her lap's time",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Nejrychlejší kolo: Kateřina Dvořáková, čtyři celé tři."}},
+            {"two more laps of hers before the voice is free",
+             [](Z& z) {
+                 z.kolo(1, 4400);
+                 z.kolo(1, 4450);
+             },
+             {}},
+            {"the new leader first",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Vede Kateřina Dvořáková."}},
+            {"then only the newest laps to go",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Poslední kolo!"}},
+            {"Novák's lap sound plays as the phrase ends",
+             [](Z& z) {
+                 z.zvuk(true);
+                 z.kolo(0, 4600);
+                 z.mluvci.dorekni();
+             },
+             {}},
+            {"the sound ends: her third lap, the second one dropped",
+             [](Z& z) { z.zvuk(false); },
+             {"Kateřina Dvořáková, čtyři celé čtyřicet pět."}},
+            {"a track call",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.zavod(DruhDeni::preruseni);
+             },
+             {"Závod přerušen!"}},
+            {"the race goes on",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.zavod(DruhDeni::pokracovani);
+             },
+             {"Závod pokračuje."}},
+            {"her finish and Černý out while the voice speaks",
+             [](Z& z) {
+                 z.kolo(1, 4350);
+                 z.racer(DruhDeni::diskvalifikace, 2);
+             },
+             {}},
+            {"the finish first",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Kateřina Dvořáková v cíli, první."}},
+            {"then the disqualification",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Diskvalifikace: Tomáš Černý."}},
+            {"then her last lap",
+             [](Z& z) { z.mluvci.dorekni(); },
+             {"Kateřina Dvořáková, čtyři celé třicet pět."}},
+            {"Černý back, Novák's finish",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.racer(DruhDeni::navrat, 2);
+                 z.kolo(0, 4700);
+                 z.kolo(0, 4700);
+                 z.mluvci.dorekni();
+             },
+             {"Návrat do závodu: Tomáš Černý.", "Jiří Novák v cíli, druhý."}},
+            {"Černý's laps are no calls: his were not chosen",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 for (int kolo = 1; kolo < 4; ++kolo) {
+                     z.kolo(2, 4800);
+                 }
+             },
+             {}},
+            {"Černý's finish, then a track call waits while it is said",
+             [](Z& z) {
+                 z.kolo(2, 4900);
+                 z.zavod(DruhDeni::preruseni);
+             },
+             {"Tomáš Černý v cíli, třetí."}},
+            {"the next race forgets what waits and stops the voice",
+             [](Z& z) {
+                 z.odpocet();
+                 z.mluvci.dorekni();
+             },
+             {}},
+            {"a race against the clock: past two minutes to go",
+             [](Z& z) {
+                 z.start();
+                 z.zbyva(121'000);
+                 z.zbyva(119'900);
+             },
+             {"Zbývají dvě minuty."}},
+            {"past one minute and half a minute",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.zbyva(61'000);
+                 z.zbyva(59'000);
+                 z.mluvci.dorekni();
+                 z.zbyva(31'000);
+                 z.zbyva(29'000);
+             },
+             {"Zbývá jedna minuta.", "Zbývá třicet sekund."}},
+        };
+
+        ZavodVTestu zavod;
+        for (const Krok& krok : kroky) {
+            const qsizetype predtim = zavod.mluvci.receno.size();
+            krok.udalost(zavod);
+            QCoreApplication::processEvents();
+            QCOMPARE(zavod.mluvci.receno.mid(predtim), krok.receno);
+        }
+        QCOMPARE(zavod.hlas.fronta().zahozenaKola(), 1);
+        QCOMPARE(zavod.mluvci.zastaveno, 1);   // the next race's start
+        QVERIFY(zavod.mluvci.pripraveno > 0);  // names and fixed pieces made ready
+    }
+};
+
+VORLENTA_TEST_MAIN(TestHlasZavodu)
+#include "test_hlaszavodu.moc"

@@ -1,0 +1,162 @@
+// What every page of the live results shares: the race from the server's event stream, and
+// the texts and colours of the board. Pure functions, so that the pages only place them.
+
+// The colour band of each lane, channel 1 to 8.
+export const POCET_DRAH = 8;
+
+export const NAZVY_STAVU = {
+  ceka: 'Čeká na start',
+  odpocet: 'Odpočet',
+  bezi: 'Závod běží',
+  skoncil: 'Závod skončil',
+};
+
+export const NAZVY_TYPU = {
+  na_kola: 'Závod na kola',
+  na_cas: 'Závod na čas',
+  kvalifikace: 'Kvalifikace',
+  trenink: 'Trénink',
+};
+
+const POMLCKA = '–';
+
+function dvemaCislicemi(n) {
+  return String(n).padStart(2, '0');
+}
+
+// A lap time: "4,512" below a minute, "1:04,512" above.
+export function casKola(ms) {
+  if (ms === null || ms === undefined) {
+    return POMLCKA;
+  }
+  const minuty = Math.floor(ms / 60000);
+  const sekundy = Math.floor((ms % 60000) / 1000);
+  const tisiciny = String(ms % 1000).padStart(3, '0');
+  return minuty > 0 ? `${minuty}:${dvemaCislicemi(sekundy)},${tisiciny}` : `${sekundy},${tisiciny}`;
+}
+
+// The race clock: "1:23" or "1:02:03".
+export function casZavodu(ms) {
+  const s = Math.floor(Math.max(0, ms) / 1000);
+  const hodiny = Math.floor(s / 3600);
+  const minuty = Math.floor((s % 3600) / 60);
+  const sekundy = dvemaCislicemi(s % 60);
+  return hodiny > 0 ? `${hodiny}:${dvemaCislicemi(minuty)}:${sekundy}` : `${minuty}:${sekundy}`;
+}
+
+// A difference of times with its sign: "+0,123", "−0,050".
+export function rozdilCasu(ms) {
+  const znamenko = ms < 0 ? '−' : '+';
+  return znamenko + casKola(Math.abs(ms));
+}
+
+// "1 kolo", "2 kola", "5 kol".
+export function kol(pocet) {
+  if (pocet === 1) {
+    return '1 kolo';
+  }
+  return pocet >= 2 && pocet <= 4 ? `${pocet} kola` : `${pocet} kol`;
+}
+
+// The gap to the leader as the page shows it.
+export function ztrata(z) {
+  if (z.diskvalifikovan) {
+    return 'diskv.';
+  }
+  if (z.ztrata_kol === null || z.ztrata_ms === null) {
+    return z.poradi === 1 ? 'vede' : POMLCKA;
+  }
+  return z.ztrata_kol > 0 ? `+${kol(z.ztrata_kol)}` : rozdilCasu(z.ztrata_ms);
+}
+
+// The gap of `za` to `pred`, as za's time against pred's: laps when their laps differ, else the
+// difference of their gaps to the leader. None when a gap is not known yet.
+export function mezera(pred, za) {
+  if (pred.kola !== za.kola) {
+    return `${pred.kola > za.kola ? '+' : '−'}${kol(Math.abs(pred.kola - za.kola))}`;
+  }
+  const ztrataPred = pred.poradi === 1 ? 0 : pred.ztrata_ms;
+  const ztrataZa = za.poradi === 1 ? 0 : za.ztrata_ms;
+  if (ztrataPred === null || ztrataZa === null) {
+    return POMLCKA;
+  }
+  return rozdilCasu(ztrataZa - ztrataPred);
+}
+
+// The laps of the race as the header shows them: the leader's lap of the race's laps.
+export function kolaZavodu(stav) {
+  const vedouci = stav.zavodnici.length > 0 ? stav.zavodnici[0].kola : 0;
+  if (stav.zavod.typ === 'na_kola' && stav.zavod.kol > 0) {
+    return `Kolo ${Math.min(vedouci, stav.zavod.kol)}/${stav.zavod.kol}`;
+  }
+  return `Kolo ${vedouci}`;
+}
+
+// The race clock, or what remains of a session against the clock.
+export function hodinyZavodu(stav) {
+  if (stav.zavod.zbyva_ms !== null && stav.zavod.zbyva_ms !== undefined) {
+    return `zbývá ${casZavodu(stav.zavod.zbyva_ms)}`;
+  }
+  return casZavodu(stav.zavod.cas_ms);
+}
+
+export function nazevStavu(stav) {
+  return NAZVY_STAVU[stav.zavod.stav] ?? stav.zavod.stav;
+}
+
+export function nazevTypu(stav) {
+  return NAZVY_TYPU[stav.zavod.typ] ?? NAZVY_TYPU.na_kola;
+}
+
+export function tridaDrahy(kanal) {
+  return `draha-${((kanal - 1) % POCET_DRAH) + 1}`;
+}
+
+// Follows the race: `naStav` gets every state, the first at once; `naSpojeni` whether the
+// stream is up. The browser reconnects by itself after a dropped Wi-Fi; a stream the server
+// closed for good (the program ended) is opened again after a while.
+export function sledujZavod(naStav, naSpojeni) {
+  let zdroj = null;
+  const otevri = () => {
+    zdroj = new EventSource('/api/udalosti');
+    zdroj.onopen = () => naSpojeni(true);
+    zdroj.onmessage = (udalost) => {
+      naSpojeni(true);
+      naStav(JSON.parse(udalost.data));
+    };
+    zdroj.onerror = () => {
+      naSpojeni(false);
+      if (zdroj.readyState === EventSource.CLOSED) {
+        setTimeout(otevri, 3000);
+      }
+    };
+  };
+  otevri();
+}
+
+// A new element with its class and text.
+export function prvek(znacka, trida, text) {
+  const e = document.createElement(znacka);
+  if (trida) {
+    e.className = trida;
+  }
+  if (text !== undefined) {
+    e.textContent = text;
+  }
+  return e;
+}
+
+// The header shared by the pages: session type, state, clock, laps and the track call.
+export function ukazHlavicku(stav) {
+  document.getElementById('typ').textContent = nazevTypu(stav);
+  const stavZavodu = document.getElementById('stav');
+  stavZavodu.textContent = nazevStavu(stav);
+  stavZavodu.dataset.stav = stav.zavod.stav;
+  document.getElementById('cas').textContent = hodinyZavodu(stav);
+  document.getElementById('kola').textContent = kolaZavodu(stav);
+  document.getElementById('preruseni').hidden = !stav.zavod.prerusen;
+}
+
+export function ukazSpojeni(spojeno) {
+  document.getElementById('spojeni').hidden = spojeno;
+}
