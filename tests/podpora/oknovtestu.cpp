@@ -73,6 +73,20 @@ bool zahajZavod(const CHlavniOkno& okno, TestovaciCasovace& casovace) {
     return okno.sekvence().FazeStartu == FAZE_RUST;
 }
 
+bool azNaTabuli(const CHlavniOkno& okno, TestovaciCasovace& casovace) {
+    for (int tik = 0; tik < 5000 && okno.sekvence().FazeStartu != FAZE_TABULE; ++tik) {
+        casovace.tikni(CASOVAC_ANIMACE);
+        if (tik % 10 == 0) {
+            casovace.tikni(CASOVAC_OKNA_ODPOCTU);
+            casovace.tikni(CASOVAC_ODPOCTU);
+        }
+    }
+    for (int tik = 0; tik < 100 && !okno.zavod().stav().StartDan; ++tik) {
+        casovace.tikni(CASOVAC_OKNA_ODPOCTU);
+    }
+    return okno.tabule().isVisible() && okno.zavod().stav().StartDan;
+}
+
 bool projed(Pseudoterminal& terminal, const CHlavniOkno& okno, TestovaciCasovace& casovace,
             const std::vector<Prujezd>& prujezdy) {
     const StavZavodu& stav = okno.zavod().stav();

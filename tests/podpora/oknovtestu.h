@@ -46,6 +46,8 @@ Nastaveni tovarniSPortem(const QString& port);
 // begins to grow. The test scripts the answers to false starts. False when it did not get
 // there.
 bool zahajZavod(const CHlavniOkno& okno, TestovaciCasovace& casovace);
+// The same on to the board at full screen and the start signal. False when it did not get there.
+bool azNaTabuli(const CHlavniOkno& okno, TestovaciCasovace& casovace);
 
 // One poll that takes the given records: the block is sent, the poll timer ticks once, and the
 // poll is waited for. False unless every channel then holds its record's time.

@@ -32,21 +32,6 @@ namespace {
 
 const QString kZvukPreruseni = QString::fromUtf8(hlaseni::ZVUK_PRERUSENI);
 
-// Runs the start sequence tick by tick until the board is up and the start given.
-bool azNaTabuli(const CHlavniOkno& okno, TestovaciCasovace& c) {
-    for (int i = 0; i < 5000 && okno.sekvence().FazeStartu != FAZE_TABULE; ++i) {
-        c.tikni(CASOVAC_ANIMACE);
-        if (i % 10 == 0) {
-            c.tikni(CASOVAC_OKNA_ODPOCTU);
-            c.tikni(CASOVAC_ODPOCTU);
-        }
-    }
-    for (int i = 0; i < 100 && !okno.zavod().stav().StartDan; ++i) {
-        c.tikni(CASOVAC_OKNA_ODPOCTU);
-    }
-    return okno.tabule().isVisible() && okno.zavod().stav().StartDan;
-}
-
 }  // namespace
 
 class TestReditel : public QObject {
