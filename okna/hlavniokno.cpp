@@ -56,6 +56,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
         dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
     });
     reditel_ = new ReditelZavodu({rizeni_, *tabule_, *nabidka_, *this}, this);
+    typy_ = new TypyZavodu({rizeni_.prenos(), *nabidka_, *dialogy_, *this}, this);
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
@@ -90,6 +91,9 @@ void CHlavniOkno::obsluhujCasovace() {
         const SnimekPtr snimek = rizeni_.snimek();
         konecZavodu_.OnKonecZavodu(snimek->faze == FazeZavodu::skoncil, snimek->vysledky,
                                    snimek->cisloZavodu, cestaZaznamu());
+        if (snimek->faze == FazeZavodu::skoncil) {
+            typy_->poKonciZavodu();
+        }
     });
 }
 
@@ -269,6 +273,12 @@ void CHlavniOkno::OnPrikaz(int id) {
             break;
         case PRIKAZ_HISTORIE_ZAVODU:
             rozsireni_.OnHistorieZavodu();
+            break;
+        case PRIKAZ_TYP_ZAVODU:
+            typy_->OnTypZavodu();
+            break;
+        case PRIKAZ_ULOZIT_VYSLEDKY:
+            typy_->OnUlozitVysledky();
             break;
         default:
             break;

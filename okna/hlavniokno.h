@@ -18,6 +18,7 @@
 #include "spravcenastaveni.h"
 #include "startvokne.h"
 #include "tabule.h"
+#include "typyzavodu.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
 
@@ -127,6 +128,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     QRect ram_;
     vorlenta::Tabule* tabule_ = nullptr;
     vorlenta::ReditelZavodu* reditel_ = nullptr;
+    vorlenta::TypyZavodu* typy_ = nullptr;
     bool tabuleNaObrazovce_ = false;
     // Returns of the moved board onto the screen that the window did not follow yet.
     static constexpr int NEJVIC_NAVRATU = 3;

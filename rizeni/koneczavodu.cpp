@@ -39,6 +39,11 @@ QString KonecZavodu::ulozVysledky(vorlenta::Dialogy& dialogy, const std::string&
                         QStringLiteral("Otázka"), Ikona::otazka)) {
         return {};
     }
+    return vyberAZapisVysledky(dialogy, textVysledku);
+}
+
+QString KonecZavodu::vyberAZapisVysledky(vorlenta::Dialogy& dialogy,
+                                         const std::string& textVysledku) {
     for (;;) {
         const QString cesta = dialogy.ulozitSouborBezDotazu(QString::fromUtf16(FILTR_VYSLEDKU));
         if (cesta.isEmpty()) {

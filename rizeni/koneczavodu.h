@@ -37,6 +37,9 @@ class KonecZavodu {
     // says so and offers the save dialog again, so that a mistyped folder or a full disk never
     // costs the results. The path written, or empty when the user said No or cancelled.
     static QString ulozVysledky(vorlenta::Dialogy& dialogy, const std::string& textVysledku);
+    // The same without the question: the save dialog until a file is written or the user
+    // cancels (a practice's results saved from the menu).
+    static QString vyberAZapisVysledky(vorlenta::Dialogy& dialogy, const std::string& textVysledku);
 
     // Where the results of a race are kept whatever the user answers: beside the race log,
     // named after it and the race's number in this run ("zavod-2026-12-15-093012-2.csv" for the

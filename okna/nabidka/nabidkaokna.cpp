@@ -15,6 +15,9 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     pridej(*soubor, QStringLiteral("Načís&t z INI souboru ...\tAlt+T"), PRIKAZ_NACIST_ZE_SOUBORU);
     soubor->addSeparator();
     pridej(*soubor, QStringLiteral("&Historie závodů ..."), PRIKAZ_HISTORIE_ZAVODU);
+    // A practice has no end that would offer its results: they are saved from here.
+    pridej(*soubor, QStringLiteral("Uložit &výsledky ..."), PRIKAZ_ULOZIT_VYSLEDKY);
+    povol(PRIKAZ_ULOZIT_VYSLEDKY, false);
     // The race director's track call; the space bar on the board does the same.
     soubor->addSeparator();
     pridej(*soubor, QStringLiteral("Přerušit &závod\tMezerník"), PRIKAZ_PRERUSIT_ZAVOD);
@@ -34,6 +37,8 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
            PRIKAZ_KOMUNIKACNI_KANAL);
     nastaveni->addSeparator();
     pridej(*nastaveni, QStringLiteral("Další &možnosti ..."), PRIKAZ_DALSI_MOZNOSTI);
+    // The kind of the next session; it never changes the race under way, so it stays open.
+    pridej(*nastaveni, QStringLiteral("&Typ závodu ..."), PRIKAZ_TYP_ZAVODU);
     zaskrtni(PRIKAZ_AUTOMATICKE_POCITANI, true);
 
     QMenu* oAplikaci = lista_.addMenu(QStringLiteral("&O aplikaci"));
