@@ -82,6 +82,14 @@ std::vector<Pripad> pripady() {
     konec.zavodnici[1].vCili = true;
     konec.zavodnici[1].prapor = 2;
     konec.casZavodu = 61234;
+    SnimekZavodu naCas = zavod(FazeZavodu::bezi, {vedouci()}, 50);
+    naCas.typ = TypZavodu::naCas;
+    naCas.delkaMs = 120000;
+    naCas.zbyvaMs = 58900;
+    SnimekZavodu poCase = naCas;
+    poCase.typ = TypZavodu::kvalifikace;
+    poCase.zbyvaMs = 0;
+    poCase.prerusen = true;
     return {
         {"ceka: every field of the race and of a racer, no lap yet",
          zavod(FazeZavodu::ceka, {jezdec(1, "Adam"), jezdec(3, "Cyril")}, 0),
@@ -114,6 +122,10 @@ std::vector<Pripad> pripady() {
                {"kanal":2,"poradi":1},
                {"kanal":3,"poradi":0,"diskvalifikovan":true,"ztrata":"- diskvalifikace -",
                 "ztrata_kol":null,"ztrata_ms":null,"prapor":0}]})"},
+        {"against the clock: the length and the time left", naCas,
+         R"({"zavod":{"typ":"na_cas","delka_ms":120000,"zbyva_ms":58900}})"},
+        {"the time is up: no time left, the race clock goes on; a track call", poCase,
+         R"({"zavod":{"typ":"kvalifikace","delka_ms":120000,"zbyva_ms":null,"prerusen":true}})"},
         {"skoncil", konec,
          R"({"zavod":{"stav":"skoncil","cas_ms":61234,"cislo":90},
              "zavodnici":[{"kanal":2,"v_cili":true,"prapor":2},{"kanal":4,"v_cili":false}]})"},
