@@ -74,6 +74,10 @@ TEST(DoHistorie, ZavodNikdyDvakrat) {
     EXPECT_EQ(zavodu,
               databaze->hodnota("SELECT count(DISTINCT zaznam || cislo_zavodu) FROM zavody"));
     EXPECT_EQ(databaze->hodnota("SELECT count(*) FROM zaznamy WHERE uplny = 0"), 0);
+    // The scenarios hold every kind of session, each stored as the replayed race had it.
+    EXPECT_EQ(databaze->hodnota("SELECT count(DISTINCT typ) FROM zavody WHERE typ IN ('Závod na "
+                                "kola', 'Závod na čas', 'Kvalifikace', 'Trénink')"),
+              4);
 }
 
 // A race the history holds in part (the program went down during it) is offered and written
