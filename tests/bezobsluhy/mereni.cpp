@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "percentily.h"
 #include "prenoszavodu.h"
 #include "tabule.h"
 
@@ -20,14 +21,6 @@ constexpr int SLOUPEC_POCTU_KOL = 3;  // "Počet zajetých kol:" on the board
 
 const std::array<QString, MereniZpozdeni::POCET_USEKU> kNazvyUseku{
     QStringLiteral("průjezd → vstup závodu"), QStringLiteral("průjezd → řádek na tabuli")};
-
-// Linear interpolation between the closest ranks; the values sorted.
-double percentil(const std::vector<double>& hodnoty, double podil) {
-    const double poloha = podil * static_cast<double>(hodnoty.size() - 1);
-    const auto dolni = static_cast<std::size_t>(std::floor(poloha));
-    const std::size_t horni = std::min(dolni + 1, hodnoty.size() - 1);
-    return hodnoty[dolni] + (hodnoty[horni] - hodnoty[dolni]) * (poloha - std::floor(poloha));
-}
 
 struct Prujezdy {
     std::optional<double> zacatek;                       // where the unit's first clock had 0
@@ -159,8 +152,8 @@ QString MereniZpozdeni::vysledek(const QString& souborPrujezdu) const {
         std::sort(zpozdeni.begin(), zpozdeni.end());
         text += QStringLiteral("%1: medián %2 ms, 95. percentil %3 ms, nejvýše %4 ms (%5 kol)\n")
                     .arg(nazev)
-                    .arg(percentil(zpozdeni, 0.5), 0, 'f', 0)
-                    .arg(percentil(zpozdeni, 0.95), 0, 'f', 0)
+                    .arg(test::percentil(zpozdeni, 0.5), 0, 'f', 0)
+                    .arg(test::percentil(zpozdeni, 0.95), 0, 'f', 0)
                     .arg(zpozdeni.back(), 0, 'f', 0)
                     .arg(zpozdeni.size());
     }

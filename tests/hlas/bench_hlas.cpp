@@ -23,6 +23,7 @@
 
 #include "hlaszavodu.h"
 #include "mluvciespeak.h"
+#include "percentily.h"
 #include "rizenivtestu.h"
 #include "tvurcefrazi.h"
 
@@ -36,15 +37,9 @@ struct Souhrn {
     double nejvic = 0;
 };
 
-Souhrn souhrn(std::vector<double> hodnoty) {
-    if (hodnoty.empty()) {
-        return {};
-    }
-    std::sort(hodnoty.begin(), hodnoty.end());
-    const auto pozice = [&](double podil) {
-        return hodnoty[static_cast<std::size_t>(podil * static_cast<double>(hodnoty.size() - 1))];
-    };
-    return {pozice(0.5), pozice(0.9), hodnoty.back()};
+Souhrn souhrn(const std::vector<double>& hodnoty) {
+    return {test::percentil(hodnoty, 0.5), test::percentil(hodnoty, 0.9),
+            test::percentil(hodnoty, 1)};
 }
 
 // A sound server of our own when the machine has no audio output (a build machine).

@@ -8,6 +8,7 @@
 #include "bezprohlizece.h"
 #include "bezuspory.h"
 #include "prikazy.h"
+#include "qtcasovace.h"
 #include "sekvencestartu.h"
 #include "ulozenehodnoty.h"
 #include "zapissouboru.h"
@@ -35,6 +36,20 @@ CHlavniOkno* OknoVTestu::postav() {
         nactiNastaveni(*okno);
     }
     return okno;
+}
+
+void OknoVTestu::naSimulatoru(const QString& zavody, const QString& trat,
+                              const QStringList& jmena) {
+    zavislosti.casovace = std::make_unique<QtCasovace>();
+    zavislosti.slozkaZaznamu = zavody;
+    Nastaveni zavod = tovarniSPortem(trat);
+    // A string rather than the literal: GCC 12 at -O2 takes the literal's copy here for an
+    // overlapping one (-Wrestrict).
+    zavod[POCET_KOL] = std::string("3");
+    for (int radek = 0; radek < jmena.size(); ++radek) {
+        zavod[indexJmena(radek)] = jmena[radek].toStdString();
+    }
+    nastaveni = zavod;
 }
 
 void OknoVTestu::nactiNastaveni(CHlavniOkno& okno) {

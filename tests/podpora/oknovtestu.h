@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
 #include <vector>
@@ -27,6 +28,10 @@ class OknoVTestu {
 
     // The window; it deletes itself when closed, and the test holds it until then.
     CHlavniOkno* postav();
+    // A race as a user runs it: the program's own timers, the race logs in `zavody`, the
+    // simulated unit's line `trat` as the port, races of three laps for the racers named, on
+    // the first rows.
+    void naSimulatoru(const QString& zavody, const QString& trat, const QStringList& jmena);
 
     // After postav(): the window's doubles; null where the test gave its own of another kind.
     SkriptovaneDialogy* dialogy = nullptr;

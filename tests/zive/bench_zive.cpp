@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "klienthttp.h"
+#include "percentily.h"
 #include "prenoszavodu.h"
 #include "rizenivtestu.h"
 #include "serverzive.h"
@@ -99,15 +100,8 @@ struct Percentily {
     double p95 = 0;
 };
 
-Percentily percentily(std::vector<double> hodnoty) {
-    if (hodnoty.empty()) {
-        return {};
-    }
-    std::sort(hodnoty.begin(), hodnoty.end());
-    const auto at = [&](double q) {
-        return hodnoty[std::min(hodnoty.size() - 1, static_cast<std::size_t>(q * hodnoty.size()))];
-    };
-    return {at(0.5), at(0.95)};
+Percentily percentily(const std::vector<double>& hodnoty) {
+    return {test::percentil(hodnoty, 0.5), test::percentil(hodnoty, 0.95)};
 }
 
 double cpuMs() {

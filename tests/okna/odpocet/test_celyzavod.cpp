@@ -16,7 +16,6 @@
 #include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
-#include "qtcasovace.h"
 #include "skriptovanedialogy.h"
 #include "snimky.h"
 #include "ulozenehodnoty.h"
@@ -152,15 +151,9 @@ class TestCelyZavod : public QObject {
 
     void dvaZavody() {
         test::OknoVTestu o;
-        o.zavislosti.casovace = std::make_unique<QtCasovace>();
-        o.zavislosti.slozkaZaznamu = cesta(QStringLiteral("zavody"));
+        o.naSimulatoru(cesta(QStringLiteral("zavody")), cesta(QStringLiteral("trat")),
+                       {QStringLiteral("Jan"), QStringLiteral("Žofie"), QStringLiteral("Řehoř")});
         o.zavislosti.zpozdeni = std::make_unique<PevneZpozdeni>();
-        Nastaveni nastaveni = test::tovarniSPortem(cesta(QStringLiteral("trat")));
-        nastaveni[POCET_KOL] = "3";
-        for (const auto& [radek, jmeno] : {std::pair{0, "Jan"}, {1, "Žofie"}, {2, "Řehoř"}}) {
-            nastaveni[indexJmena(radek)] = jmeno;
-        }
-        o.nastaveni = nastaveni;
         okno_.reset(o.postav());
         dialogy_ = o.dialogy;
         zije_ = okno_.get();

@@ -15,7 +15,6 @@
 #include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
-#include "qtcasovace.h"
 #include "skriptovanedialogy.h"
 #include "snimky.h"
 #include "tabule.h"
@@ -89,14 +88,9 @@ class TestReditelNaSimulatoru : public QObject {
 
     void zavodSReditelem() {
         test::OknoVTestu o;
-        o.zavislosti.casovace = std::make_unique<QtCasovace>();
-        o.zavislosti.slozkaZaznamu = cesta(QStringLiteral("zavody"));
+        o.naSimulatoru(cesta(QStringLiteral("zavody")), cesta(QStringLiteral("trat")),
+                       {QStringLiteral("Jan"), QStringLiteral("Eva")});
         o.zavislosti.zpozdeni = std::make_unique<PevneZpozdeni>();
-        Nastaveni nastaveni = test::tovarniSPortem(cesta(QStringLiteral("trat")));
-        nastaveni[POCET_KOL] = "3";
-        nastaveni[indexJmena(0)] = "Jan";
-        nastaveni[indexJmena(1)] = "Eva";
-        o.nastaveni = nastaveni;
         std::unique_ptr<CHlavniOkno> vlastnene(o.postav());
         CHlavniOkno& okno = *vlastnene;
         okno.setAttribute(Qt::WA_DeleteOnClose, false);
