@@ -15,7 +15,6 @@
 #include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
-#include "qtcasovace.h"
 #include "skriptovanedialogy.h"
 #include "snimky.h"
 #include "tabule.h"
@@ -91,14 +90,9 @@ class TestTypyNaSimulatoru : public QObject {
 
     void zavodNaCas() {
         test::OknoVTestu o;
-        o.zavislosti.casovace = std::make_unique<QtCasovace>();
-        o.zavislosti.slozkaZaznamu = cesta(QStringLiteral("zavody"));
+        o.naSimulatoru(cesta(QStringLiteral("zavody")), cesta(QStringLiteral("trat")),
+                       {QStringLiteral("Jan"), QStringLiteral("Eva"), QStringLiteral("Petr")});
         o.zavislosti.zpozdeni = std::make_unique<PevneZpozdeni>();
-        Nastaveni nastaveni = test::tovarniSPortem(cesta(QStringLiteral("trat")));
-        nastaveni[indexJmena(0)] = "Jan";
-        nastaveni[indexJmena(1)] = "Eva";
-        nastaveni[indexJmena(2)] = "Petr";
-        o.nastaveni = nastaveni;
         std::unique_ptr<CHlavniOkno> vlastnene(o.postav());
         CHlavniOkno& okno = *vlastnene;
         okno.setAttribute(Qt::WA_DeleteOnClose, false);
