@@ -103,6 +103,8 @@ class TestTypyNaSimulatoru : public QObject {
                 radek)][static_cast<std::size_t>(sloupec)]);
         };
         const auto snimek = [&okno] { return okno.rizeni().snimek(); };
+        // The board's title as the race gives it (the window may add a note of the history's).
+        const auto titulek = [&snimek] { return QString::fromStdString(snimek()->titulek); };
         const QString nazev = QStringLiteral("ZÁVOD NA ČAS 0:20");
 
         okno.nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
@@ -110,13 +112,12 @@ class TestTypyNaSimulatoru : public QObject {
         QCOMPARE(snimek()->typ, TypZavodu::naCas);
 
         // The title counts the time left down.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            okno.windowTitle().contains(nazev + QStringLiteral(" / ZBÝVÁ 0:1")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(titulek().contains(nazev + QStringLiteral(" / ZBÝVÁ 0:1")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(bunka(2, SLOUPEC_KOLA) == QStringLiteral("1"), 10000);
         ulozSnimek(okno, QStringLiteral("typ-simulator-zbyva"));
 
         // Time up: the title shows the race time again; Jan's and Eva's next crossings finish.
-        QTRY_VERIFY_WITH_TIMEOUT(okno.windowTitle().contains(QStringLiteral("čAS ZáVODU")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(titulek().contains(QStringLiteral("čAS ZáVODU")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(bunka(1, SLOUPEC_PRAPOR) == QString::fromLatin1(PRAPOR_CIL),
                                  10000);
         QCOMPARE(bunka(0, SLOUPEC_PRAPOR), QString::fromLatin1(PRAPOR_CIL));
@@ -141,7 +142,7 @@ class TestTypyNaSimulatoru : public QObject {
         // The title's race time is the winner's in the results, and the player's replay of the
         // log writes the same file.
         const QByteArray bajty = obsah(vysledky);
-        const QString hodiny = okno.windowTitle().section(QStringLiteral("čAS ZáVODU: "), 1);
+        const QString hodiny = titulek().section(QStringLiteral("čAS ZáVODU: "), 1);
         static const QRegularExpression casViteze(QStringLiteral("\"([0-9:]+) \\(v\\S+ celkov"));
         QCOMPARE(casViteze.match(QString::fromLatin1(bajty)).captured(1), hodiny);
         const QString csvPrehravace = cesta(QStringLiteral("prehravac.csv"));

@@ -17,7 +17,6 @@
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
 #include "snimky.h"
-#include "tabule.h"
 #include "testovacihodiny.h"
 #include "volbyzavodu.h"
 
@@ -48,7 +47,8 @@ class TestTypyVOkne : public QObject {
     const std::string& bunka(int radek, int sloupec) const {
         return snimek().tabulka[static_cast<std::size_t>(radek)][static_cast<std::size_t>(sloupec)];
     }
-    QString titulek() const { return okno_->windowTitle(); }
+    // The board's title as the race gives it (the window may add a note of the history's).
+    QString titulek() const { return QString::fromStdString(snimek().titulek); }
 
     // The kind and length as a user sets them in "Typ závodu ..." and confirms.
     void zvolTyp(TypZavodu typ, std::int64_t delkaMs) {
