@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +14,7 @@
 #include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
+#include "simulatorvtestu.h"
 #include "skriptovanedialogy.h"
 #include "snimky.h"
 #include "ulozenehodnoty.h"
@@ -44,27 +43,6 @@ QByteArray scenar() {
     return text;
 }
 
-QByteArray obsah(const QString& cesta) {
-    QFile soubor(cesta);
-    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("(chybí)");
-}
-
-// What the player makes of the race log as it stands.
-QByteArray csvPrehravace(const QString& zaznam, const QString& cil) {
-    QProcess prehravac;
-    prehravac.start(QStringLiteral(PREHRAVAC_PROGRAM), {zaznam, QStringLiteral("--csv"), cil});
-    if (!prehravac.waitForFinished(30000) || prehravac.exitCode() != 0) {
-        return "(přehrávač selhal) " + prehravac.readAllStandardError();
-    }
-    return obsah(cil);
-}
-
-// Field 3 of the winner's line: "1:23:456 (vítězný celkoví čas)", in Windows-1250.
-QString casVitezeVSouboru(const QByteArray& bajty) {
-    static const QRegularExpression vzor(QStringLiteral("\"([0-9:]+) \\(v\\S+ celkov"));
-    return vzor.match(QString::fromLatin1(bajty)).captured(1);
-}
-
 }  // namespace
 
 class TestCelyZavod : public QObject {
@@ -74,7 +52,7 @@ class TestCelyZavod : public QObject {
     SkriptovaneDialogy* dialogy_ = nullptr;
     std::unique_ptr<CHlavniOkno> okno_;
     QPointer<CHlavniOkno> zije_;  // a false start answered No closes and deletes the window
-    QProcess simulator_;
+    test::SimulatorVTestu simulator_;
 
     QString cesta(const QString& nazev) const { return slozka_.filePath(nazev); }
 
@@ -95,14 +73,14 @@ class TestCelyZavod : public QObject {
                  qPrintable(titulek));
         const QString hodiny = titulek.section(QStringLiteral("čAS ZáVODU: "), 1);
         QVERIFY(hodiny != QStringLiteral("0:00:000"));
-        const QByteArray bajty = obsah(soubor);
-        QCOMPARE(casVitezeVSouboru(bajty), hodiny);
+        const QByteArray bajty = test::obsahSouboru(soubor);
+        QCOMPARE(test::casVitezeVSouboru(bajty), hodiny);
 
-        QCOMPARE(bajty, csvPrehravace(okno.cestaZaznamu(),
-                                      cesta(QStringLiteral("prehravac-%1.csv").arg(cislo))));
+        QCOMPARE(bajty, test::csvPrehravace(QStringLiteral(PREHRAVAC_PROGRAM), okno.cestaZaznamu(),
+                                            cesta(QStringLiteral("prehravac-%1.csv").arg(cislo))));
         QCOMPARE(okno.automatickeVysledky(),
                  okno.cestaZaznamu().chopped(6) + QStringLiteral("-%1.csv").arg(cislo));
-        QCOMPARE(obsah(okno.automatickeVysledky()), bajty);
+        QCOMPARE(test::obsahSouboru(okno.automatickeVysledky()), bajty);
         QCOMPARE(dialogy_->zaznam.mid(dialogy_->zaznam.size() - 2),
                  (QStringList{
                      QStringLiteral("Otázka: Závod již skončil. Přejete si výsledky uložit"),
@@ -129,15 +107,7 @@ class TestCelyZavod : public QObject {
     void initTestCase() {
         UlozeneHodnoty().smazCestuIniSouboru();
         QVERIFY(slozka_.isValid());
-        QFile soubor(cesta(QStringLiteral("scenar.txt")));
-        QVERIFY(soubor.open(QIODevice::WriteOnly));
-        soubor.write(scenar());
-        soubor.close();
-        simulator_.setProcessChannelMode(QProcess::ForwardedChannels);
-        simulator_.start(QStringLiteral(SIMULATOR_PROGRAM),
-                         {QStringLiteral("--odkaz"), cesta(QStringLiteral("trat")),
-                          QStringLiteral("--scenar"), soubor.fileName()});
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(cesta(QStringLiteral("trat"))).isSymLink(), 10000);
+        QVERIFY(simulator_.spust(QStringLiteral(SIMULATOR_PROGRAM), slozka_.path(), scenar()));
     }
 
     void cleanupTestCase() {
@@ -145,8 +115,6 @@ class TestCelyZavod : public QObject {
             (void)okno_.release();
         }
         okno_.reset();
-        simulator_.terminate();
-        simulator_.waitForFinished(5000);
     }
 
     void dvaZavody() {

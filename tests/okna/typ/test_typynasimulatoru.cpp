@@ -5,8 +5,6 @@
 // real time.
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +13,7 @@
 #include "pevnezpozdeni.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
+#include "simulatorvtestu.h"
 #include "skriptovanedialogy.h"
 #include "snimky.h"
 #include "tabule.h"
@@ -42,27 +41,13 @@ const char* const SCENAR =
     "44000 1 7 0\n"   // Jan's finish
     "45300 2 7 0\n";  // Eva's finish: as many laps as Jan, crossed later
 
-QByteArray obsah(const QString& cesta) {
-    QFile soubor(cesta);
-    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("(chybí)");
-}
-
-QByteArray prehravac(const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(QStringLiteral(PREHRAVAC_PROGRAM), argumenty);
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0) {
-        return "(přehrávač selhal) " + proces.readAllStandardError();
-    }
-    return proces.readAllStandardOutput();
-}
-
 }  // namespace
 
 class TestTypyNaSimulatoru : public QObject {
     Q_OBJECT
 
     QTemporaryDir slozka_;
-    QProcess simulator_;
+    test::SimulatorVTestu simulator_;
 
     QString cesta(const QString& nazev) const { return slozka_.filePath(nazev); }
 
@@ -71,22 +56,10 @@ class TestTypyNaSimulatoru : public QObject {
         UlozeneHodnoty().smazCestuIniSouboru();
         VolbyZavodu::ulozTyp(TypZavodu::naCas, 20000);
         QVERIFY(slozka_.isValid());
-        QFile soubor(cesta(QStringLiteral("scenar.txt")));
-        QVERIFY(soubor.open(QIODevice::WriteOnly));
-        soubor.write(SCENAR);
-        soubor.close();
-        simulator_.setProcessChannelMode(QProcess::ForwardedChannels);
-        simulator_.start(QStringLiteral(SIMULATOR_PROGRAM),
-                         {QStringLiteral("--odkaz"), cesta(QStringLiteral("trat")),
-                          QStringLiteral("--scenar"), soubor.fileName()});
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(cesta(QStringLiteral("trat"))).isSymLink(), 10000);
+        QVERIFY(simulator_.spust(QStringLiteral(SIMULATOR_PROGRAM), slozka_.path(), SCENAR));
     }
 
-    void cleanupTestCase() {
-        VolbyZavodu::ulozTyp(TypZavodu::naKola, 0);
-        simulator_.terminate();
-        simulator_.waitForFinished(5000);
-    }
+    void cleanupTestCase() { VolbyZavodu::ulozTyp(TypZavodu::naKola, 0); }
 
     void zavodNaCas() {
         test::OknoVTestu o;
@@ -141,15 +114,13 @@ class TestTypyNaSimulatoru : public QObject {
 
         // The title's race time is the winner's in the results, and the player's replay of the
         // log writes the same file.
-        const QByteArray bajty = obsah(vysledky);
+        const QByteArray bajty = test::obsahSouboru(vysledky);
         const QString hodiny = titulek().section(QStringLiteral("čAS ZáVODU: "), 1);
-        static const QRegularExpression casViteze(QStringLiteral("\"([0-9:]+) \\(v\\S+ celkov"));
-        QCOMPARE(casViteze.match(QString::fromLatin1(bajty)).captured(1), hodiny);
-        const QString csvPrehravace = cesta(QStringLiteral("prehravac.csv"));
-        QVERIFY(!prehravac({okno.cestaZaznamu(), QStringLiteral("--csv"), csvPrehravace})
-                     .startsWith("(přehrávač selhal)"));
-        QCOMPARE(bajty, obsah(csvPrehravace));
-        QCOMPARE(prehravac({okno.cestaZaznamu(), QStringLiteral("--kola")}),
+        QCOMPARE(test::casVitezeVSouboru(bajty), hodiny);
+        QCOMPARE(bajty, test::csvPrehravace(QStringLiteral(PREHRAVAC_PROGRAM), okno.cestaZaznamu(),
+                                            cesta(QStringLiteral("prehravac.csv"))));
+        QCOMPARE(test::spustPrehravac(QStringLiteral(PREHRAVAC_PROGRAM),
+                                      {okno.cestaZaznamu(), QStringLiteral("--kola")}),
                  QByteArray("1\tJan\t1\t5000\t460\n"
                             "2\tEva\t1\t6000\t383\n"
                             "3\tPetr\t1\t7000\t329\n"
