@@ -33,6 +33,15 @@ std::vector<Krok> rozjezd(int zavodniku) {
             {"startovni prujezdy", blok(startovniPrujezdy)}};
 }
 
+// After rozjezd(2): Adam's first lap of 4.000 s and Bára's of 4.500 s.
+Krok prvniKolaDvou() {
+    return {"prvni kola",
+            blok({{1, 6000}, {2, 6500}}),
+            {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+             {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
+            {KOLO, KOLO}};
+}
+
 // A step that also states what the engine reports of it.
 Krok sDenim(Krok krok, std::vector<std::string> deni) {
     krok.deni = std::move(deni);
@@ -176,11 +185,7 @@ Scenar cilAPipnuti() {
     return {"CilAPipnuti",
             {{POCET_KOL, "3"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
             spoj(rozjezd(2),
-                 {{"prvni kola",
-                   blok({{1, 6000}, {2, 6500}}),
-                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                    {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                   {KOLO, KOLO}},
+                 {prvniKolaDvou(),
                   {"Adam 2",
                    blok({{1, 10000}}),
                    {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
@@ -490,11 +495,7 @@ Scenar hodinyJednotkyZpet() {
     return {"HodinyJednotkyZpet",
             {},
             spoj(rozjezd(2),
-                 {{"prvni kola",
-                   blok({{1, 6000}, {2, 6500}}),
-                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                    {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                   {KOLO, KOLO}},
+                 {prvniKolaDvou(),
                   {"Adam 2",
                    blok({{1, 10000}}),
                    {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
@@ -578,11 +579,7 @@ Scenar restartJednotkyAVypadek() {
     const std::vector<std::string> ticho = {"zastav", otazka, "spust 350"};
     return {"RestartJednotkyAVypadek",
             {},
-            spoj(rozjezd(2), {{"prvni kola",
-                               blok({{1, 6000}, {2, 6500}}),
-                               {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                                {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                               {KOLO, KOLO}},
+            spoj(rozjezd(2), {prvniKolaDvou(),
                               {"vytazeny kabel", surovaData(""), {}, ticho, {}, {true}},
                               {"kabel zpet, kola s casem",
                                blok({{1, 14000}, {2, 15500}}),
@@ -819,11 +816,7 @@ Scenar preruseniZavodu() {
         {{indexJmena(2), ""}, {indexJmena(3), ""}},
         spoj({sDenim({"pred startem nic", preruseni()}, {})},
              spoj(rozjezd(2),
-                  {{"prvni kola",
-                    blok({{1, 6000}, {2, 6500}}),
-                    {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                     {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                    {KOLO, KOLO}},
+                  {prvniKolaDvou(),
                    {"Adam pred prerusenim",
                     blok({{1, 10000}}),
                     {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
@@ -1160,11 +1153,7 @@ Scenar trenink() {
                   {{POCET_KOL, "2"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
                   spoj(rozjezd(2),
                        {{"hodiny", hodiny(1000), {}, {TITULEK + "TRÉNINK / čAS ZáVODU: 0:00:000"}},
-                        {"prvni kola",
-                         blok({{1, 6000}, {2, 6500}}),
-                         {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
-                          {1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:00:500 ]|8|1"}},
-                         {KOLO, KOLO}},
+                        prvniKolaDvou(),
                         {"kolo na pocet kol",
                          blok({{1, 10000}}),
                          {{0, "1|Adam|2|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
