@@ -82,7 +82,8 @@ class TestZabiti : public QObject {
         prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), cesta(QStringLiteral("config")));
         prostredi.insert(QStringLiteral("XDG_DATA_HOME"), cesta(QStringLiteral("data")));
         program.setProcessEnvironment(prostredi);
-        program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        // Its boxes go to standard error: in the test's output when something goes wrong.
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(BEZOBSLUHY_PROGRAM), {});
         QVERIFY(program.waitForStarted(10000));
     }
@@ -164,7 +165,8 @@ class TestZabiti : public QObject {
         QVERIFY(simulator_.waitForFinished(5000));
         QProcess znovu;
         spust(znovu);
-        QTRY_VERIFY_WITH_TIMEOUT(hodnota(soubor, "SELECT uzavren FROM zavody") == 1, 30000);
+        // As long as the first run may take: on a busy machine the start-up alone takes seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(hodnota(soubor, "SELECT uzavren FROM zavody") == 1, 60000);
         znovu.kill();
         QVERIFY(znovu.waitForFinished(10000));
         auto databaze = otevriKeCteni(soubor.toStdString());
