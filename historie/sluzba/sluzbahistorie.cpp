@@ -140,9 +140,10 @@ void SluzbaHistorie::sledujRekord(const SnimekZavodu& snimek) {
 
 void SluzbaHistorie::poChybejicich(const QStringList& cesty) {
     const bool doplnit = zdroje_.dialogy.otazka(
-        QStringLiteral("Závody z %1 záznamů závodů nejsou v historii závodů (například po pádu "
+        QStringLiteral("Závody z %1 %2 závodů nejsou v historii závodů (například po pádu "
                        "programu). Přejete si je do historie doplnit?")
-            .arg(cesty.size()),
+            .arg(cesty.size())
+            .arg(cesty.size() == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů")),
         QStringLiteral("Otázka"), Ikona::otazka);
     QMetaObject::invokeMethod(
         pracovnik_,

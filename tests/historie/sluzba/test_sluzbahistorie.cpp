@@ -282,7 +282,9 @@ class TestSluzbaHistorie : public QObject {
         QCOMPARE(nabidni(true), QStringList{otazka});
         QCOMPARE(nabidni(std::nullopt), QStringList());
         QFile::copy(kola, zaznamy + QStringLiteral("/zavod-2026-12-16-080000.jsonl"));
-        QCOMPARE(nabidni(false).size(), 1);
+        QCOMPARE(nabidni(false),
+                 QStringList{QString(otazka).replace(QStringLiteral("z 2 záznamů"),
+                                                     QStringLiteral("z 1 záznamu"))});
         QCOMPARE(nabidni(std::nullopt), QStringList());
         auto databaze = otevriKeCteni(soubor.toStdString());
         QCOMPARE(databaze->hodnota("SELECT count(*) FROM zavody"), 2);
