@@ -95,14 +95,16 @@ jedna() {
   LC_ALL=C sed -i -e 's/^PocetKol=.*\r$/PocetKol=3\r/' -e 's/^Zavodnik3=.*\r$/Zavodnik3=\r/' \
     -e 's/^Zavodnik4=.*\r$/Zavodnik4=\r/' "$beh/demo.ini"
   printf '[Setting]\niniFilePath="%s"\n' "$beh/demo.ini" >"$beh/config/Tamerix/vorlenta.conf"
-  # Two cars: start crossings 20 s after the simulator starts, three laps of 3 s; after the
-  # restart (about 36 s) car 1 crosses during the countdown, then both race again.
+  # Two cars: start crossings 20 s after the simulator starts, three laps of 3 s. The restart
+  # comes some 33 to 37 s after the start, depending on the machine and the screen (a smaller
+  # one has a shorter slide), so car 1 crosses every second from 38 s: some of those crossings
+  # fall in the countdown, whenever it runs.
   {
     for kanal in 1 2; do
       cas=$((20000 + 300 * kanal))
       for _ in 0 1 2 3; do echo "$cas $kanal 7 0"; cas=$((cas + 3000)); done
     done
-    echo "42000 1 7 0"
+    for cas in $(seq 38000 1000 48000); do echo "$cas 1 7 0"; done
   } >"$beh/zavod.txt"
   "$simulator" --odkaz "$beh/trat" --scenar "$beh/zavod.txt" >"$beh/simulator.out" 2>&1 &
   local simulator_pid=$!
