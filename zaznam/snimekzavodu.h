@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaType>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -71,7 +70,8 @@ struct SnimekZavodu {
 
 using SnimekPtr = std::shared_ptr<const SnimekZavodu>;
 
-// What the controller knows of the race beyond the engine's state.
+// What the controller knows of the race beyond the engine's state; a replay reads the same from
+// the log.
 struct OkolnostiSnimku {
     std::uint64_t cislo = 0;
     std::int32_t cisloZavodu = 0;
@@ -84,6 +84,3 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
                           const OkolnostiSnimku& okolnosti, std::vector<Deni> deni);
 
 }  // namespace vorlenta
-
-Q_DECLARE_METATYPE(vorlenta::SnimekPtr)
-Q_DECLARE_METATYPE(vorlenta::Deni)
