@@ -6,13 +6,13 @@
 #include <set>
 #include <sstream>
 #include <system_error>
-#include <utility>
 
 #include "caszaznamu.h"
 #include "ctenisouboru.h"
 #include "databaze.h"
-#include "prehravani.h"
+#include "prehravanizaznamu.h"
 #include "transakce.h"
+#include "vstuphistorie.h"
 #include "zapisovachistorie.h"
 
 namespace vorlenta {
@@ -21,43 +21,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far beyond any race, as the player reads a log.
-constexpr std::size_t NEJVETSI_ZAZNAM = std::size_t{2} * 1024 * 1024 * 1024;
-
-// The log's events as the running program's feed gives them: the race's number counts the
-// starts of the run (the first settings of the log and the first after each restart), and
-// after a restart the inputs belong to no race until the next start.
+// The log's races as the running program's feed gave them out: the replay yields the same
+// snapshots, and the history takes each through the same builder as the program's service.
 class ObnovaZaznamu {
   public:
     ObnovaZaznamu(Databaze& databaze, const std::string& cesta)
         : databaze_(databaze), cesta_(cesta) {}
 
-    void deni(const Deni& deni) { deni_.push_back(deni); }
-
-    void poUdalosti(const Udalost& udalost, const PrehravacZaznamu& prehravac) {
+    void poSnimku(const SnimekZavodu& snimek, const Udalost& udalost,
+                  const PrehravacZaznamu& prehravac) {
         if (!zapisovac_) {
             zapisovac_.emplace(databaze_, zaznamHistorie(cesta_, udalost.t),
                                ZapisovacHistorie::Rezim::obnova);
         }
-        if (udalost.druh == DruhUdalosti::restart) {
-            poRestartu_ = true;
-        } else if (udalost.druh == DruhUdalosti::nastaveni && (cislo_ == 0 || poRestartu_)) {
-            ++cislo_;
-            poRestartu_ = false;
+        const VstupHistorie vstup = vstupHistorie(snimek, prehravac.nastaveni());
+        if (zapisovac_->zmeni(vstup)) {
+            zapisovac_->zapis(vstup);
         }
-        vstup_.cisloZavodu = cislo_;
-        vstup_.poRestartu = poRestartu_;
-        vstup_.deni = std::exchange(deni_, {});
-        if (!zapisovac_->zmeni(vstup_)) {
-            return;
-        }
-        const StavZavodu& stav = prehravac.zavod().stav();
-        vstup_.typ = prehravac.zavod().nastaveniZavodu().typ;
-        doplnNastaveni(vstup_, prehravac.nastaveni());
-        vstup_.tabulka = stav.TabulkaVysledku;
-        vstup_.diskvalifikovan = stav.Diskvalifikovan;
-        vstup_.casZavodu = static_cast<std::int64_t>(stav.CasZavodu);
-        zapisovac_->zapis(vstup_);
     }
 
     ZapisovacHistorie& zapisovac() {
@@ -72,18 +52,7 @@ class ObnovaZaznamu {
     Databaze& databaze_;
     std::string cesta_;
     std::optional<ZapisovacHistorie> zapisovac_;
-    std::vector<Deni> deni_;
-    VstupHistorie vstup_;
-    std::int32_t cislo_ = 0;
-    bool poRestartu_ = false;
 };
-
-std::string bezKoncuRadku(std::string text) {
-    while (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -99,23 +68,22 @@ VysledekObnovy pridejZaznam(Databaze& databaze, const std::string& cesta) {
 VysledekObnovy pridejZaznam(Databaze& databaze, const std::string& cesta, std::istream& text) {
     Transakce transakce(databaze);
     ObnovaZaznamu obnova(databaze, cesta);
-    std::ostream nikam(nullptr);
-    std::ostringstream chyby;
-    const int kod = prehraj(
-        VolbyPrehravace{.zaznam = cesta}, text, nikam, chyby,
-        [&obnova](const Deni& deni) { obnova.deni(deni); },
-        [&obnova](const Udalost& udalost, const PrehravacZaznamu& prehravac) {
-            obnova.poUdalosti(udalost, prehravac);
-        });
-    if (kod != PREHRANO) {
-        return {.chyba = bezKoncuRadku(chyby.str())};
+    PrehravacZaznamu prehravac;
+    SledovaniPrehravani sledovani;
+    sledovani.snimek = [&obnova](const SnimekZavodu& snimek, const Udalost& udalost,
+                                 const PrehravacZaznamu& stav) {
+        obnova.poSnimku(snimek, udalost, stav);
+    };
+    const KonecPrehravani konec = prehrajZaznam(text, prehravac, sledovani);
+    if (konec.chyba) {
+        return {.chyba = konec.chyba->zprava};
     }
     ZapisovacHistorie& zapisovac = obnova.zapisovac();
     zapisovac.uzavri();
     transakce.potvrd();
     return {.pridano = zapisovac.pridano(),
             .preskoceno = zapisovac.preskoceno(),
-            .useknuto = bezKoncuRadku(chyby.str())};
+            .useknuto = konec.useknuto};
 }
 
 std::vector<std::string> chybejiciZaznamy(Databaze& databaze, const std::string& slozka) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "deni.h"
+#include "snimekzavodu.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -14,8 +15,8 @@ namespace vorlenta {
 class Nastaveni;
 
 // One input of a race as the history takes it: what the engine reported during it and where
-// the race stands after it. The running program fills it from the race feed's snapshot, the
-// rebuild from a replayed log; both from the same settings and the same engine, so that a
+// the race stands after it. Built by vstupHistorie alone, from the race feed's snapshot: the
+// running program's feed and the replay of a log give out the same snapshots, so that a
 // history rebuilt from the logs equals the one written live.
 struct VstupHistorie {
     std::int32_t cisloZavodu = 0;  // the race's number in its run; 0 before the first start
@@ -31,7 +32,8 @@ struct VstupHistorie {
     std::vector<Deni> deni{};
 };
 
-// The laps, track and names of the settings in force.
-void doplnNastaveni(VstupHistorie& vstup, const Nastaveni& nastaveni);
+// The input of the snapshot given out after it, with the settings the race took it with (the
+// settings in force, or in a replay the log's).
+VstupHistorie vstupHistorie(const SnimekZavodu& snimek, const Nastaveni& nastaveni);
 
 }  // namespace vorlenta

@@ -40,9 +40,11 @@ void RizeniZavodu::vyplnPocatecniRadky() {
     }
 }
 
-void RizeniZavodu::zapisNastaveni(std::int64_t t) {
+// The settings that begin a race carry its number, so that a replay need not count the starts.
+void RizeniZavodu::zapisNastaveni(std::int64_t t, bool zacatekZavodu) {
     ++vstupy_;
-    zavod_.nastaveni(t, nastaveniZavodu_, rychle_);
+    zavod_.nastaveni(t, nastaveniZavodu_, rychle_,
+                     zacatekZavodu ? std::optional(cisloZavodu_) : std::nullopt);
     zapsaneNastaveni_ = nastaveni_;
 }
 
@@ -76,7 +78,7 @@ void RizeniZavodu::proved(const Vstup& vstup) {
     const quint64 spusteni = spusteniCteni_;
     ++vstupy_;
     if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
-        zapisNastaveni(vstup.t);
+        zapisNastaveni(vstup.t, false);
     }
     vstup.udalost(vstup.t);
     souborZaznamu_.ohlasSelhani();
@@ -109,7 +111,7 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
     ++cisloZavodu_;
     odpocet_ = true;
-    zapisNastaveni(hodiny_.ted());
+    zapisNastaveni(hodiny_.ted(), true);
     souborZaznamu_.ohlasSelhani();
     vydejSnimek();
     davky_ = DavkyZaznamu();

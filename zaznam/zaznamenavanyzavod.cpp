@@ -19,12 +19,14 @@ void ZaznamenavanyZavod::pocatecniRadky() {
     }
 }
 
-void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni) {
+void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni,
+                                   std::optional<std::int32_t> cisloZavodu) {
     proved({.druh = DruhUdalosti::nastaveni,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
             .zavod = zavod,
-            .rychleCteni = rychleCteni});
+            .rychleCteni = rychleCteni,
+            .cisloZavodu = cisloZavodu});
 }
 
 void ZaznamenavanyZavod::restart(std::int64_t t) {

@@ -8,6 +8,7 @@
 #include "prenoszavodu.h"
 #include "prevody.h"
 #include "souborhistorie.h"
+#include "vstuphistorie.h"
 
 namespace vorlenta {
 
@@ -19,22 +20,6 @@ std::vector<std::string> retezce(const QStringList& cesty) {
         vysledek.push_back(cesta.toStdString());
     }
     return vysledek;
-}
-
-// The input as the history takes it; the same values a replay of the race log gives.
-VstupHistorie vstupZeSnimku(const SnimekZavodu& snimek, const Nastaveni& nastaveni) {
-    VstupHistorie vstup;
-    vstup.cisloZavodu = snimek.cisloZavodu;
-    vstup.poRestartu = snimek.faze == FazeZavodu::ceka;
-    vstup.typ = snimek.typ;
-    doplnNastaveni(vstup, nastaveni);
-    vstup.tabulka = snimek.tabulka;
-    for (std::size_t r = 0; r < snimek.zavodnici.size(); ++r) {
-        vstup.diskvalifikovan[r] = snimek.zavodnici[r].diskvalifikovan;
-    }
-    vstup.casZavodu = snimek.casZavodu;
-    vstup.deni = snimek.deni;
-    return vstup;
 }
 
 }  // namespace
@@ -116,7 +101,7 @@ void SluzbaHistorie::poSnimku(const SnimekPtr& snimek) {
     }
     QMetaObject::invokeMethod(
         pracovnik_,
-        [p = pracovnik_, vstup = vstupZeSnimku(*snimek, zdroje_.nastaveni)] { p->zapis(vstup); },
+        [p = pracovnik_, vstup = vstupHistorie(*snimek, zdroje_.nastaveni)] { p->zapis(vstup); },
         Qt::QueuedConnection);
     sledujRekord(*snimek);
 }

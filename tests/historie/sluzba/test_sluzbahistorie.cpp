@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <fstream>
 
-#include "ctenizaznamu.h"
 #include "obnovahistorie.h"
 #include "prehranizaznamu.h"
 #include "prehravaczaznamu.h"
+#include "prehravanizaznamu.h"
 #include "prevody.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
@@ -130,32 +130,16 @@ class TestSluzbaHistorie : public QObject {
         SkriptovaneDialogy dialogy;
         {
             SluzbaHistorie sluzba({prenos, nastaveni, dialogy, zive, {}, [&] { return zaznam; }});
+            // The replay gives out the snapshots the controller gave out as the log was written.
             PrehravacZaznamu prehravac;
-            std::vector<Deni> deni;
-            prehravac.sledujDeni([&deni](const Deni& d) { deni.push_back(d); });
+            SledovaniPrehravani sledovani;
+            sledovani.snimek = [&](const SnimekZavodu& snimek, const vorlenta::Udalost&,
+                                   const PrehravacZaznamu& stav) {
+                nastaveni = stav.nastaveni();
+                prenos.vydej(snimek);
+            };
             std::ifstream soubor(zaznam.toStdString(), std::ios::binary);
-            CteckaZaznamu ctecka(soubor);
-            // What the controller knows beside the engine: its starts and restarts.
-            OkolnostiSnimku okolnosti;
-            bool poRestartu = false;
-            while (const auto udalost = ctecka.dalsi()) {
-                prehravac.proved(*udalost);
-                if (udalost->druh == DruhUdalosti::restart) {
-                    poRestartu = true;
-                    okolnosti.zahajen = false;
-                } else if (udalost->druh == DruhUdalosti::nastaveni &&
-                           (okolnosti.cisloZavodu == 0 || poRestartu)) {
-                    ++okolnosti.cisloZavodu;
-                    okolnosti.zahajen = true;
-                    poRestartu = false;
-                }
-                ++okolnosti.cislo;
-                if (udalost->druh != DruhUdalosti::konec) {
-                    nastaveni = prehravac.nastaveni();
-                    prenos.vydej(sestavSnimek(prehravac.zavod(), nastaveni, okolnosti,
-                                              std::exchange(deni, {})));
-                }
-            }
+            QVERIFY(!prehrajZaznam(soubor, prehravac, sledovani).chyba);
         }
         QVERIFY(dialogy.zaznam.isEmpty());
         const std::string zivaHistorie = historie(zive);
