@@ -1,9 +1,10 @@
 #include "sluzbahistorie.h"
 
-#include <QStandardPaths>
+#include <utility>
 
 #include "dialogy.h"
 #include "nastaveni.h"
+#include "oznameni.h"
 #include "pracovnikhistorie.h"
 #include "prenoszavodu.h"
 #include "prevody.h"
@@ -45,17 +46,24 @@ SluzbaHistorie::SluzbaHistorie(Zdroje zdroje, QObject* rodic)
 }
 
 SluzbaHistorie::~SluzbaHistorie() {
+    zastav();
+}
+
+void SluzbaHistorie::zastav() {
+    if (pracovnik_ == nullptr) {
+        return;
+    }
+    disconnect(&zdroje_.prenos, nullptr, this, nullptr);
     pracovnik_->konci = true;
     QMetaObject::invokeMethod(
         pracovnik_, [p = pracovnik_] { p->uzavri(); }, Qt::BlockingQueuedConnection);
     vlakno_.quit();
     vlakno_.wait();
-    delete pracovnik_;
+    delete std::exchange(pracovnik_, nullptr);
 }
 
-QString SluzbaHistorie::vychoziSoubor() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
-           QString::fromLatin1(NAZEV_SOUBORU_HISTORIE);
+QString SluzbaHistorie::souborVeSlozce(const QString& slozkaDat) {
+    return slozkaDat + QLatin1Char('/') + QString::fromLatin1(NAZEV_SOUBORU_HISTORIE);
 }
 
 QString SluzbaHistorie::doplnekTitulku() const {
@@ -63,11 +71,17 @@ QString SluzbaHistorie::doplnekTitulku() const {
 }
 
 void SluzbaHistorie::pockej() {
+    if (pracovnik_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         pracovnik_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void SluzbaHistorie::nabidniChybejici() {
+    if (pracovnik_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         pracovnik_,
         [p = pracovnik_, slozka = zdroje_.slozkaZaznamu.toStdString()] {
@@ -123,6 +137,8 @@ void SluzbaHistorie::sledujRekord(const SnimekZavodu& snimek) {
     }
 }
 
+// A question answered after the history stopped adds and leaves out nothing: the next start
+// offers the logs again.
 void SluzbaHistorie::poChybejicich(const QStringList& cesty) {
     const bool doplnit = zdroje_.dialogy.otazka(
         QStringLiteral("Závody z %1 %2 závodů nejsou v historii závodů (například po pádu "
@@ -130,6 +146,9 @@ void SluzbaHistorie::poChybejicich(const QStringList& cesty) {
             .arg(cesty.size())
             .arg(cesty.size() == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů")),
         QStringLiteral("Otázka"), Ikona::otazka);
+    if (pracovnik_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         pracovnik_,
         [p = pracovnik_, cesty = retezce(cesty), doplnit] {
@@ -153,7 +172,7 @@ void SluzbaHistorie::poDoplneni(int pridano, const QStringList& chyby) {
 }
 
 void SluzbaHistorie::zprava(const QString& text) {
-    zdroje_.dialogy.zprava(text, QStringLiteral("Varování"), Ikona::varovani);
+    zdroje_.oznameni.oznam(text, QStringLiteral("Varování"), Ikona::varovani);
 }
 
 }  // namespace vorlenta

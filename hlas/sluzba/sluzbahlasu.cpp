@@ -1,23 +1,20 @@
 #include "sluzbahlasu.h"
 
-#include <QTimer>
-
-#include "dialogy.h"
+#include "oznameni.h"
 #include "prehravaczvuku.h"
 
 namespace vorlenta {
 
-SluzbaHlasu::SluzbaHlasu(const PrenosZavodu& prenos, const PrehravacZvuku& zvuky, Dialogy& dialogy,
-                         bool zapnoutProBeh, QObject* rodic)
+SluzbaHlasu::SluzbaHlasu(const PrenosZavodu& prenos, const PrehravacZvuku& zvuky,
+                         Oznameni& oznameni, bool zapnoutProBeh, const QString& slozkaMezipameti,
+                         QObject* rodic)
     : QObject(rodic),
-      dialogy_(dialogy),
+      oznameni_(oznameni),
+      mluvci_(slozkaMezipameti),
       hlas_(prenos, mluvci_, [&zvuky] { return zvuky.hraje(); }),
       zapnoutProBeh_(zapnoutProBeh) {
     connect(&zvuky, &PrehravacZvuku::dohral, &hlas_, &HlasZavodu::zvukDohral);
     connect(&mluvci_, &MluvciEspeak::selhani, this, &SluzbaHlasu::nedostupny);
-    // From the event loop: a box about a missing speech engine belongs over the window, which
-    // is being built now.
-    QTimer::singleShot(0, this, &SluzbaHlasu::nactiMoznosti);
 }
 
 void SluzbaHlasu::nactiMoznosti() {
@@ -37,7 +34,7 @@ void SluzbaHlasu::nedostupny(const QString& duvod) {
     if (std::exchange(nedostupny_, true)) {
         return;
     }
-    dialogy_.zprava(QStringLiteral("Hlas není k dispozici: %1. Závod poběží bez hlasu.\n\n"
+    oznameni_.oznam(QStringLiteral("Hlas není k dispozici: %1. Závod poběží bez hlasu.\n\n"
                                    "Hlas potřebuje program espeak-ng s českým hlasem "
                                    "(balíček espeak-ng).")
                         .arg(duvod),

@@ -8,21 +8,18 @@
 #include "prikazy.h"
 #include "rizenizavodu.h"
 #include "tabule.h"
-#include "volbyzavodu.h"
 
 namespace vorlenta {
 
 ReditelZavodu::ReditelZavodu(Zdroje zdroje, QObject* rodic) : QObject(rodic), z_(zdroje) {
-    connect(&z_.nabidka, &NabidkaOkna::prikaz, this, &ReditelZavodu::OnPrikaz);
+    // The race director's track call; the space bar on the board does the same.
+    z_.nabidka.pridejPolozku(MistoNabidky::zavod, QStringLiteral("Přerušit &závod\tMezerník"),
+                             PRIKAZ_PRERUSIT_ZAVOD, [this] { prepniPreruseni(); });
     connect(&z_.tabule, &Tabule::prepnoutPreruseni, this, &ReditelZavodu::prepniPreruseni);
     connect(&z_.tabule, &Tabule::nabidkaRadku, this, &ReditelZavodu::ukazNabidkuRadku);
     connect(&z_.rizeni.prenos(), &PrenosZavodu::snimekZmenen, this, &ReditelZavodu::snimek);
     z_.okno.installEventFilter(this);
     snimek(z_.rizeni.snimek());
-}
-
-NastaveniZavodu ReditelZavodu::nastaveniZavodu() const {
-    return VolbyZavodu::nacti();
 }
 
 void ReditelZavodu::prepniPreruseni() {
@@ -35,12 +32,6 @@ void ReditelZavodu::prepniPreruseni() {
 
 void ReditelZavodu::oprav(int kanal, int pocet) {
     z_.rizeni.opravaKola(kanal, pocet);
-}
-
-void ReditelZavodu::OnPrikaz(int id) {
-    if (id == PRIKAZ_PRERUSIT_ZAVOD) {
-        prepniPreruseni();
-    }
 }
 
 // The menu item can be used while the race runs, and is checked while it stands.

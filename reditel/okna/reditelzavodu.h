@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include "klavesyreditele.h"
-#include "nastavenizavodu.h"
 #include "snimekzavodu.h"
 
 class NabidkaOkna;
@@ -31,10 +30,8 @@ class ReditelZavodu : public QObject {
         QWidget& okno;  // the window whose keys are the director's while the board is shown
     };
 
+    // Adds "Přerušit závod" to the menu.
     ReditelZavodu(Zdroje zdroje, QObject* rodic = nullptr);
-
-    // The race's own settings for the next start, as remembered.
-    NastaveniZavodu nastaveniZavodu() const;
 
     // The race stops, or goes on after a track call.
     void prepniPreruseni();
@@ -48,7 +45,6 @@ class ReditelZavodu : public QObject {
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
   private:
-    void OnPrikaz(int id);
     void snimek(const SnimekPtr& snimek);
 
     Zdroje z_;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <cmath>
 
-#include "volbyzavodu.h"
+#include "volbyreditele.h"
 
 namespace vorlenta {
 
@@ -17,7 +17,7 @@ StrankaReditele::StrankaReditele(QWidget* rodic)
     nejkratsiKolo_->setSingleStep(0.5);
     nejkratsiKolo_->setSuffix(QStringLiteral(" s"));
     nejkratsiKolo_->setSpecialValueText(QStringLiteral("vypnuto"));
-    nejkratsiKolo_->setValue(VolbyZavodu::nacti().nejkratsiKoloMs / 1000.0);
+    nejkratsiKolo_->setValue(VolbyReditele::nejkratsiKoloMs() / 1000.0);
     auto* vysvetleni = new QLabel(
         QStringLiteral("Průjezd dříve, než uplyne nejkratší platné kolo od posledního "
                        "započteného průjezdu závodníka, se nepočítá jako kolo (například když "
@@ -35,7 +35,7 @@ QString StrankaReditele::nazev() const {
 }
 
 void StrankaReditele::uloz() {
-    VolbyZavodu::ulozNejkratsiKolo(
+    VolbyReditele::ulozNejkratsiKolo(
         static_cast<std::int32_t>(std::lround(nejkratsiKolo_->value() * 1000.0)));
 }
 

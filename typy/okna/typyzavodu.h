@@ -10,6 +10,7 @@ class QWidget;
 namespace vorlenta {
 
 class Dialogy;
+class Oznameni;
 class PrenosZavodu;
 
 // The kinds of session in the main window: "Typ závodu ..." chooses the kind of the next start,
@@ -22,9 +23,11 @@ class TypyZavodu : public QObject {
         const PrenosZavodu& prenos;
         NabidkaOkna& nabidka;
         Dialogy& dialogy;
-        QWidget& okno;  // the parent of the dialog
+        Oznameni& oznameni;  // the grid after qualifying
+        QWidget& okno;       // the parent of the dialog
     };
 
+    // Adds "Uložit výsledky ..." and "Typ závodu ..." to the menu.
     explicit TypyZavodu(Zdroje zdroje, QObject* rodic = nullptr);
 
     // "Typ závodu ...": the dialog with the kind and length remembered; OK remembers the new
@@ -34,7 +37,7 @@ class TypyZavodu : public QObject {
     // picks.
     void OnUlozitVysledky();
     // Once a race's end has been dealt with (its results kept and offered): after qualifying,
-    // the grid of the next race in a box.
+    // the grid of the next race in a notice.
     void poKonciZavodu();
 
   private:

@@ -1,28 +1,32 @@
 #include "zivevysledky.h"
 
-#include <QTimer>
 #include <iostream>
 
-#include "dialogy.h"
+#include "oznameni.h"
 #include "prenoszavodu.h"
 #include "serverzive.h"
 
 namespace vorlenta {
 
-ZiveVysledky::ZiveVysledky(const PrenosZavodu& prenos, Dialogy& dialogy,
+ZiveVysledky::ZiveVysledky(const PrenosZavodu& prenos, Oznameni& oznameni,
                            const std::optional<QString>& volba, LimityServeru limity,
                            QObject* rodic)
-    : QObject(rodic), prenos_(prenos), dialogy_(dialogy), limity_(limity) {
+    : QObject(rodic), prenos_(prenos), oznameni_(oznameni), limity_(limity), volba_(volba) {
     connect(&prenos_, &PrenosZavodu::snimekZmenen, this, [this](const SnimekPtr& snimek) {
         if (server_) {
             server_->pridej(snimek);
         }
     });
+}
+
+ZiveVysledky::~ZiveVysledky() = default;
+
+void ZiveVysledky::spust() {
     ulozene_ = NastaveniZive::nacti();
     std::optional<NastaveniZive> nastaveni = ulozene_;
     QString chybaVolby;
-    if (volba) {
-        nastaveni = NastaveniZive::zVolby(*volba, chybaVolby);
+    if (volba_) {
+        nastaveni = NastaveniZive::zVolby(*volba_, chybaVolby);
     }
     if (nastaveni) {
         pouzij(*nastaveni);
@@ -31,12 +35,13 @@ ZiveVysledky::ZiveVysledky(const PrenosZavodu& prenos, Dialogy& dialogy,
     }
     if (!chyba_.isEmpty()) {
         std::cerr << chyba_.toStdString() << '\n';
-        // The box waits for the window that owns it, which is being built.
-        QTimer::singleShot(0, this, &ZiveVysledky::ohlasChybu);
+        ohlasChybu();
     }
 }
 
-ZiveVysledky::~ZiveVysledky() = default;
+void ZiveVysledky::zastav() {
+    server_.reset();
+}
 
 void ZiveVysledky::poZmene() {
     const NastaveniZive ulozene = NastaveniZive::nacti();
@@ -76,7 +81,7 @@ void ZiveVysledky::pouzij(const NastaveniZive& nastaveni) {
 }
 
 void ZiveVysledky::ohlasChybu() {
-    dialogy_.zprava(
+    oznameni_.oznam(
         QStringLiteral("Živé výsledky nelze spustit. %1\nZávod poběží bez nich.").arg(chyba_),
         QStringLiteral("Varování"), Ikona::varovani);
 }

@@ -157,6 +157,7 @@ class TestOknoHistorie : public QObject {
     // settings; it opens the window.
     void polozkaNabidky() {
         OknoVTestu o;
+        o.schopnosti.historie = true;
         std::unique_ptr<CHlavniOkno> okno(o.postav());
         QAction* historie = okno->nabidka().akce(PRIKAZ_HISTORIE_ZAVODU);
         QVERIFY(historie);

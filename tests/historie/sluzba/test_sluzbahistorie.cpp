@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "obnovahistorie.h"
+#include "oznameniboxem.h"
 #include "prehranizaznamu.h"
 #include "prehravaczaznamu.h"
 #include "prehravanizaznamu.h"
@@ -91,12 +92,9 @@ class TestSluzbaHistorie : public QObject {
     QString cesta(const QString& nazev) const { return slozka_.filePath(nazev); }
 
     SluzbaHistorie::Zdroje zdroje(RizeniVTestu& p, const QString& soubor) {
-        return {p.rizeni.prenos(),
-                p.nastaveni,
-                p.dialogy,
-                soubor,
-                {},
-                [&p] { return p.rizeni.cestaZaznamu(); }};
+        return {p.rizeni.prenos(), p.nastaveni, p.dialogy, p.oznameni, soubor, {}, [&p] {
+                    return p.rizeni.cestaZaznamu();
+                }};
     }
 
     static void pojmenuj(RizeniVTestu& p) {
@@ -128,8 +126,10 @@ class TestSluzbaHistorie : public QObject {
         PrenosZavodu prenos;
         Nastaveni nastaveni;
         SkriptovaneDialogy dialogy;
+        OznameniBoxem oznameni(dialogy);
         {
-            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, zive, {}, [&] { return zaznam; }});
+            SluzbaHistorie sluzba(
+                {prenos, nastaveni, dialogy, oznameni, zive, {}, [&] { return zaznam; }});
             // The replay gives out the snapshots the controller gave out as the log was written.
             PrehravacZaznamu prehravac;
             SledovaniPrehravani sledovani;
@@ -250,10 +250,11 @@ class TestSluzbaHistorie : public QObject {
         Nastaveni nastaveni;
         const auto nabidni = [&](std::optional<bool> odpoved) {
             SkriptovaneDialogy dialogy;
+            OznameniBoxem oznameni(dialogy);
             if (odpoved) {
                 dialogy.odpovedi.push_back(*odpoved);
             }
-            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, soubor, zaznamy, {}});
+            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, oznameni, soubor, zaznamy, {}});
             sluzba.nabidniChybejici();
             sluzba.pockej();
             QCoreApplication::processEvents();

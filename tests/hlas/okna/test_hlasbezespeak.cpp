@@ -32,6 +32,7 @@ class TestHlasBezEspeak : public QObject {
         Pseudoterminal terminal;
         QVERIFY(terminal.platny());
         OknoVTestu o;
+        o.schopnosti.hlas = true;
         o.zavislosti.volby.hlas = true;
         o.nastaveni = tovarniSPortem(terminal.slave());
         std::unique_ptr<CHlavniOkno> okno(o.postav());

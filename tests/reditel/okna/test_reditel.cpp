@@ -20,10 +20,11 @@
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
+#include "schopnostreditele.h"
 #include "sekvencestartu.h"
 #include "snimky.h"
 #include "tabule.h"
-#include "volbyzavodu.h"
+#include "volbyreditele.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -79,7 +80,7 @@ class TestReditel : public QObject {
 
     // The page of "Další možnosti ..." shows the remembered shortest lap and remembers it.
     void nejkratsiKoloNaStrance() {
-        VolbyZavodu::ulozNejkratsiKolo(0);
+        VolbyReditele::ulozNejkratsiKolo(0);
         double ukazano = -1;
         d_->dialogy.push_back([&ukazano](QDialog& dialog) {
             auto* pole = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("nejkratsiKolo"));
@@ -93,8 +94,8 @@ class TestReditel : public QObject {
         });
         okno_->nabidka().akce(PRIKAZ_DALSI_MOZNOSTI)->trigger();
         QCOMPARE(ukazano, 0.0);
-        QCOMPARE(VolbyZavodu::nacti().nejkratsiKoloMs, 2000);
-        QCOMPARE(okno_->reditel().nastaveniZavodu().nejkratsiKoloMs, 2000);
+        QCOMPARE(VolbyReditele::nejkratsiKoloMs(), 2000);
+        QCOMPARE(okno_->nastaveniPristihoZavodu().nejkratsiKoloMs, 2000);
     }
 
     void prerusenyZavodSOpravami() {
@@ -170,7 +171,7 @@ class TestReditel : public QObject {
         const QPoint bod(radekAdama.L + 5, radekAdama.T + 5);
         QContextMenuEvent kontext(QContextMenuEvent::Mouse, bod, okno.tabule().mapToGlobal(bod));
         QApplication::sendEvent(const_cast<Tabule*>(&okno.tabule()), &kontext);
-        QMenu* nabidka = okno.reditel().nabidkaRadku();
+        QMenu* nabidka = okno.schopnost<SchopnostReditele>()->reditel().nabidkaRadku();
         QVERIFY(nabidka != nullptr);
         nabidka->findChild<QAction*>(QStringLiteral("odebratKolo"))->trigger();
         QCOMPARE(bunka(0, SLOUPEC_KOLA), std::string("1"));
@@ -199,7 +200,7 @@ class TestReditel : public QObject {
     }
 
     void cleanupTestCase() {
-        VolbyZavodu::ulozNejkratsiKolo(0);
+        VolbyReditele::ulozNejkratsiKolo(0);
         okno_.reset();
     }
 };

@@ -18,7 +18,7 @@
 #include "snimky.h"
 #include "tabule.h"
 #include "ulozenehodnoty.h"
-#include "volbyzavodu.h"
+#include "volbyreditele.h"
 
 using namespace vorlenta;
 
@@ -51,12 +51,12 @@ class TestReditelNaSimulatoru : public QObject {
   private slots:
     void initTestCase() {
         UlozeneHodnoty().smazCestuIniSouboru();
-        VolbyZavodu::ulozNejkratsiKolo(2000);
+        VolbyReditele::ulozNejkratsiKolo(2000);
         QVERIFY(slozka_.isValid());
         QVERIFY(simulator_.spust(QStringLiteral(SIMULATOR_PROGRAM), slozka_.path(), SCENAR));
     }
 
-    void cleanupTestCase() { VolbyZavodu::ulozNejkratsiKolo(0); }
+    void cleanupTestCase() { VolbyReditele::ulozNejkratsiKolo(0); }
 
     void zavodSReditelem() {
         test::OknoVTestu o;

@@ -18,7 +18,7 @@
 #include "snimky.h"
 #include "tabule.h"
 #include "ulozenehodnoty.h"
-#include "volbyzavodu.h"
+#include "volbytypu.h"
 
 using namespace vorlenta;
 
@@ -54,12 +54,12 @@ class TestTypyNaSimulatoru : public QObject {
   private slots:
     void initTestCase() {
         UlozeneHodnoty().smazCestuIniSouboru();
-        VolbyZavodu::ulozTyp(TypZavodu::naCas, 20000);
+        VolbyTypu::uloz(TypZavodu::naCas, 20000);
         QVERIFY(slozka_.isValid());
         QVERIFY(simulator_.spust(QStringLiteral(SIMULATOR_PROGRAM), slozka_.path(), SCENAR));
     }
 
-    void cleanupTestCase() { VolbyZavodu::ulozTyp(TypZavodu::naKola, 0); }
+    void cleanupTestCase() { VolbyTypu::uloz(TypZavodu::naKola, 0); }
 
     void zavodNaCas() {
         test::OknoVTestu o;

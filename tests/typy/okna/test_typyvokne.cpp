@@ -18,7 +18,7 @@
 #include "pseudoterminal.h"
 #include "snimky.h"
 #include "testovacihodiny.h"
-#include "volbyzavodu.h"
+#include "volbytypu.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -124,7 +124,7 @@ class TestTypyVOkne : public QObject {
     }
 
     void cleanup() {
-        VolbyZavodu::ulozTyp(TypZavodu::naKola, 0);
+        VolbyTypu::uloz(TypZavodu::naKola, 0);
         okno_.reset();
     }
 
@@ -135,8 +135,8 @@ class TestTypyVOkne : public QObject {
         QVERIFY(typ != nullptr);
         QCOMPARE(okno_->nabidka().akce(PRIKAZ_DALSI_MOZNOSTI)->parent(), typ->parent());
         zvolTyp(TypZavodu::naCas, 150000);
-        QCOMPARE(VolbyZavodu::nacti().typ, TypZavodu::naCas);
-        QCOMPARE(VolbyZavodu::nacti().delkaMs, 150000);
+        QCOMPARE(VolbyTypu::typ(), TypZavodu::naCas);
+        QCOMPARE(VolbyTypu::delkaMs(), 150000);
         QVERIFY(naStart(2000));
         QVERIFY(typ->isEnabled());
         QCOMPARE(snimek().typ, TypZavodu::naCas);
@@ -155,7 +155,7 @@ class TestTypyVOkne : public QObject {
             return dialog.result();
         });
         okno_->nabidka().akce(PRIKAZ_TYP_ZAVODU)->trigger();
-        QCOMPARE(VolbyZavodu::nacti().typ, TypZavodu::trenink);
+        QCOMPARE(VolbyTypu::typ(), TypZavodu::trenink);
     }
 
     // Two minutes against the clock: Adam laps every 30 s, Bára every 31 s, Cyril stops on the

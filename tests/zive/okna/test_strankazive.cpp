@@ -11,6 +11,7 @@
 #include "dialogmoznosti.h"
 #include "klienthttp.h"
 #include "obrazekqr.h"
+#include "oznameniboxem.h"
 #include "prenoszavodu.h"
 #include "prostreditestu.h"
 #include "serverzive.h"
@@ -75,7 +76,8 @@ class TestStrankaZive : public QObject {
     void strankaAQrKod() {
         PrenosZavodu prenos;
         SkriptovaneDialogy dialogy;
-        ZiveVysledky sluzba(prenos, dialogy, std::nullopt);
+        OznameniBoxem oznameni(dialogy);
+        ZiveVysledky sluzba(prenos, oznameni, std::nullopt);
         DialogMoznosti dialog;
         auto* stranka =
             new StrankaZive(sluzba, {QStringLiteral("192.168.1.10"), QStringLiteral("127.0.0.1")});
@@ -118,7 +120,8 @@ class TestStrankaZive : public QObject {
     void zapnutiZMoznosti() {
         PrenosZavodu prenos;
         SkriptovaneDialogy dialogy;
-        ZiveVysledky sluzba(prenos, dialogy, std::nullopt);
+        OznameniBoxem oznameni(dialogy);
+        ZiveVysledky sluzba(prenos, oznameni, std::nullopt);
         QVERIFY(!sluzba.bezi());
         const int port = volnyPort();
         NastaveniZive n;
@@ -154,8 +157,10 @@ class TestStrankaZive : public QObject {
         QVERIFY(jinyProgram.spust("127.0.0.1", 0, {}, chyba));
         PrenosZavodu prenos;
         SkriptovaneDialogy dialogy;
-        ZiveVysledky sluzba(prenos, dialogy,
+        OznameniBoxem oznameni(dialogy);
+        ZiveVysledky sluzba(prenos, oznameni,
                             QStringLiteral("127.0.0.1:%1").arg(jinyProgram.port()));
+        sluzba.spust();
         QVERIFY(!sluzba.bezi());
         QTRY_COMPARE(dialogy.zaznam.size(), 1);
         QVERIFY(
@@ -165,7 +170,8 @@ class TestStrankaZive : public QObject {
         prenos.vydej(zavodSAdamem());
         QCOMPARE(prenos.snimek()->cislo, 3U);
 
-        ZiveVysledky spatne(prenos, dialogy, QStringLiteral("localhost"));
+        ZiveVysledky spatne(prenos, oznameni, QStringLiteral("localhost"));
+        spatne.spust();
         QTRY_COMPARE(dialogy.zaznam.size(), 2);
         QVERIFY(dialogy.zaznam[1].contains(QStringLiteral("Volba --zive chce adresu a port")));
     }
