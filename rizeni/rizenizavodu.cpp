@@ -6,7 +6,6 @@
 #include "casovace.h"
 #include "dekoder.h"
 #include "hodiny.h"
-#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -58,17 +57,7 @@ void RizeniZavodu::predej(Udalost&& udalost) {
 // the time it came at, until that one is done: the engine never runs inside itself, and the
 // inputs reach it and the log in the order they came.
 void RizeniZavodu::predejVstup(Vstup vstup) {
-    if (zpracovava_) {
-        odlozene_.push_back(std::move(vstup));
-        return;
-    }
-    const Zaneprazdneni zaneprazdneni(zpracovava_);
-    proved(vstup);
-    while (!odlozene_.empty()) {
-        const Vstup dalsi = std::move(odlozene_.front());
-        odlozene_.pop_front();
-        proved(dalsi);
-    }
+    fronta_.predej(std::move(vstup), [this](const Vstup& dalsi) { proved(dalsi); });
 }
 
 // Settings changed since the log last took them (a dialog used while the race runs) go into
@@ -241,13 +230,13 @@ void RizeniZavodu::predejDavky() {
 // then: of a silence, the first short block waits, the others would only ask again; a block
 // that comes after it ends it.
 void RizeniZavodu::predejCteni(std::string blok, bool kratky) {
-    const bool opakuje = kratky && posledniKratky_ && zpracovava_;
+    const bool opakuje = kratky && posledniKratky_ && fronta_.zpracovava();
     posledniKratky_ = kratky;
     if (opakuje) {
         return;
     }
-    if (!kratky && zpracovava_) {
-        std::erase_if(odlozene_, [](const Vstup& vstup) { return vstup.kratke; });
+    if (!kratky && fronta_.zpracovava()) {
+        fronta_.zahod([](const Vstup& vstup) { return vstup.kratke; });
     }
     predejVstup(
         {.t = hodiny_.ted(),
@@ -276,7 +265,7 @@ void RizeniZavodu::ukonciCteni() {
     cteniBezi_ = false;
     cekaNaLinku_ = false;
     ++spusteniCteni_;
-    std::erase_if(odlozene_, [](const Vstup& vstup) { return vstup.cteni; });
+    fronta_.zahod([](const Vstup& vstup) { return vstup.cteni; });
 }
 
 }  // namespace vorlenta

@@ -3,11 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 
 #include "davkyzaznamu.h"
+#include "frontavstupu.h"
 #include "hostrizeni.h"
 #include "nastaveni.h"
 #include "prenoszavodu.h"
@@ -138,8 +138,7 @@ class RizeniZavodu : public QObject {
     Nastaveni zapsaneNastaveni_;       // the settings of the log's last "nastaveni"
     NastaveniZavodu nastaveniZavodu_;  // the race's own settings, from its start
     quint64 spusteniCteni_ = 0;        // counts the restarts that drop a waiting poll
-    std::deque<Vstup> odlozene_;       // inputs that came while another one was in the race
-    bool zpracovava_ = false;          // an input is in the race, or the ones that waited behind it
+    FrontaVstupu<Vstup> fronta_;       // inputs that came while another one was in the race
     std::uint64_t vstupy_ = 0;         // inputs handed to the race in this run
     DavkyZaznamu davky_;               // fast reading: what came since the last input
     bool rychleVolba_ = false;

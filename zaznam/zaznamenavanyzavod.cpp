@@ -5,7 +5,6 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "provedeniudalosti.h"
-#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -82,17 +81,7 @@ void ZaznamenavanyZavod::konec(std::int64_t t) {
 }
 
 void ZaznamenavanyZavod::proved(Udalost udalost) {
-    if (vZavode_) {
-        cekajici_.push_back(std::move(udalost));
-        return;
-    }
-    const Zaneprazdneni zaneprazdneni(vZavode_);
-    provedJednu(udalost);
-    while (!cekajici_.empty()) {
-        const Udalost dalsi = std::move(cekajici_.front());
-        cekajici_.pop_front();
-        provedJednu(dalsi);
-    }
+    fronta_.predej(std::move(udalost), [this](const Udalost& dalsi) { provedJednu(dalsi); });
 }
 
 // The input is in the log before the engine takes it, so that even one that brings the engine

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string_view>
 
+#include "frontavstupu.h"
 #include "hostzaznamu.h"
 #include "udalost.h"
 #include "zapisovaczaznamu.h"
@@ -60,8 +60,7 @@ class ZaznamenavanyZavod {
     Zavod zavod_;
     ZapisovacZaznamu& zapisovac_;
     bool prvniNastaveni_ = true;
-    bool vZavode_ = false;
-    std::deque<Udalost> cekajici_;
+    FrontaVstupu<Udalost> fronta_;
 };
 
 }  // namespace vorlenta
