@@ -1,6 +1,8 @@
 #include "snimekzavodu.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "nastaveni.h"
 #include "prevody.h"
@@ -46,6 +48,21 @@ FazeZavodu faze(const Zavod& zavod, bool zahajen) {
 }
 
 }  // namespace
+
+std::string_view kodFaze(FazeZavodu faze) {
+    constexpr std::array<std::pair<FazeZavodu, std::string_view>, 4> KODY{{
+        {FazeZavodu::ceka, "ceka"},
+        {FazeZavodu::odpocet, "odpocet"},
+        {FazeZavodu::bezi, "bezi"},
+        {FazeZavodu::skoncil, "skoncil"},
+    }};
+    for (const auto& [f, kod] : KODY) {
+        if (f == faze) {
+            return kod;
+        }
+    }
+    return KODY.front().second;
+}
 
 std::vector<const ZavodnikSnimku*> SnimekZavodu::poradiZavodniku() const {
     std::vector<const ZavodnikSnimku*> poradi;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "deni.h"
@@ -23,6 +24,10 @@ enum class FazeZavodu {
     bezi,     // the start was given and a racer is still racing
     skoncil,  // the start was given and no racer is still racing
 };
+
+// The phase as the live page's API and whoever builds on the feed name it: "ceka", "odpocet",
+// "bezi", "skoncil".
+std::string_view kodFaze(FazeZavodu faze);
 
 // One racer row, in numbers where the board shows numbers.
 struct ZavodnikSnimku {

@@ -6,40 +6,6 @@ namespace vorlenta {
 
 namespace {
 
-// The name of an event in the table udalosti; none for what the history keeps elsewhere (laps)
-// or not at all (changed rows, crossings that counted nothing for an ordinary reason).
-const char* nazevUdalosti(const Deni& deni) {
-    switch (deni.druh) {
-        case DruhDeni::vyjeti:
-            return "vyjeti";
-        case DruhDeni::palivo:
-            return "palivo";
-        case DruhDeni::diskvalifikace:
-            return "diskvalifikace";
-        case DruhDeni::navrat:
-            return "navrat";
-        case DruhDeni::ulityStart:
-            return "ulity_start";
-        case DruhDeni::cil:
-            return "cil";
-        case DruhDeni::konecZavodu:
-            return "konec";
-        case DruhDeni::preruseni:
-            return "preruseni";
-        case DruhDeni::pokracovani:
-            return "pokracovani";
-        case DruhDeni::opravaKola:
-            return "oprava_kola";
-        case DruhDeni::prujezdBezKola:
-            return deni.duvod == DuvodBezKola::kratkeKolo ? "kratke_kolo" : nullptr;
-        case DruhDeni::kolo:
-        case DruhDeni::radek:
-        case DruhDeni::start:
-            break;
-    }
-    return nullptr;
-}
-
 // A number cell of the board; none while it shows "..." or nothing.
 std::optional<std::int32_t> cisloBunky(const std::string& text) {
     if (text.empty() || text == "...") {
@@ -111,7 +77,7 @@ void ZapisovacHistorie::zapis(const VstupHistorie& vstup) {
                 zalozZavod(vstup, deni.t);
             }
         } else if (!zalozen_) {
-            if (nazevUdalosti(deni) != nullptr) {
+            if (!kodDeni(deni).empty()) {
                 predStartem_.push_back(deni);
             }
         } else if (id_) {
@@ -181,7 +147,7 @@ void ZapisovacHistorie::zapisDeni(const Deni& deni, const VstupHistorie& vstup) 
     if (deni.druh == DruhDeni::opravaKola && r < POCET_ZAVODNIKU) {
         opraven_[r] = true;
     }
-    if (const char* druh = nazevUdalosti(deni)) {
+    if (const std::string_view druh = kodDeni(deni); !druh.empty()) {
         std::optional<std::int32_t> pocet;
         if (deni.druh == DruhDeni::vyjeti || deni.druh == DruhDeni::palivo ||
             deni.druh == DruhDeni::opravaKola) {
@@ -193,7 +159,7 @@ void ZapisovacHistorie::zapisDeni(const Deni& deni, const VstupHistorie& vstup) 
     }
 }
 
-void ZapisovacHistorie::zapisUdalost(const Deni& deni, const char* druh,
+void ZapisovacHistorie::zapisUdalost(const Deni& deni, std::string_view druh,
                                      std::optional<std::int32_t> pocet) {
     const std::optional<std::int32_t> kanal =
         deni.radek >= 0 ? std::optional(deni.radek + 1) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "caszaznamu.h"
@@ -38,7 +39,7 @@ class ZapisovacHistorie {
   private:
     void zalozZavod(const VstupHistorie& vstup, std::int64_t tStart);
     void zapisDeni(const Deni& deni, const VstupHistorie& vstup);
-    void zapisUdalost(const Deni& deni, const char* druh, std::optional<std::int32_t> pocet);
+    void zapisUdalost(const Deni& deni, std::string_view druh, std::optional<std::int32_t> pocet);
     void aktualizujVysledky(const VstupHistorie& vstup);
     void uzavriZavod();
 

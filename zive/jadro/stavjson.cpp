@@ -58,20 +58,6 @@ json zavodnikJson(const ZavodnikSnimku& z, std::optional<std::int32_t> nejlepsiZ
 
 }  // namespace
 
-const char* nazevFaze(FazeZavodu faze) {
-    switch (faze) {
-        case FazeZavodu::odpocet:
-            return "odpocet";
-        case FazeZavodu::bezi:
-            return "bezi";
-        case FazeZavodu::skoncil:
-            return "skoncil";
-        case FazeZavodu::ceka:
-            break;
-    }
-    return "ceka";
-}
-
 std::optional<ZtrataNaVedouciho> ctiZtratu(std::string_view ztrata) {
     const auto zacatek = ztrata.find("[ ");
     const auto konec = ztrata.find(" ]");
@@ -96,7 +82,7 @@ JsonZive stavJson(const SnimekZavodu& s) {
         {"verze", 1},
         {"zavod",
          {
-             {"stav", nazevFaze(s.faze)},
+             {"stav", std::string(kodFaze(s.faze))},
              {"kol", s.pocetKol},
              {"cas_ms", s.casZavodu},
              {"cislo", s.cislo},

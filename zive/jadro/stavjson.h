@@ -16,9 +16,6 @@ using JsonZive = nlohmann::ordered_json;
 // fields are a promise to whoever builds on them: fields may be added, none renamed.
 JsonZive stavJson(const SnimekZavodu& snimek);
 
-// "stav" of a phase: "ceka", "odpocet", "bezi", "skoncil".
-const char* nazevFaze(FazeZavodu faze);
-
 // The gap cell as the board shows it ("1 [ 0:07:500 ]", " [ 0:01:250 ]"): the laps behind and
 // the time behind. None for a leader, a disqualified racer or no gap yet.
 struct ZtrataNaVedouciho {
