@@ -132,14 +132,13 @@ std::optional<DetailZavodu> detailZavodu(Databaze& databaze, std::int64_t id) {
                         .udalosti = udalosti(databaze, id)};
 }
 
-std::optional<RekordDrahy> rekordDrahy(Databaze& databaze, std::int32_t delkaDrahy,
-                                       std::optional<std::int64_t> krome) {
+std::optional<RekordDrahy> rekordDrahy(Databaze& databaze, std::int32_t delkaDrahy) {
     Prikaz dotaz = databaze.prikaz(R"(
 SELECT v.nejlepsi_kolo_ms, v.jmeno, coalesce(z.zacatek, '')
 FROM vysledky v JOIN zavody z ON z.id = v.zavod
-WHERE z.delka_drahy_m = ? AND v.nejlepsi_kolo_ms IS NOT NULL AND z.id IS NOT ?
+WHERE z.delka_drahy_m = ? AND v.nejlepsi_kolo_ms IS NOT NULL
 ORDER BY v.nejlepsi_kolo_ms, z.zacatek, z.id LIMIT 1)");
-    if (!dotaz.s(delkaDrahy, krome).radek()) {
+    if (!dotaz.s(delkaDrahy).radek()) {
         return std::nullopt;
     }
     return RekordDrahy{.cas = static_cast<std::int32_t>(dotaz.cislo(0)),

@@ -88,15 +88,13 @@ struct DetailZavodu {
 
 std::optional<DetailZavodu> detailZavodu(Databaze& databaze, std::int64_t id);
 
-// The best lap ever driven on a track of this length (any scale), leaving out one race if asked
-// (the race that is running).
+// The best lap ever driven on a track of this length (any scale).
 struct RekordDrahy {
     std::int32_t cas = 0;
     std::string jmeno{};
     std::string zacatek{};  // of the race it was driven in
 };
-std::optional<RekordDrahy> rekordDrahy(Databaze& databaze, std::int32_t delkaDrahy,
-                                       std::optional<std::int64_t> krome = std::nullopt);
+std::optional<RekordDrahy> rekordDrahy(Databaze& databaze, std::int32_t delkaDrahy);
 
 // A racer's page: their races, and for every track length and scale they drove their best lap
 // and their average lap (of the laps with a known time).

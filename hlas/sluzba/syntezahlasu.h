@@ -24,7 +24,6 @@ class SyntezaHlasu : public QObject {
 
     // Renders the text into the file, after the pieces asked for before.
     void vyrob(const QString& text, const QString& cesta);
-    bool pracuje() const { return proces_ != nullptr; }
 
   signals:
     // The file is there (uspech) or not, with the reason.

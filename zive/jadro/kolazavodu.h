@@ -14,7 +14,6 @@ class KolaZavodu {
     // carries only the reports of its own input.
     void pridej(const SnimekZavodu& snimek);
 
-    const JsonZive& kola() const { return kola_; }
     JsonZive json() const;
 
   private:

@@ -40,7 +40,6 @@ class ServerZive : private httplib::Server {
 
     // From the race thread, for every snapshot of the feed.
     void pridej(SnimekPtr snimek) { vydavatel_.pridej(std::move(snimek)); }
-    VydavatelStavu& vydavatel() { return vydavatel_; }
 
   private:
     struct Zdroj {

@@ -185,7 +185,7 @@ TEST(StavJson, KolaAktualnihoZavodu) {
     s.faze = FazeZavodu::ceka;
     s.deni.clear();
     kola.pridej(s);
-    EXPECT_TRUE(kola.kola().empty());
+    EXPECT_TRUE(kola.json()["kola"].empty());
 
     s.faze = FazeZavodu::bezi;
     s.cisloZavodu = 2;
