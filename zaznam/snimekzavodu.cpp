@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "nastaveni.h"
@@ -38,6 +40,20 @@ ZavodnikSnimku zavodnik(const StavZavodu& stav, const Nastaveni& nastaveni, int 
     z.odstartovan = stav.PriznakyKanalu[i].Odstartovan;
     z.opraven = stav.Opraven[i];
     return z;
+}
+
+// The race clock in whole ms. A log whose clock jumps to its limit leaves the engine's clock
+// there, and that double lies just beyond the largest int64: it stays at the limit instead.
+std::int64_t casZavodu(double ms) {
+    constexpr auto NEJVIC = std::numeric_limits<std::int64_t>::max();
+    constexpr auto NEJMENE = std::numeric_limits<std::int64_t>::min();
+    if (std::isnan(ms)) {
+        return 0;
+    }
+    if (ms >= static_cast<double>(NEJVIC)) {
+        return NEJVIC;
+    }
+    return ms <= static_cast<double>(NEJMENE) ? NEJMENE : static_cast<std::int64_t>(ms);
 }
 
 FazeZavodu faze(const Zavod& zavod, bool zahajen) {
@@ -92,7 +108,7 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
     s.delkaMs = zavod.nastaveniZavodu().casovy() ? zavod.nastaveniZavodu().delkaMs : 0;
     s.zbyvaMs = zavod.zbyvaMs();
     s.prerusen = stav.Prerusen;
-    s.casZavodu = static_cast<std::int64_t>(stav.CasZavodu);
+    s.casZavodu = casZavodu(stav.CasZavodu);
     s.casBezi = stav.BeziCasZavodu;
     s.titulek = okolnosti.titulek;
     s.tabulka = stav.TabulkaVysledku;
