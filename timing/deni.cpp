@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tabulkatextu.h"
+
 namespace vorlenta {
 namespace {
 
@@ -49,21 +51,11 @@ constexpr std::array<TextyDuvodu, 8> TEXTY_DUVODU{{
 }};
 
 const TextyDeni& textyDeni(DruhDeni druh) {
-    for (const TextyDeni& texty : TEXTY_DENI) {
-        if (texty.druh == druh) {
-            return texty;
-        }
-    }
-    return TEXTY_DENI.front();
+    return radekTabulky(TEXTY_DENI, &TextyDeni::druh, druh);
 }
 
 const TextyDuvodu& textyDuvodu(DuvodBezKola duvod) {
-    for (const TextyDuvodu& texty : TEXTY_DUVODU) {
-        if (texty.duvod == duvod) {
-            return texty;
-        }
-    }
-    return TEXTY_DUVODU.front();
+    return radekTabulky(TEXTY_DUVODU, &TextyDuvodu::duvod, duvod);
 }
 
 std::string volitelne(const std::optional<std::int32_t>& hodnota, const char* jednotka) {

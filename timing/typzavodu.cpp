@@ -1,5 +1,7 @@
 #include "typzavodu.h"
 
+#include "tabulkatextu.h"
+
 namespace vorlenta {
 
 namespace {
@@ -20,12 +22,7 @@ constexpr std::array<TextyTypu, VSECHNY_TYPY.size()> TEXTY_TYPU{{
 }};
 
 const TextyTypu& textyTypu(TypZavodu typ) {
-    for (const TextyTypu& texty : TEXTY_TYPU) {
-        if (texty.typ == typ) {
-            return texty;
-        }
-    }
-    return TEXTY_TYPU.front();
+    return radekTabulky(TEXTY_TYPU, &TextyTypu::typ, typ);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "nastaveni.h"
 #include "prevody.h"
+#include "tabulkatextu.h"
 #include "zavod.h"
 
 namespace vorlenta {
@@ -66,18 +67,17 @@ FazeZavodu faze(const Zavod& zavod, bool zahajen) {
 }  // namespace
 
 std::string_view kodFaze(FazeZavodu faze) {
-    constexpr std::array<std::pair<FazeZavodu, std::string_view>, 4> KODY{{
+    struct KodFaze {
+        FazeZavodu faze;
+        std::string_view kod;
+    };
+    constexpr std::array<KodFaze, 4> KODY{{
         {FazeZavodu::ceka, "ceka"},
         {FazeZavodu::odpocet, "odpocet"},
         {FazeZavodu::bezi, "bezi"},
         {FazeZavodu::skoncil, "skoncil"},
     }};
-    for (const auto& [f, kod] : KODY) {
-        if (f == faze) {
-            return kod;
-        }
-    }
-    return KODY.front().second;
+    return radekTabulky(KODY, &KodFaze::faze, faze).kod;
 }
 
 std::vector<const ZavodnikSnimku*> SnimekZavodu::poradiZavodniku() const {
