@@ -406,6 +406,10 @@ void CHlavniOkno::vytvorSchopnosti(const ZavislostiOkna& zavislosti) {
                                   .volby = zavislosti.volby};
     schopnosti_ = zavislosti.schopnosti(zdroje);
     QTimer::singleShot(0, this, [this] {
+        // A window closed before its event loop ran starts nothing.
+        if (schopnostiZastaveny_) {
+            return;
+        }
         for (const auto& schopnost : schopnosti_) {
             schopnost->spust();
         }
