@@ -28,7 +28,7 @@ endif()
 # The licence (GPL 3 or later, the faces under the OFL) in Debian's machine-readable form,
 # where a package keeps it.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(nastroj vorlenta-simulator vorlenta-prehravac)
+foreach(nastroj vorlenta-simulator vorlenta-prehravac vorlenta-vecer)
   if(TARGET ${nastroj})
     install(TARGETS ${nastroj} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
