@@ -1,6 +1,7 @@
 #include "volbyvecera.h"
 
 #include <charconv>
+#include <functional>
 #include <set>
 
 namespace vorlenta {
@@ -78,22 +79,20 @@ class Argumenty {
     std::size_t i_ = 0;
 };
 
-std::optional<VolbyRozpisuVecera> ctiRozpis(Argumenty& a, std::string& chyba) {
+// The arguments of a command: its options (each with a value, handed to `zpracuj`, which says
+// what is wrong in `chyba` and returns false) and the rest in order; none when one is wrong.
+std::optional<std::vector<std::string>> rozdel(
+    Argumenty& a, const std::set<std::string>& volby,
+    const std::function<bool(const std::string&, const std::string&)>& zpracuj,
+    std::string& chyba) {
     std::vector<std::string> pozicni;
-    VolbyRozpisuVecera v;
     while (!a.konec()) {
         const std::string arg = a.dalsi();
-        if (arg == "--postup") {
+        if (volby.contains(arg)) {
             const auto h = a.hodnota(arg, chyba);
-            if (!h) {
+            if (!h || !zpracuj(arg, *h)) {
                 return std::nullopt;
             }
-            const auto m = cislo<int>(*h);
-            if (!m) {
-                chyba = "Postup musí být celé číslo od 0, ne \"" + *h + "\".";
-                return std::nullopt;
-            }
-            v.postup = *m;
         } else if (arg.starts_with("--")) {
             chyba = "Neznámá volba " + arg + ".";
             return std::nullopt;
@@ -101,6 +100,27 @@ std::optional<VolbyRozpisuVecera> ctiRozpis(Argumenty& a, std::string& chyba) {
             pozicni.push_back(arg);
         }
     }
+    return pozicni;
+}
+
+std::optional<VolbyRozpisuVecera> ctiRozpis(Argumenty& a, std::string& chyba) {
+    VolbyRozpisuVecera v;
+    const auto argumenty = rozdel(
+        a, {"--postup"},
+        [&](const std::string&, const std::string& h) {
+            const auto m = cislo<int>(h);
+            if (!m) {
+                chyba = "Postup musí být celé číslo od 0, ne \"" + h + "\".";
+                return false;
+            }
+            v.postup = *m;
+            return true;
+        },
+        chyba);
+    if (!argumenty) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& pozicni = *argumenty;
     if (pozicni.size() != 3) {
         chyba = "Rozpis potřebuje FORMÁT, N a K.";
         return std::nullopt;
@@ -123,34 +143,31 @@ std::optional<VolbyRozpisuVecera> ctiRozpis(Argumenty& a, std::string& chyba) {
     return v;
 }
 
-bool ctiVolbuSerie(Argumenty& a, const std::string& arg, VolbySerie& v, std::string& chyba) {
-    const auto h = a.hodnota(arg, chyba);
-    if (!h) {
-        return false;
-    }
+bool ctiVolbuSerie(const std::string& arg, const std::string& h, VolbySerie& v,
+                   std::string& chyba) {
     if (arg == "--body") {
-        const auto body = seznam<int>(*h);
+        const auto body = seznam<int>(h);
         if (!body) {
-            chyba = "Body musí být celá čísla od 0 oddělená čárkou, ne \"" + *h + "\".";
+            chyba = "Body musí být celá čísla od 0 oddělená čárkou, ne \"" + h + "\".";
         }
         v.body = body.value_or(std::vector<int>{});
         return body.has_value();
     }
     if (arg == "--zavody") {
-        v.zavody = seznam<std::int64_t>(*h);
+        v.zavody = seznam<std::int64_t>(h);
         const bool dvakrat =
             v.zavody &&
             std::set<std::int64_t>(v.zavody->begin(), v.zavody->end()).size() != v.zavody->size();
         if (!v.zavody || dvakrat) {
-            chyba = "Závody musí být čísla závodů (id) oddělená čárkou, každé jednou, ne \"" + *h +
+            chyba = "Závody musí být čísla závodů (id) oddělená čárkou, každé jednou, ne \"" + h +
                     "\".";
             return false;
         }
         return true;
     }
-    const auto n = cislo<int>(*h);
+    const auto n = cislo<int>(h);
     if (!n) {
-        chyba = "Volba " + arg + " potřebuje celé číslo od 0, ne \"" + *h + "\".";
+        chyba = "Volba " + arg + " potřebuje celé číslo od 0, ne \"" + h + "\".";
         return false;
     }
     (arg == "--skrtat" ? v.skrtat : v.minimum) = *n;
@@ -159,20 +176,16 @@ bool ctiVolbuSerie(Argumenty& a, const std::string& arg, VolbySerie& v, std::str
 
 std::optional<VolbySerie> ctiSerii(Argumenty& a, std::string& chyba) {
     VolbySerie v;
-    std::vector<std::string> pozicni;
-    while (!a.konec()) {
-        const std::string arg = a.dalsi();
-        if (arg == "--body" || arg == "--zavody" || arg == "--skrtat" || arg == "--minimum") {
-            if (!ctiVolbuSerie(a, arg, v, chyba)) {
-                return std::nullopt;
-            }
-        } else if (arg.starts_with("--")) {
-            chyba = "Neznámá volba " + arg + ".";
-            return std::nullopt;
-        } else {
-            pozicni.push_back(arg);
-        }
+    const auto argumenty = rozdel(
+        a, {"--body", "--zavody", "--skrtat", "--minimum"},
+        [&](const std::string& arg, const std::string& h) {
+            return ctiVolbuSerie(arg, h, v, chyba);
+        },
+        chyba);
+    if (!argumenty) {
+        return std::nullopt;
     }
+    const std::vector<std::string>& pozicni = *argumenty;
     if (pozicni.size() != 1) {
         chyba = "Seriál potřebuje právě jeden soubor historie závodů.";
         return std::nullopt;

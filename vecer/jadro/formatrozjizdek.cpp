@@ -1,42 +1,34 @@
 #include "formatrozjizdek.h"
 
+#include "kody.h"
+
 namespace vorlenta {
 
+namespace {
+
+constexpr TabulkaKodu<FormatRozjizdek, 4> KODY{{{{FormatRozjizdek::najednou, "najednou"},
+                                                 {FormatRozjizdek::rotace, "rotace"},
+                                                 {FormatRozjizdek::podlePoradi, "podle-poradi"},
+                                                 {FormatRozjizdek::finale, "finale"}}}};
+
+constexpr TabulkaKodu<FormatRozjizdek, 4> NAZVY{
+    {{{FormatRozjizdek::najednou, "Všichni najednou"},
+      {FormatRozjizdek::rotace, "Rotace"},
+      {FormatRozjizdek::podlePoradi, "Rozjížďky podle pořadí"},
+      {FormatRozjizdek::finale, "Finále"}}}};
+
+}  // namespace
+
 std::string_view kodFormatu(FormatRozjizdek format) {
-    switch (format) {
-        case FormatRozjizdek::rotace:
-            return "rotace";
-        case FormatRozjizdek::podlePoradi:
-            return "podle-poradi";
-        case FormatRozjizdek::finale:
-            return "finale";
-        case FormatRozjizdek::najednou:
-            break;
-    }
-    return "najednou";
+    return KODY.kod(format);
 }
 
 std::optional<FormatRozjizdek> formatZKodu(std::string_view kod) {
-    for (const FormatRozjizdek format : VSECHNY_FORMATY) {
-        if (kodFormatu(format) == kod) {
-            return format;
-        }
-    }
-    return std::nullopt;
+    return KODY.hodnota(kod);
 }
 
 std::string_view nazevFormatu(FormatRozjizdek format) {
-    switch (format) {
-        case FormatRozjizdek::rotace:
-            return "Rotace";
-        case FormatRozjizdek::podlePoradi:
-            return "Rozjížďky podle pořadí";
-        case FormatRozjizdek::finale:
-            return "Finále";
-        case FormatRozjizdek::najednou:
-            break;
-    }
-    return "Všichni najednou";
+    return NAZVY.kod(format);
 }
 
 }  // namespace vorlenta

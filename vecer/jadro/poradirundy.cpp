@@ -4,11 +4,19 @@
 #include <limits>
 #include <map>
 
+#include "kody.h"
+
 namespace vorlenta {
 
 namespace {
 
 constexpr int ZADNE = std::numeric_limits<int>::max();
+
+constexpr TabulkaKodu<PravidloPoradi, 4> KODY_PRAVIDEL{
+    {{{PravidloPoradi::body, "body"},
+      {PravidloPoradi::kola, "kola"},
+      {PravidloPoradi::nejlepsiKolo, "nejlepsi_kolo"},
+      {PravidloPoradi::finale, "finale"}}}};
 
 // A racer over the round's heats, with what the rules compare.
 struct Souhrn {
@@ -143,26 +151,11 @@ std::vector<Souhrn> souhrny(const std::vector<int>& body,
 }  // namespace
 
 std::string_view kodPravidla(PravidloPoradi pravidlo) {
-    switch (pravidlo) {
-        case PravidloPoradi::kola:
-            return "kola";
-        case PravidloPoradi::nejlepsiKolo:
-            return "nejlepsi_kolo";
-        case PravidloPoradi::finale:
-            return "finale";
-        case PravidloPoradi::body:
-            break;
-    }
-    return "body";
+    return KODY_PRAVIDEL.kod(pravidlo);
 }
 
 std::optional<PravidloPoradi> pravidloZKodu(std::string_view kod) {
-    for (const PravidloPoradi pravidlo : VSECHNA_PRAVIDLA) {
-        if (kodPravidla(pravidlo) == kod) {
-            return pravidlo;
-        }
-    }
-    return std::nullopt;
+    return KODY_PRAVIDEL.hodnota(kod);
 }
 
 int bodyZaPoradi(const std::vector<int>& body, std::optional<int> poradi) {
