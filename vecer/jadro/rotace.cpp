@@ -14,6 +14,9 @@ struct Hodnota {
     int cekani = 0;    // the heats they have waited, added up
     int nasazeni = 0;  // the better seeds
     auto operator<=>(const Hodnota&) const = default;
+    Hodnota operator+(const Hodnota& o) const {
+        return {pocet + o.pocet, potreba + o.potreba, cekani + o.cekani, nasazeni + o.nasazeni};
+    }
 };
 
 // A step of the choice: entrant i on channel kanal (0 = sits out), coming from mask `odkud`.
@@ -24,10 +27,21 @@ struct Krok {
     unsigned odkud = 0;
 };
 
+// Per entrant, then per mask of the channels taken by the entrants before.
+using Tabulka = std::vector<std::vector<Krok>>;
+
 struct Stav {
     std::vector<unsigned> potreba;  // per entrant: the channels left, bit c - 1 for channel c
     std::vector<int> odjel;         // per entrant: the last heat driven, -1 before the first
 };
+
+int naKanalu(const Stav& stav, int c) {
+    int kolik = 0;
+    for (const unsigned p : stav.potreba) {
+        kolik += static_cast<int>((p >> c) & 1U);
+    }
+    return kolik;
+}
 
 int zbyvaHeatu(const Stav& stav, int k) {
     int nejvic = 0;
@@ -35,11 +49,7 @@ int zbyvaHeatu(const Stav& stav, int k) {
         nejvic = std::max(nejvic, std::popcount(p));
     }
     for (int c = 0; c < k; ++c) {
-        int kolik = 0;
-        for (const unsigned p : stav.potreba) {
-            kolik += (p >> c) & 1U;
-        }
-        nejvic = std::max(nejvic, kolik);
+        nejvic = std::max(nejvic, naKanalu(stav, c));
     }
     return nejvic;
 }
@@ -48,53 +58,53 @@ int zbyvaHeatu(const Stav& stav, int k) {
 unsigned nutneKanaly(const Stav& stav, int k, int zbyva) {
     unsigned nutne = 0;
     for (int c = 0; c < k; ++c) {
-        int kolik = 0;
-        for (const unsigned p : stav.potreba) {
-            kolik += (p >> c) & 1U;
-        }
-        if (kolik == zbyva) {
+        if (naKanalu(stav, c) == zbyva) {
             nutne |= 1U << c;
         }
     }
     return nutne;
 }
 
+// Row i + 1 of the table from row i: entrant i sits out (unless they must drive) or takes one
+// of their channels still free.
+void dalsiRadek(Tabulka& tabulka, const Stav& stav, std::size_t i, int k, int heat, int zbyva) {
+    const unsigned potreba = stav.potreba[i];
+    const bool musi = std::popcount(potreba) == zbyva;
+    const Hodnota prinos{1, std::popcount(potreba), heat - stav.odjel[i],
+                         static_cast<int>(stav.potreba.size() - i)};
+    for (unsigned maska = 0; maska < tabulka[i].size(); ++maska) {
+        const Krok& odsud = tabulka[i][maska];
+        auto zkus = [&](unsigned nova, int kanal, Hodnota hodnota) {
+            Krok& cil = tabulka[i + 1][nova];
+            if (!cil.dosazen || cil.hodnota < hodnota) {
+                cil = {true, hodnota, kanal, maska};
+            }
+        };
+        if (!odsud.dosazen) {
+            continue;
+        }
+        if (!musi) {
+            zkus(maska, 0, odsud.hodnota);
+        }
+        for (int c = 0; c < k; ++c) {
+            const unsigned bit = 1U << c;
+            if ((potreba & bit) != 0 && (maska & bit) == 0) {
+                zkus(maska | bit, c + 1, odsud.hodnota + prinos);
+            }
+        }
+    }
+}
+
 // The best choice for heat `heat` over every entrant and every mask of channels taken (a table
 // of n + 1 rows of 2^k masks), as its racers' channels by entrant (0 = sits out).
 std::vector<int> vyberHeatu(const Stav& stav, int k, int heat) {
-    const int n = static_cast<int>(stav.potreba.size());
+    const std::size_t n = stav.potreba.size();
     const int zbyva = zbyvaHeatu(stav, k);
     const unsigned masek = 1U << k;
-    std::vector<std::vector<Krok>> tabulka(n + 1, std::vector<Krok>(masek));
+    Tabulka tabulka(n + 1, std::vector<Krok>(masek));
     tabulka[0][0].dosazen = true;
-    for (int i = 0; i < n; ++i) {
-        const unsigned potreba = stav.potreba[i];
-        const bool musi = std::popcount(potreba) == zbyva;
-        const Hodnota prinos{1, std::popcount(potreba), heat - stav.odjel[i], n - i};
-        for (unsigned maska = 0; maska < masek; ++maska) {
-            const Krok& odsud = tabulka[i][maska];
-            if (!odsud.dosazen) {
-                continue;
-            }
-            auto zkus = [&](unsigned nova, int kanal, Hodnota hodnota) {
-                Krok& cil = tabulka[i + 1][nova];
-                if (!cil.dosazen || cil.hodnota < hodnota) {
-                    cil = {true, hodnota, kanal, maska};
-                }
-            };
-            if (!musi) {
-                zkus(maska, 0, odsud.hodnota);
-            }
-            for (int c = 0; c < k; ++c) {
-                const unsigned bit = 1U << c;
-                if ((potreba & bit) != 0 && (maska & bit) == 0) {
-                    const Hodnota h = odsud.hodnota;
-                    zkus(maska | bit, c + 1,
-                         {h.pocet + prinos.pocet, h.potreba + prinos.potreba,
-                          h.cekani + prinos.cekani, h.nasazeni + prinos.nasazeni});
-                }
-            }
-        }
+    for (std::size_t i = 0; i < n; ++i) {
+        dalsiRadek(tabulka, stav, i, k, heat, zbyva);
     }
     const unsigned nutne = nutneKanaly(stav, k, zbyva);
     unsigned nejlepsi = masek;
@@ -106,7 +116,7 @@ std::vector<int> vyberHeatu(const Stav& stav, int k, int heat) {
         }
     }
     std::vector<int> kanaly(n, 0);
-    for (int i = n; i > 0 && nejlepsi != masek; --i) {
+    for (std::size_t i = n; i > 0 && nejlepsi != masek; --i) {
         const Krok& krok = tabulka[i][nejlepsi];
         kanaly[i - 1] = krok.kanal;
         nejlepsi = krok.odkud;
