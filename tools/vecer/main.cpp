@@ -1,5 +1,9 @@
 #include <clocale>
 #include <iostream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "rozpis.h"
 #include "volbyvecera.h"
@@ -26,6 +30,10 @@ int vypisRozpis(const vorlenta::VolbyRozpisuVecera& v) {
 int main(int argc, char** argv) {
     using namespace vorlenta;
     std::setlocale(LC_CTYPE, "");
+#ifdef _WIN32
+    // Lines end by LF on Windows too, so that a club's script reads the same bytes anywhere.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::string chyba;
     const auto volby = ctiVolbyVecera({argv + (argc > 0 ? 1 : 0), argv + argc}, chyba);
     if (!volby) {
