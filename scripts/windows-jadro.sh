@@ -64,5 +64,6 @@ cmake -S . -B "$slozka/jadro" -G Ninja --toolchain "$nastroje" -DCMAKE_BUILD_TYP
   -DVORLENTA_GUI=OFF -DVORLENTA_BENCHMARKS=OFF -DVORLENTA_WERROR=ON \
   -DCMAKE_FIND_ROOT_PATH="$predpona"
 cmake --build "$slozka/jadro" -j "$jobs"
-# The GoogleTest tests; the player's command-line tests compare Linux output and stay out.
-ctest --test-dir "$slozka/jadro" --output-on-failure -j "$jobs" -E '^prehravac_' "$@"
+# The GoogleTest tests; the command-line tests of the player and of vorlenta-vecer compare Linux
+# output and stay out.
+ctest --test-dir "$slozka/jadro" --output-on-failure -j "$jobs" -E '^(prehravac|vecer)_' "$@"
