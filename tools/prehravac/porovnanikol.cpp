@@ -30,7 +30,10 @@ void PorovnaniKol::poUdalosti(const StavZavodu& stav) {
             bezCasu_[i] = 0;
             startovniPrujezd_[i].reset();
         }
-        if (odstartovan && !odstartovan_[i]) {
+        // Before the start signal each crossing of a racer is the start crossing anew: the one
+        // the laps run from is the last before the first lap.
+        const bool predPrvnimKolem = kola == 0 && kola_[i] == 0 && zapoctene_[i].empty();
+        if (odstartovan && (!odstartovan_[i] || predPrvnimKolem)) {
             zapoctene_[i].clear();
             bezCasu_[i] = 0;
             startovniPrujezd_[i] = stav.PosledniCasKanalu[i];
