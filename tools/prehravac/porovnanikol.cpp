@@ -31,9 +31,10 @@ void PorovnaniKol::poUdalosti(const StavZavodu& stav) {
             startovniPrujezd_[i].reset();
         }
         // Before the start signal each crossing of a racer is the start crossing anew: the one
-        // the laps run from is the last before the first lap.
-        const bool predPrvnimKolem = kola == 0 && kola_[i] == 0 && zapoctene_[i].empty();
-        if (odstartovan && (!odstartovan_[i] || predPrvnimKolem)) {
+        // the laps run from is the last before the signal. After it the start crossing stays,
+        // whatever the unit's clock does (a unit switched off and on restarts it).
+        const bool predStartem = !stav.StartDan && kola == 0 && zapoctene_[i].empty();
+        if (odstartovan && (!odstartovan_[i] || predStartem)) {
             zapoctene_[i].clear();
             bezCasu_[i] = 0;
             startovniPrujezd_[i] = stav.PosledniCasKanalu[i];
