@@ -28,7 +28,7 @@ endif()
 # The licence (GPL 3 or later, the faces under the OFL) in Debian's machine-readable form,
 # where a package keeps it.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(nastroj vorlenta-simulator vorlenta-prehravac)
+foreach(nastroj vorlenta-simulator vorlenta-prehravac vorlenta-vecer)
   if(TARGET ${nastroj})
     install(TARGETS ${nastroj} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -43,7 +43,7 @@ set(CPACK_PACKAGE_CONTACT "Tamerix")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Race program for the Vorlenta digital model car track")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Times races of up to eight racers from the track unit on a serial line, with the race rules,\nsettings kept in INI files and race logs that rebuild every result. The program speaks\nCzech. It can serve the race live to the phones on the club's network. Includes the\nsimulated track unit and the race log player.")
+    "Times races of up to eight racers from the track unit on a serial line, with the race rules,\nsettings kept in INI files and race logs that rebuild every result. The program speaks\nCzech. It can serve the race live to the phones on the club's network. Includes the\nsimulated track unit, the race log player and the club evening's tool.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,6 +8,8 @@
 # stays in build-windows/. Options after the command go to ctest (e.g. -R Zavod).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Whatever stops the script says what it was.
+trap 'kod=$?; echo "windows-jadro.sh: řádek $LINENO skončil s kódem $kod: $BASH_COMMAND" >&2' ERR
 
 balicky=(g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev cmake ninja-build)
 chybi=()
@@ -37,15 +39,36 @@ jobs=$(nproc)
 export WINEPREFIX="$slozka/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$slozka"
-if [ ! -d "$WINEPREFIX" ]; then
-  wineboot --init >/dev/null 2>&1
-fi
+mkdir -p "$WINEPREFIX"
 # One Wine server for the whole run: each test program then starts in a fraction of a second
-# (the build lists every program's tests within CMake's 5 seconds).
-wineserver --persistent
+# (the build lists every program's tests within CMake's 5 seconds). It starts before any Wine
+# program does: the server a program starts stays on for a while after it, and while one runs
+# no other can start (exit code 2, without a word).
+server=0
+wineserver --persistent || server=$?
+if [ "$server" -eq 2 ]; then
+  echo "Server Wine pro $WINEPREFIX už běží (z přerušeného běhu?); ukončuji ho." >&2
+  wineserver --kill || true
+  wineserver --wait || true
+  server=0
+  wineserver --persistent || server=$?
+fi
+if [ "$server" -ne 0 ]; then
+  echo "windows-jadro.sh: server Wine pro $WINEPREFIX nelze spustit (kód $server)." >&2
+  exit 1
+fi
 trap 'wineserver --kill' EXIT
-wineboot >/dev/null 2>&1
+# The persistent server writes the registry when it ends, so a prefix made in a run that was
+# cut short has none yet and is made anew.
+zavedeni=()
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  zavedeni=(--init)
+fi
+if ! wineboot "${zavedeni[@]}" >"$slozka/wineboot.log" 2>&1; then
+  echo "windows-jadro.sh: Wine nelze připravit (wineboot ${zavedeni[*]}), viz $slozka/wineboot.log:" >&2
+  tail -n 20 "$slozka/wineboot.log" >&2
+  exit 1
+fi
 
 # GoogleTest for Windows, once.
 if [ ! -f "$predpona/lib/cmake/GTest/GTestConfig.cmake" ]; then
@@ -65,5 +88,6 @@ cmake -S . -B "$slozka/jadro" -G Ninja --toolchain "$nastroje" -DCMAKE_BUILD_TYP
   -DVORLENTA_GUI=OFF -DVORLENTA_BENCHMARKS=OFF -DVORLENTA_WERROR=ON \
   -DCMAKE_FIND_ROOT_PATH="$predpona"
 cmake --build "$slozka/jadro" -j "$jobs"
-# The GoogleTest tests; the player's command-line tests compare Linux output and stay out.
-ctest --test-dir "$slozka/jadro" --output-on-failure -j "$jobs" -E '^prehravac_' "$@"
+# The GoogleTest tests; the command-line tests of the player and of vorlenta-vecer compare Linux
+# output and stay out.
+ctest --test-dir "$slozka/jadro" --output-on-failure -j "$jobs" -E '^(prehravac|vecer)_' "$@"

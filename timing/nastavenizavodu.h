@@ -15,6 +15,10 @@ struct NastaveniZavodu {
     std::int64_t delkaMs = 0;
     // A crossing sooner than this after the racer's last counted one counts no lap; 0 = off.
     std::int32_t nejkratsiKoloMs = 0;
+    // No crossing before the start signal ends a lap: each one is the racer's start crossing
+    // anew. Races logged before version 4 counted a car's crossings during the countdown as
+    // laps once it had crossed, and replay so.
+    bool kolaAzPoStartu = true;
 
     bool operator==(const NastaveniZavodu&) const = default;
 

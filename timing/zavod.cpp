@@ -215,7 +215,8 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         return;
     }
     const bool neznamyCas = std::exchange(priznaky.NeznamyCas, false);
-    if (!priznaky.Synchronizovan || !priznaky.Odstartovan || c >= POCET_ZAVODNIKU) {
+    const bool predStartem = predStartemBezKola(c);
+    if (!priznaky.Synchronizovan || !priznaky.Odstartovan || c >= POCET_ZAVODNIKU || predStartem) {
         posledniCas = cas;
     }
     if (!priznaky.Synchronizovan) {
@@ -223,7 +224,7 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         priznaky.Synchronizovan = true;
         stav_.RekordKanalu[index(c)].NejlepsiKolo = ZADNE_KOLO;
         ohlasBezKola(prechod, DuvodBezKola::synchronizace);
-    } else if (!priznaky.Odstartovan) {
+    } else if (!priznaky.Odstartovan || predStartem) {
         priznaky.Odstartovan = true;
         // A session against the clock keeps the race time of its end, whoever starts late.
         stav_.BeziCasZavodu = stav_.StartDan && !(zavod_.casovy() && stav_.KonecOhlasen);
@@ -245,7 +246,7 @@ bool Zavod::nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas) {
     const int c = prechod.kanal - 1;
     const Priznaky& priznaky = stav_.PriznakyKanalu[index(c)];
     if (c >= POCET_ZAVODNIKU || !priznaky.Synchronizovan || !priznaky.Odstartovan ||
-        bunka(stav_, c, SLOUPEC_PRAPOR) == PRAPOR_CIL) {
+        bunka(stav_, c, SLOUPEC_PRAPOR) == PRAPOR_CIL || predStartemBezKola(c)) {
         return false;
     }
     if (stav_.Prerusen) {
@@ -260,6 +261,14 @@ bool Zavod::nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas) {
         return true;
     }
     return false;
+}
+
+// Before the start signal a racer's crossing ends no lap, however long the false-start
+// question stays open and whenever the polls queued behind a box reach the race: it is the
+// start crossing anew, so the first lap runs from the last crossing before the start, and a
+// forgiven false start leaves the racer to start with the next crossing, as after a restart.
+bool Zavod::predStartemBezKola(int c) const {
+    return zavod_.kolaAzPoStartu && !stav_.StartDan && c < POCET_ZAVODNIKU;
 }
 
 // Channels above the racers' are no racers: nothing of theirs is reported.

@@ -86,6 +86,7 @@ class Zavod {
     void zpracujAkci(std::int32_t id);
     void zpracujHodiny(std::int64_t t);
     bool nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas);
+    bool predStartemBezKola(int c) const;
     void zpracujPreruseni(std::int64_t t);
     void zpracujPokracovani(std::int64_t t);
     void hlidejCas(std::int64_t t);

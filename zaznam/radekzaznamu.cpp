@@ -138,7 +138,9 @@ void ctiCisloZavodu(PoleRadku& pole, Udalost& udalost) {
     }
 }
 
-void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost) {
+void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
+    // Before version 4 a car that had crossed during the countdown counted laps before the start.
+    udalost.zavod.kolaAzPoStartu = verze >= 4;
     ctiRychleCteni(objekt, pole, udalost);
     ctiCisloZavodu(pole, udalost);
     auto ini = pole.text("ini");
@@ -181,7 +183,7 @@ void ctiOpravu(PoleRadku& pole, Udalost& udalost) {
 void ctiPoleDruhu(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
     switch (udalost.druh) {
         case DruhUdalosti::nastaveni:
-            ctiNastaveni(objekt, pole, udalost);
+            ctiNastaveni(objekt, pole, udalost, verze);
             break;
         case DruhUdalosti::cteni:
             ctiCteni(pole, udalost, verze);

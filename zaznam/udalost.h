@@ -35,7 +35,8 @@ struct Udalost {
     std::int64_t t = 0;  // the program's clock, ms
     std::string ini{};   // nastaveni: the INI text (UTF-8)
     // nastaveni: the kind of session, its length and the shortest lap; a log without them (any
-    // log before version 3) races over laps with every crossing counted.
+    // log before version 3) races over laps with every crossing counted. Whether laps count only
+    // after the start is the log's version (4 on), never a field of the line.
     NastaveniZavodu zavod{};
     // nastaveni: the line is read as the bytes arrive (fast reading); absent in older logs.
     bool rychleCteni = false;

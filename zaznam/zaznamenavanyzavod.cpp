@@ -20,10 +20,13 @@ void ZaznamenavanyZavod::pocatecniRadky() {
 
 void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni,
                                    std::optional<std::int32_t> cisloZavodu) {
+    // The log is of this version, whose races count laps only after the start: so does the race.
+    NastaveniZavodu zavodVerze = zavod;
+    zavodVerze.kolaAzPoStartu = true;
     proved({.druh = DruhUdalosti::nastaveni,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
-            .zavod = zavod,
+            .zavod = zavodVerze,
             .rychleCteni = rychleCteni,
             .cisloZavodu = cisloZavodu});
 }

@@ -1,19 +1,37 @@
 #include "tvurcefrazi.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace vorlenta {
 
 namespace {
 
-constexpr std::int32_t MINUTY_PREDEM = 9;  // lap times up to ten minutes are rendered beforehand
+// Every lap time under an hour is said with pieces rendered beforehand; a lap of an hour or
+// more is a pause rather than a lap, and its hundredths are worth nothing to hear.
+constexpr std::int32_t MINUTY_PREDEM = 59;
+constexpr std::int32_t HODINA_MS = 3'600'000;
+const CastFraze PRES_HODINU{"pres-hodinu", "přes hodinu."};
+
+// A name as the settings hold it may have blanks at its ends: the pieces are joined with one.
+std::string bezOkrajovychMezer(const std::string& text) {
+    constexpr const char* MEZERY = " \t\r\n";
+    const std::size_t zacatek = text.find_first_not_of(MEZERY);
+    if (zacatek == std::string::npos) {
+        return {};
+    }
+    return text.substr(zacatek, text.find_last_not_of(MEZERY) - zacatek + 1);
+}
 
 CastFraze jmeno(const std::string& jmeno, const char* interpunkce = "") {
-    return {{}, jmeno + interpunkce};
+    return {{}, bezOkrajovychMezer(jmeno) + interpunkce};
 }
 
 // The parts of a lap time: "jedna minuta" "dvanáct celých" "pět."
 std::vector<CastFraze> castiCasuKola(std::int32_t ms) {
+    if (ms >= HODINA_MS) {
+        return {PRES_HODINU};
+    }
     const CastiCasu casti = castiCasu(ms);
     std::vector<CastFraze> vysledek;
     if (casti.minuty > 0) {
@@ -57,6 +75,7 @@ const CastFraze DISKVALIFIKACE{"diskvalifikace", "Diskvalifikace:"};
 const CastFraze NAVRAT{"navrat", "Návrat do závodu:"};
 const CastFraze PRERUSENI{"preruseni", "Závod přerušen!"};
 const CastFraze POKRACOVANI{"pokracovani", "Závod pokračuje."};
+const CastFraze CAS_VYPRSEL{"cas-vyprsel", "Čas vypršel."};
 
 }  // namespace
 
@@ -76,6 +95,9 @@ Fraze frazeZbyvaKol(std::int32_t kola) {
 }
 
 Fraze frazeZbyvaCas(std::int64_t ms) {
+    if (ms <= 0) {
+        return {{CAS_VYPRSEL}};
+    }
     if (ms >= 60'000 && ms % 60'000 == 0) {
         return {{zbyva(ms / 60'000, MINUTY)}};
     }
@@ -110,15 +132,14 @@ Fraze frazeKola(const std::string& kdo, std::int32_t casKola) {
 }
 
 Rod rodJmena(const std::string& jmeno) {
-    static const std::string ZENSKA_KONCOVKA = "á";
-    std::string posledni = jmeno;
-    while (!posledni.empty() && posledni.back() == ' ') {
-        posledni.pop_back();
+    // "Černá" and "ČERNÁ" alike.
+    const std::string posledni = bezOkrajovychMezer(jmeno);
+    for (const std::string_view koncovka : {"á", "Á"}) {
+        if (posledni.ends_with(koncovka)) {
+            return Rod::zensky;
+        }
     }
-    const bool zenske = posledni.size() >= ZENSKA_KONCOVKA.size() &&
-                        posledni.compare(posledni.size() - ZENSKA_KONCOVKA.size(),
-                                         ZENSKA_KONCOVKA.size(), ZENSKA_KONCOVKA) == 0;
-    return zenske ? Rod::zensky : Rod::muzsky;
+    return Rod::muzsky;
 }
 
 std::vector<CastFraze> castiJmena(const std::string& kdo) {
@@ -126,9 +147,9 @@ std::vector<CastFraze> castiJmena(const std::string& kdo) {
 }
 
 std::vector<CastFraze> pevneCasti() {
-    std::vector<CastFraze> casti = {VEDE,         NEJRYCHLEJSI_KOLO, V_CILI,
-                                    V_CILI_KONEC, DISKVALIFIKACE,    NAVRAT,
-                                    PRERUSENI,    POKRACOVANI};
+    std::vector<CastFraze> casti = {
+        VEDE,   NEJRYCHLEJSI_KOLO, V_CILI,      V_CILI_KONEC, DISKVALIFIKACE,
+        NAVRAT, PRERUSENI,         POKRACOVANI, CAS_VYPRSEL,  PRES_HODINU};
     for (const std::int32_t kola : HLASENA_KOLA) {
         casti.push_back(frazeZbyvaKol(kola).casti.front());
     }
@@ -141,7 +162,7 @@ std::vector<CastFraze> pevneCasti() {
             casti.push_back(zenske);
         }
     }
-    // Every part of every lap time below ten minutes: 1..9 minutes, 0..59 seconds, 0..99
+    // Every part of every lap time below an hour: 1..59 minutes, 0..59 seconds, 0..99
     // hundredths.
     for (std::int32_t minuty = 1; minuty <= MINUTY_PREDEM; ++minuty) {
         casti.push_back(castiCasuKola(minuty * 60'000).front());

@@ -28,7 +28,7 @@ Fraze frazeNejrychlejsiKolo(const std::string& jmeno, std::int32_t casKola);
 // "Zbývá pět kol.", "Zbývají tři kola.", and for the last one "Poslední kolo!"
 Fraze frazeZbyvaKol(std::int32_t kola);
 // Time to go in a race against the clock, whole minutes or seconds: "Zbývají dvě minuty.",
-// "Zbývá třicet sekund."
+// "Zbývá třicet sekund."; none left: "Čas vypršel."
 Fraze frazeZbyvaCas(std::int64_t ms);
 // "Tomáš Černý v cíli, třetí." ("Eva Černá v cíli, druhá."); without a position "... v cíli."
 Fraze frazeVCili(const std::string& jmeno, std::int32_t poradi);
@@ -38,18 +38,19 @@ Fraze frazeNavrat(const std::string& jmeno);
 // The track call and the resume: "Závod přerušen!" and "Závod pokračuje."
 Fraze frazePreruseni();
 Fraze frazePokracovani();
-// One racer's lap: "Jiří Novák, čtyři celé pět."
+// One racer's lap: "Jiří Novák, čtyři celé pět."; a lap of an hour or more: "Jiří Novák, přes
+// hodinu." Names are said without the blanks at their ends.
 Fraze frazeKola(const std::string& jmeno, std::int32_t casKola);
 
 // The gender a racer's name suggests, for the finishing position: a surname in "-á" (Nováková,
-// Černá) is a woman's; any other name is taken as a man's.
+// Černá, ČERNÁ) is a woman's; any other name is taken as a man's.
 Rod rodJmena(const std::string& jmeno);
 
 // Every form of a racer's name the phrases use ("Jiří Novák", "Jiří Novák,", "Jiří Novák."),
 // to be rendered before the name is first needed.
 std::vector<CastFraze> castiJmena(const std::string& jmeno);
 
-// Every fixed piece: the sentences, the positions and the parts of lap times up to ten minutes.
+// Every fixed piece: the sentences, the positions and the parts of lap times up to an hour.
 // These are the names of the recorded clips.
 std::vector<CastFraze> pevneCasti();
 

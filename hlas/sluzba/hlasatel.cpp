@@ -30,6 +30,7 @@ std::vector<Ohlaseni> Hlasatel::sleduj(const SnimekZavodu& snimek, const Moznost
     for (const Deni& d : snimek.deni) {
         deni(d, snimek, moznosti, ohlaseni, zbyva);
     }
+    seradCile(snimek, ohlaseni);
     vedeni(snimek, moznosti, ohlaseni);
     zbyvaCas(snimek, moznosti, zbyva);
     // The leader first, then how far they have to go.
@@ -73,6 +74,26 @@ void Hlasatel::deni(const Deni& d, const SnimekZavodu& snimek, const MoznostiHla
             break;
         default:
             break;
+    }
+}
+
+// Finishes of one input (a qualifying's time up for those who stopped, a block with several
+// crossings) are said in the order of the table, racers without a position after the placed.
+void Hlasatel::seradCile(const SnimekZavodu& snimek, std::vector<Ohlaseni>& ohlaseni) {
+    const auto jeCil = [](const Ohlaseni& o) { return o.druh == DruhOhlaseni::cil; };
+    const auto klic = [&snimek](const Ohlaseni& o) {
+        const std::int32_t poradi = snimek.zavodnici[static_cast<std::size_t>(o.radek)].poradi;
+        return poradi > 0 ? poradi : POCET_ZAVODNIKU + 1;
+    };
+    std::vector<Ohlaseni> cile;
+    std::copy_if(ohlaseni.begin(), ohlaseni.end(), std::back_inserter(cile), jeCil);
+    std::stable_sort(cile.begin(), cile.end(),
+                     [&klic](const Ohlaseni& a, const Ohlaseni& b) { return klic(a) < klic(b); });
+    auto dalsi = cile.begin();
+    for (Ohlaseni& o : ohlaseni) {
+        if (jeCil(o)) {
+            o = std::move(*dalsi++);
+        }
     }
 }
 
@@ -131,7 +152,7 @@ void Hlasatel::vedeni(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
     }
 }
 
-// A race against the clock: the time to go as it passes each mark.
+// A race against the clock: the time to go as it passes each mark, and the time up.
 void Hlasatel::zbyvaCas(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
                         std::vector<Ohlaseni>& zbyva) {
     const std::int64_t predtim = std::exchange(zbyvaMs_, -1);
@@ -139,14 +160,18 @@ void Hlasatel::zbyvaCas(const SnimekZavodu& snimek, const MoznostiHlasu& moznost
         return;
     }
     zbyvaMs_ = snimek.zbyvaMs;
-    if (predtim < 0 || snimek.zbyvaMs <= 0 || !moznosti.zbyva) {
+    if (predtim <= 0 || !moznosti.zbyva) {
+        return;
+    }
+    const std::int64_t t = snimek.deni.empty() ? 0 : snimek.deni.back().t;
+    if (snimek.zbyvaMs <= 0) {
+        zbyva.push_back({DruhOhlaseni::zbyva, frazeZbyvaCas(0), -1, 0, t});
         return;
     }
     // The smallest mark passed since the last snapshot.
     for (auto prah = HLASENY_CAS.rbegin(); prah != HLASENY_CAS.rend(); ++prah) {
         if (predtim > *prah && snimek.zbyvaMs <= *prah) {
-            zbyva.push_back({DruhOhlaseni::zbyva, frazeZbyvaCas(*prah), -1, 0,
-                             snimek.deni.empty() ? 0 : snimek.deni.back().t});
+            zbyva.push_back({DruhOhlaseni::zbyva, frazeZbyvaCas(*prah), -1, 0, t});
             return;
         }
     }

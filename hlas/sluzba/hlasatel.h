@@ -12,9 +12,10 @@ namespace vorlenta {
 
 // What is worth saying after an input of the race, from the feed's snapshot alone (its reports
 // and where the race stands): a new leader, a new fastest lap of the race, the leader's laps to
-// go or the time to go, a finish with its position, a disqualification and a return, a track
-// call and the resume, and every lap of the chosen racers. It keeps what it has told of one
-// race; a new race wants a new one.
+// go or the time to go and the time up, a finish with its position in the table (finishes of
+// one input in the table's order), a disqualification and a return, a track call and the
+// resume, and every lap of the chosen racers. It keeps what it has told of one race; a new
+// race wants a new one.
 class Hlasatel {
   public:
     std::vector<Ohlaseni> sleduj(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti);
@@ -27,6 +28,7 @@ class Hlasatel {
               std::vector<Ohlaseni>& ohlaseni, std::vector<Ohlaseni>& zbyva);
     void kolo(const Deni& deni, const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
               std::vector<Ohlaseni>& ohlaseni, std::vector<Ohlaseni>& zbyva);
+    static void seradCile(const SnimekZavodu& snimek, std::vector<Ohlaseni>& ohlaseni);
     void vedeni(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
                 std::vector<Ohlaseni>& ohlaseni);
     void zbyvaCas(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,

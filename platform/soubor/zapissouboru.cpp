@@ -112,4 +112,11 @@ ZapsanySoubor zapisTextovySoubor(const std::string& cesta, std::string_view utf8
     return zapisCely(cestaSouboru(cesta), utf8NaCp1250(utf8));
 }
 
+ZapsanySoubor zapisSoubor(const std::string& cesta, std::string_view bajty) {
+    if (cesta.empty()) {
+        return {duvod(ENOENT)};
+    }
+    return zapisCely(cestaSouboru(cesta), bajty);
+}
+
 }  // namespace vorlenta

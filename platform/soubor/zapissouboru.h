@@ -22,4 +22,7 @@ struct ZapsanySoubor {
 // still lets an existing writable file be rewritten in place, without that guarantee.
 ZapsanySoubor zapisTextovySoubor(const std::string& cesta, std::string_view utf8);
 
+// The same for a file kept as it is given (the JSON files, UTF-8 whatever the names hold).
+ZapsanySoubor zapisSoubor(const std::string& cesta, std::string_view bajty);
+
 }  // namespace vorlenta

@@ -20,11 +20,11 @@ inline void zapisScenar(const Scenar& scenar, const std::string& cesta) {
     ZaznamovyHost host;
     ZapisovacZaznamu zapisovac(cesta);
     ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
-    zavod.nastaveni(0, scenar.zavod);
+    zavod.nastaveni(0, scenar.zavod, scenar.rychleCteni);
     for (std::size_t i = 0; i < scenar.kroky.size(); ++i) {
         const Krok& krok = scenar.kroky[i];
         host.odpovedi = krok.odpovedi;
-        PredniStrana predni{zavod, casKroku(i), &scenar.zavod};
+        PredniStrana predni{zavod, casKroku(i), &scenar.zavod, scenar.rychleCteni};
         posli(krok.udalost, predni, predni.t, zavod.zavod().stav().ZaznamKanalu);
         host.vyzvedni();
     }

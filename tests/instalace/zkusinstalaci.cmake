@@ -15,7 +15,7 @@ if(NOT vysledek EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${vysledek}")
 endif()
 
-foreach(soubor bin/vorlenta bin/vorlenta-simulator bin/vorlenta-prehravac
+foreach(soubor bin/vorlenta bin/vorlenta-simulator bin/vorlenta-prehravac bin/vorlenta-vecer
                share/vorlenta/soubory/Napoveda.htm share/vorlenta/soubory/beep.wav
                share/applications/vorlenta.desktop share/icons/hicolor/16x16/apps/vorlenta.png
                share/icons/hicolor/32x32/apps/vorlenta.png

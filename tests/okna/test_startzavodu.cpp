@@ -138,13 +138,9 @@ class TestStartZavodu : public QObject {
         QCOMPARE(udalosti[0].druh, DruhUdalosti::nastaveni);
         QCOMPARE(udalosti[0].ini, okno.nastaveni().SestavTextNastaveni());
 
-        QVERIFY(projed(terminal, 5000));   // the unit's clock
-        QVERIFY(projed(terminal, 9000));   // the start crossing
-        QVERIFY(projed(terminal, 13500));  // lap 1
-        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
-        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:500"));
-        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_RYCHLOST], std::string("512"));
-        // A track length changed while the race runs is in the log before the lap it counts in.
+        QVERIFY(projed(terminal, 5000));  // the unit's clock
+        // A track length changed during the countdown is in the log before the laps it counts
+        // in. (From the start signal on the settings menu is closed.)
         dialogy_->dialogy.push_back([](QDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("edit1000"))->setText(QStringLiteral("40"));
             dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
@@ -153,8 +149,14 @@ class TestStartZavodu : public QObject {
         okno.nabidka().akce(PRIKAZ_DELKA_A_MERITKO)->trigger();
         QCOMPARE(okno.nastaveni()[DELKA_DRAHY], std::string("40"));
         dialogy_->zaznam.clear();
-        QVERIFY(projed(terminal, 18000));
+        QVERIFY(azKeStartu(okno, *casovace_));
+        QVERIFY(projed(terminal, 9000));   // the start crossing
+        QVERIFY(projed(terminal, 13500));  // lap 1
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:500"));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_RYCHLOST], std::string("1024"));
+        QVERIFY(projed(terminal, 18000));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("2"));
         QVERIFY(dialogy_->zaznam.isEmpty());
         overPrehrani();
 
@@ -168,9 +170,8 @@ class TestStartZavodu : public QObject {
         overPrehrani();
 
         // Once the race is under way, Start is a restart: the race begins again on the same log.
-        // The crossings before the lights count as a false start, which "Ano" forgets.
-        dialogy_->odpovedi.push_back(true);
-        QVERIFY(zahajZavod(okno, *casovace_));
+        // A crossing before the lights counts as a false start, which "Ano" forgets: the race
+        // begins with the first crossing after the start signal.
         dialogy_->odpovedi.push_back(true);
         okno.OnStartZavodu();
         QCOMPARE(dialogy_->zaznam.last(),
@@ -179,8 +180,14 @@ class TestStartZavodu : public QObject {
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QVERIFY(okno.rizeni().kanal().jeOtevreny());
+        QVERIFY(projed(terminal, 17000));  // during the countdown
+        dialogy_->odpovedi.push_back(true);
+        QVERIFY(azKeStartu(okno, *casovace_));
+        QVERIFY(dialogy_->zaznam.last().startsWith(QStringLiteral("Informace: Byl zaznamenán")));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("0"));
         QVERIFY(projed(terminal, 21000));  // the start crossing after a restart
         QVERIFY(projed(terminal, 25000));
+        QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO], std::string("0:04:000"));
         udalosti = udalostiZaznamu(okno.cestaZaznamu());
         QCOMPARE(pocet(udalosti, DruhUdalosti::restart), 1);
@@ -209,6 +216,7 @@ class TestStartZavodu : public QObject {
         CHlavniOkno& okno = pripraveneOkno(cesta, {}, "CBR_19200");
         okno.OnStartZavodu();
         QVERIFY(projed(*terminal, 5000));
+        QVERIFY(azKeStartu(okno, *casovace_));
 
         dialogy_->predOtazkouHardwaru = [&] {
             terminal = std::make_unique<Pseudoterminal>();
@@ -288,6 +296,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(okno.cestaZaznamu().isEmpty());
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QVERIFY(projed(terminal, 5000));
+        QVERIFY(azKeStartu(okno, *casovace_));
         QVERIFY(projed(terminal, 9000));
         QVERIFY(projed(terminal, 13500));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));

@@ -91,6 +91,16 @@ bool zahajZavod(const CHlavniOkno& okno, TestovaciCasovace& casovace) {
     return okno.sekvence().FazeStartu == FAZE_RUST;
 }
 
+bool azKeStartu(const CHlavniOkno& okno, TestovaciCasovace& casovace) {
+    if (!zahajZavod(okno, casovace)) {
+        return false;
+    }
+    for (int tik = 0; tik < 100 && !okno.zavod().stav().StartDan; ++tik) {
+        casovace.tikni(CASOVAC_OKNA_ODPOCTU);
+    }
+    return okno.zavod().stav().StartDan;
+}
+
 bool azNaTabuli(const CHlavniOkno& okno, TestovaciCasovace& casovace) {
     for (int tik = 0; tik < 5000 && okno.sekvence().FazeStartu != FAZE_TABULE; ++tik) {
         casovace.tikni(CASOVAC_ANIMACE);

@@ -56,6 +56,9 @@ Nastaveni tovarniSPortem(const QString& port);
 // begins to grow. The test scripts the answers to false starts. False when it did not get
 // there.
 bool zahajZavod(const CHlavniOkno& okno, TestovaciCasovace& casovace);
+// The same on to the start signal the race takes (the countdown window gone), from which a
+// crossing counts. False when it did not get there.
+bool azKeStartu(const CHlavniOkno& okno, TestovaciCasovace& casovace);
 // The same on to the board at full screen and the start signal. False when it did not get there.
 bool azNaTabuli(const CHlavniOkno& okno, TestovaciCasovace& casovace);
 

@@ -121,6 +121,37 @@ class TestCteniLinky : public QObject {
         QCOMPARE(casy, (std::vector<std::int64_t>{7000, 7500, 7900, 8000, 12500}));
     }
 
+    // The unit falls silent during the countdown and its question stays open through the start:
+    // racer 2 crosses three times meanwhile, the start is given. Once the box is answered it all
+    // reaches the race in order, and none of it is a lap; racer 2's first lap runs from his last
+    // crossing before the start. The log replays to the same table.
+    void zaBoxemPredStartem() {
+        Pseudoterminal terminal;
+        Prostredi p(terminal.slave());
+        QVERIFY(p.rizeni.zahaj());
+        QVERIFY(p.cti(terminal, 1000, {{1, 1000}, {2, 1000}, {3, 1000}}));
+        p.dialogy.odpovedi = {true};
+        p.dialogy.behemOkna = [&] {
+            QVERIFY(p.cti(terminal, 3000, {{2, 3000}}));
+            QVERIFY(p.cti(terminal, 8000, {{2, 8000}}));
+            QVERIFY(p.cti(terminal, 13000, {{2, 13000}}));
+            p.hodiny.nastav(15000);
+            p.rizeni.start();
+            QVERIFY(!p.stav().StartDan);  // waits behind the box
+        };
+        QVERIFY(p.ticho(2000));
+        QCOMPARE(p.dialogy.zaznam, QStringList{kNekomunikuje});
+        QVERIFY(p.stav().StartDan);
+        QCOMPARE(p.kola(2), std::string("0"));
+        QCOMPARE(p.rizeni.snimek()->zavodnici[1].kola, 0);
+        QVERIFY(p.cti(terminal, 16000, {{1, 16000}, {3, 16100}}));
+        QVERIFY(p.cti(terminal, 17000, {{2, 17000}}));
+        QCOMPARE(p.kola(2), std::string("1"));
+        QCOMPARE(p.posledniKolo(2), std::string("0:04:000"));
+        QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
+                 jakoVystupPrehravace(p.stav().TabulkaVysledku));
+    }
+
     // The unit falls silent and the program asks whether to go on; before the operator
     // answers, the unit speaks again. What it says meanwhile is counted after Yes, and thrown
     // away with the polls after No. A silence read meanwhile asks only if it lasts until the

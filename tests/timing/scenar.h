@@ -65,6 +65,9 @@ struct Scenar {
     std::map<int, std::string> nastaveni;  // settings over the factory ones, by index
     std::vector<Krok> kroky;
     NastaveniZavodu zavod = {};  // the race's own settings, given with the settings
+    // The line read fast: a block holds the records as they came, and asks whether to go on
+    // only when it holds no whole record.
+    bool rychleCteni = false;
 };
 
 // Scenarios print by name in test output.

@@ -18,6 +18,7 @@ const std::string GO = "zvuk soubory/go.wav";
 const std::string AKCE_PROBIHA = "zprava Informace: Akce se právě provádí, strpení ...";
 const std::string AKCE_V_ROZPORU = "zprava Varování: Akce nelze provést, je v rozporu s logikou!";
 const std::string TITULEK = "titulek ..:: Základní program modelové autodráhy Vorlenta ::.. ";
+const std::string OTAZKA_TICHO = "otazka Chyba: Hardware nekomunikuje! Přejete si pokračovat?";
 
 // First race: the racers' channels synchronise at 1000, the start is given and every racer
 // crosses the line at 2000.
@@ -1177,6 +1178,112 @@ Scenar trenink() {
     return scenar;
 }
 
+// No crossing before the start signal ends a lap. Adam crosses during the countdown, and he and
+// Bára keep driving while the false-start question stays open: each crossing is their start
+// crossing anew. Forgiven, they start with their first crossings after the signal.
+Scenar kolaBehemOtazky() {
+    const auto nikdoNema = [](const Zavod& z) {
+        EXPECT_FALSE(stav(z).BeziCasZavodu);
+        for (const auto& casy : stav(z).CasyKol) {
+            EXPECT_LE(casy.size(), 1u);
+        }
+    };
+    return {"KolaPredStartemBehemOtazky",
+            {},
+            {{"synchronizace", blok({{1, 1000}, {2, 1000}})},
+             sDenim({"Adam projede v odpoctu", blok({{1, 3000}}), {}, {}, nikdoNema},
+                    {"bezKola k1 startovniPrujezd"}),
+             sDenim({"oba jedou dal behem otazky",
+                     blok({{1, 8000}, {2, 8200}}),
+                     {},
+                     {},
+                     [nikdoNema](const Zavod& z) {
+                         nikdoNema(z);
+                         EXPECT_EQ(stav(z).PosledniCasKanalu[0], 8000);
+                         EXPECT_TRUE(stav(z).PriznakyKanalu[1].Odstartovan);
+                     }},
+                    {"bezKola k1 startovniPrujezd", "bezKola k2 startovniPrujezd"}),
+             sDenim({"a znovu", blok({{1, 13000}, {2, 13400}}), {}, {}, nikdoNema},
+                    {"bezKola k1 startovniPrujezd", "bezKola k2 startovniPrujezd"}),
+             sDenim({"ulity start Adama", ulityStart(1)}, {"ulityStart k1"}),
+             sDenim({"ulity start Bary", ulityStart(2)}, {"ulityStart k2"}),
+             {"start", startDan()},
+             sDenim({"startovni prujezdy po startu",
+                     blok({{1, 16400}, {2, 16500}}),
+                     {},
+                     {},
+                     [](const Zavod& z) { EXPECT_TRUE(stav(z).BeziCasZavodu); }},
+                    {"bezKola k1 startovniPrujezd", "bezKola k2 startovniPrujezd"}),
+             sDenim({"prvni kolo",
+                     blok({{1, 20900}}),
+                     {{0, "1|Adam|1|0:04:500|512|0:04:500|512|- průběžné vedení -|8|1"}},
+                     {KOLO}},
+                    {"kolo k1 #1 4500ms 512km/h p1 \"- průběžné vedení -\" +osobni +zavod",
+                     "radek k1"})}};
+}
+
+// A box of the race keeps the polls of the countdown waiting until the start is given, so no
+// false-start question comes: Adam's crossings still reach the race before the start and
+// count no lap. His race begins at the last of them, as at a crossing between the lights going
+// out and the countdown window closing.
+Scenar kolaZaBoxem() {
+    return {"KolaPredStartemZaBoxem",
+            {},
+            {{"synchronizace", blok({{1, 1000}, {2, 1000}})},
+             {"tichy blok, otazka", surovaData(""), {}, {"zastav", OTAZKA_TICHO, "spust 350"}},
+             sDenim({"Adam v odpoctu", blok({{1, 3000}})}, {"bezKola k1 startovniPrujezd"}),
+             sDenim({"Adam znovu", blok({{1, 8000}})}, {"bezKola k1 startovniPrujezd"}),
+             sDenim({"Adam potreti", blok({{1, 13000}})}, {"bezKola k1 startovniPrujezd"}),
+             {"start", startDan()},
+             {"Bara startuje", blok({{2, 16500}})},
+             {"Adam po startu od posledniho prujezdu",
+              blok({{1, 17000}}),
+              {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"}},
+              {KOLO}},
+             {"Bara prvni kolo",
+              blok({{2, 21000}}),
+              {{1, "2|Bára|1|0:04:500|512|0:04:500|512| [ 0:04:000 ]|8|1"}},
+              {KOLO}}}};
+}
+
+// A qualifying read fast, the cars rolling through the countdown: a hand-over may hold a car
+// twice, and no crossing of them counts a lap, a best lap or a position before the start.
+Scenar kolaRychlehoCteni() {
+    const auto predani = [](std::initializer_list<std::pair<int, std::int64_t>> prujezdy) {
+        std::string data = "\r\n";
+        for (const auto& [kanal, cas] : prujezdy) {
+            data += zaznam(kanal, 7, 0, cas);
+        }
+        return surovaData(data);
+    };
+    Scenar scenar{
+        "KolaPredStartemRychleCteni",
+        {{indexJmena(2), ""}, {indexJmena(3), ""}},
+        {{"synchronizace", predani({{1, 1000}, {2, 1000}})},
+         sDenim({"oba v odpoctu", predani({{1, 3000}, {2, 3100}})},
+                {"bezKola k1 startovniPrujezd", "bezKola k2 startovniPrujezd"}),
+         sDenim({"Adam dvakrat v jednom predani", predani({{1, 6000}, {1, 9000}})},
+                {"bezKola k1 startovniPrujezd", "bezKola k1 startovniPrujezd"}),
+         sDenim({"Bara",
+                 predani({{2, 7100}}),
+                 {},
+                 {},
+                 [](const Zavod& z) { EXPECT_EQ(stav(z).NejlepsiKoloZavodu, ZADNE_KOLO); }},
+                {"bezKola k2 startovniPrujezd"}),
+         {"ulity start Adama", ulityStart(1)},
+         {"ulity start Bary", ulityStart(2)},
+         {"start", startDan()},
+         {"startovni prujezdy", predani({{1, 12000}, {2, 12100}})},
+         {"prvni kola",
+          predani({{1, 16000}, {2, 16200}}),
+          {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|1"},
+           {1, "2|Bára|1|0:04:100|561|0:04:100|561| [ 0:00:100 ]|8|1"}},
+          {KOLO, KOLO}}}};
+    scenar.zavod = {.typ = TypZavodu::kvalifikace, .delkaMs = 60000};
+    scenar.rychleCteni = true;
+    return scenar;
+}
+
 }  // namespace
 
 const std::vector<Scenar>& scenareZavodu() {
@@ -1208,6 +1315,9 @@ const std::vector<Scenar>& scenareZavodu() {
         zavodNaCasBezStartu(),
         kvalifikace(),
         trenink(),
+        kolaBehemOtazky(),
+        kolaZaBoxem(),
+        kolaRychlehoCteni(),
     };
     return scenare;
 }

@@ -25,6 +25,7 @@ TEST_P(ScenarZavodu, Tabulka) {
     ZaznamovyHost host;
     Zavod zavod(host, nastaveni);
     zavod.nastavZavod(scenar.zavod);
+    zavod.nastavRychleCteni(scenar.rychleCteni);
     zavod.vyplnPocatecniRadky();
     std::array<std::string, POCET_ZAVODNIKU> ocekavano;
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {

@@ -8,6 +8,7 @@
 
 // Any file handed to the player must replay without a fault: every line is either refused
 // with a message or replayed through the engine, and an accepted line writes back to itself.
+// Whether its race counts laps before the start is its log's version, not the line's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream zaznam(std::string(reinterpret_cast<const char*>(data), size));
     vorlenta::CteckaZaznamu ctecka(zaznam);
@@ -15,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vorlenta::PrehravacZaznamu prehravac(&udalosti);
     while (const auto udalost = ctecka.dalsi()) {
         const std::string radek = vorlenta::radekZaznamu(*udalost);
-        const auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1,
-                                                     vorlenta::VERZE_ZAZNAMU);
+        auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1,
+                                               vorlenta::VERZE_ZAZNAMU);
+        if (znovu.udalost) {
+            znovu.udalost->zavod.kolaAzPoStartu = udalost->zavod.kolaAzPoStartu;
+        }
         if (znovu.udalost != udalost) {
             __builtin_trap();
         }

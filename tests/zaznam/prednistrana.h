@@ -16,6 +16,7 @@ struct PredniStrana {
     ZaznamenavanyZavod& zavod;
     std::int64_t t = 0;
     const NastaveniZavodu* poRestartu = nullptr;
+    bool rychleCteni = false;  // how the line is read, logged with those settings
 
     void cteni(std::int64_t cas, std::string_view data) { zavod.cteni(cas, data); }
     void start(std::int64_t cas) { zavod.start(cas); }
@@ -23,7 +24,7 @@ struct PredniStrana {
     void restart() {
         zavod.restart(t);
         if (poRestartu != nullptr) {
-            zavod.nastaveni(t, *poRestartu);
+            zavod.nastaveni(t, *poRestartu, rychleCteni);
         }
     }
     void akce(std::int64_t cas, std::int32_t id) { zavod.akce(cas, id); }

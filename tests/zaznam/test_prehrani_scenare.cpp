@@ -50,19 +50,20 @@ TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
     test::ZaznamovyHost host, hostBezZaznamu;
     Zavod bezZaznamu(hostBezZaznamu, nastaveni);
     bezZaznamu.nastavZavod(scenar.zavod);
+    bezZaznamu.nastavRychleCteni(scenar.rychleCteni);
     bezZaznamu.vyplnPocatecniRadky();
     std::string ocekavanyVystup;
     {
         ZapisovacZaznamu zapisovac(cesta);
         ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
-        zavod.nastaveni(0, scenar.zavod);
+        zavod.nastaveni(0, scenar.zavod, scenar.rychleCteni);
         ocekavanyVystup = "# 1\n" + tabulkaTextem(zavod.zavod().stav().TabulkaVysledku);
         for (std::size_t i = 0; i < scenar.kroky.size(); ++i) {
             const test::Krok& krok = scenar.kroky[i];
             SCOPED_TRACE("step " + std::to_string(i) + ": " + krok.popis);
             const Tabulka pred = zavod.zavod().stav().TabulkaVysledku;
             host.odpovedi = hostBezZaznamu.odpovedi = krok.odpovedi;
-            test::PredniStrana predni{zavod, test::casKroku(i)};
+            test::PredniStrana predni{zavod, test::casKroku(i), nullptr, scenar.rychleCteni};
             test::posli(krok.udalost, predni, predni.t, zavod.zavod().stav().ZaznamKanalu);
             test::posli(krok.udalost, bezZaznamu, predni.t, bezZaznamu.stav().ZaznamKanalu);
 

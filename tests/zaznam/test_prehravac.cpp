@@ -218,6 +218,27 @@ TEST(PrehravacKola, ReditelZavodu) {
                            "odebrat."}));
 }
 
+// Jan crosses at 3 s of the countdown and twice more while the false-start question is open;
+// forgiven, he starts again after the signal. A log of version 3 counted those two crossings
+// as laps and replays so; the same inputs in version 4 count no lap before the start.
+TEST(PrehravacKola, KolaPredStartem) {
+    const std::string zaznam = obsahSouboru(kSlozka + "/predstartem.jsonl");
+    EXPECT_EQ(kolaBezChyby(zaznam),
+              "1\tJan Novák\t1\t5000\t460\n"
+              "1\tJan Novák\t2\t5000\t460\n"
+              "1\tJan Novák\t3\t4500\t512\n"
+              "2\tEva Černá\t1\t4600\t500\n");
+    std::string verze4 = zaznam;
+    verze4.replace(verze4.find("\"verze\":3"), 9, "\"verze\":4");
+    EXPECT_EQ(kolaBezChyby(verze4),
+              "1\tJan Novák\t1\t4500\t512\n"
+              "2\tEva Černá\t1\t4600\t500\n");
+    const auto tabulka = radky(prehrajText(verze4, {}).vystup);
+    ASSERT_EQ(tabulka.size(), 8u);
+    EXPECT_EQ(tabulka[0],
+              "1\tJan Novák\t1\t0:04:500\t512\t0:04:500\t512\t- průběžné vedení -\t8\t1");
+}
+
 // A log cut in the middle of its last line replays to the state before it, with a word.
 TEST(PrehravacKola, UseknutyZaznamSePrehraje) {
     const std::string zaznam = obsahSouboru(kSlozka + "/kola.jsonl");

@@ -30,7 +30,11 @@ void PorovnaniKol::poUdalosti(const StavZavodu& stav) {
             bezCasu_[i] = 0;
             startovniPrujezd_[i].reset();
         }
-        if (odstartovan && !odstartovan_[i]) {
+        // Before the start signal each crossing of a racer is the start crossing anew: the one
+        // the laps run from is the last before the signal. After it the start crossing stays,
+        // whatever the unit's clock does (a unit switched off and on restarts it).
+        const bool predStartem = !stav.StartDan && kola == 0 && zapoctene_[i].empty();
+        if (odstartovan && (!odstartovan_[i] || predStartem)) {
             zapoctene_[i].clear();
             bezCasu_[i] = 0;
             startovniPrujezd_[i] = stav.PosledniCasKanalu[i];

@@ -93,6 +93,22 @@ TEST(Cestina, CislaPoradiACasySlovy) {
         {frazeNavrat("Jiří Novák").text(), "Návrat do závodu: Jiří Novák."},
         {frazePreruseni().text(), "Závod přerušen!"},
         {frazeKola("Jiří Novák", 4500).text(), "Jiří Novák, čtyři celé pět."},
+        // A surname in capitals, blanks at a name's ends.
+        {frazeVCili("Eva ČERNÁ", 2).text(), "Eva ČERNÁ v cíli, druhá."},
+        {frazeVCili("JANA NOVÁKOVÁ ", 4).text(), "JANA NOVÁKOVÁ v cíli, čtvrtá."},
+        {frazeVCili("Eva Černá ", 2).text(), "Eva Černá v cíli, druhá."},
+        {frazeVCili(" Tomáš Černý\t", 0).text(), "Tomáš Černý v cíli."},
+        {frazeVede("Jiří Novák  ").text(), "Vede Jiří Novák."},
+        {frazeKola(" Jiří Novák ", 4500).text(), "Jiří Novák, čtyři celé pět."},
+        // Laps of ten minutes and more, up to an hour; longer ones are no lap worth its figures.
+        {frazeKola("X", 612500).text(), "X, deset minut dvanáct celých pět."},
+        {frazeKola("X", 1'342'000).text(), "X, dvacet dvě minuty dvacet dvě celé nula."},
+        {frazeKola("X", 3'599'999).text(),
+         "X, padesát devět minut padesát devět celých devadesát devět."},
+        {frazeKola("X", 3'600'000).text(), "X, přes hodinu."},
+        {frazeNejrychlejsiKolo("X", 2'147'483'647).text(), "Nejrychlejší kolo: X, přes hodinu."},
+        // The time of a race against the clock is up.
+        {frazeZbyvaCas(0).text(), "Čas vypršel."},
     };
     for (const Pripad& pripad : tabulka) {
         EXPECT_EQ(pripad.slova, pripad.ocekavano);
@@ -135,6 +151,13 @@ TEST(Cestina, CastiFrazi) {
         const std::int32_t ms = (i % 10) * 60'000 + (i % 60) * 1000 + i * 10;
         EXPECT_TRUE(predem(frazeKola("X", ms))) << ms;
     }
+    for (const std::int32_t ms : {600'000, 2'345'670, 3'599'990, 3'600'000, 2'147'483'647}) {
+        EXPECT_TRUE(predem(frazeKola("X", ms))) << ms;
+    }
+    EXPECT_TRUE(predem(frazeZbyvaCas(0)));
+    // A name's pieces are the name as said.
+    EXPECT_EQ(castiJmena(" Eva Černá "),
+              (std::vector<CastFraze>{{"", "Eva Černá"}, {"", "Eva Černá,"}, {"", "Eva Černá."}}));
     for (std::int32_t misto = 1; misto <= HLASENA_PORADI; ++misto) {
         EXPECT_TRUE(predem(frazeVCili("Eva Černá", misto)) && predem(frazeVCili("Jan", misto)));
     }

@@ -53,7 +53,7 @@ class TestHlasBezEspeak : public QObject {
         jednaZprava.append(QStringLiteral("dialog: Další možnosti"));
 
         okno->nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
-        QVERIFY(zahajZavod(*okno, *o.casovace));
+        QVERIFY(azKeStartu(*okno, *o.casovace));
         QVERIFY(projed(terminal, *okno, *o.casovace, {{.kanal = 1, .cas = 5000}}));
         QVERIFY(projed(terminal, *okno, *o.casovace, {{.kanal = 1, .cas = 9000}}));
         QVERIFY(projed(terminal, *okno, *o.casovace, {{.kanal = 1, .cas = 13500}}));

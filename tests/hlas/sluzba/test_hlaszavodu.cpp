@@ -256,6 +256,36 @@ class TestHlasZavodu : public QObject {
                  z.zbyva(29'000);
              },
              {"Zbývá jedna minuta.", "Zbývá třicet sekund."}},
+            {"the time is up",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.zbyva(0);
+                 z.zbyva(0);
+             },
+             {"Čas vypršel."}},
+            {"a qualifying: three finish in one input, in channel order, each said with the "
+             "position the table gives",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.odpocet();
+                 z.start();
+                 z.s.typ = TypZavodu::kvalifikace;
+                 const int poradi[] = {3, 1, 2};
+                 std::vector<Deni> cile;
+                 for (int r = 0; r < 3; ++r) {
+                     z.s.zavodnici[r].poradi = poradi[r];
+                     z.s.zavodnici[r].vCili = true;
+                     cile.push_back({.druh = DruhDeni::cil, .radek = r});
+                 }
+                 z.vydej(std::move(cile));
+             },
+             {"Kateřina Dvořáková v cíli, první."}},
+            {"in the order of the table",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.mluvci.dorekni();
+             },
+             {"Tomáš Černý v cíli, druhý.", "Jiří Novák v cíli, třetí."}},
         };
 
         ZavodVTestu zavod;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "databaze.h"
+#include "souborhistorie.h"
+
+namespace vorlenta {
+
+namespace {
+
+// A racer's row of vysledky: name, position (0 = NULL), disqualified.
+struct Radek {
+    std::string jmeno;
+    int poradi;
+    bool dq = false;
+};
+
+// A history with these races (ids 1, 2, ...) written through the history's own schema.
+std::string historie(const std::string& nazev, const std::vector<std::vector<Radek>>& zavody) {
+    const std::string cesta = std::string(VORLENTA_VYSTUPY_TESTU) + "/" + nazev;
+    std::filesystem::remove(cesta);
+    OtevrenaHistorie h = otevriHistorii(cesta);
+    EXPECT_TRUE(h.databaze);
+    Prikaz zavod = h.databaze->prikaz(
+        "INSERT INTO zavody (zaznam, cislo_zavodu, zacatek, typ, pocet_kol, delka_drahy_m, "
+        "meritko, uzavren) VALUES ('zavod.jsonl', ?, '2027-01-01 19:00:00', 'Závod na kola', "
+        "10, 30, 32, 1)");
+    Prikaz vysledek = h.databaze->prikaz(
+        "INSERT INTO vysledky (zavod, kanal, jmeno, poradi, diskvalifikovan) VALUES (?, ?, ?, ?, "
+        "?)");
+    for (std::size_t z = 0; z < zavody.size(); ++z) {
+        zavod.s(static_cast<std::int64_t>(z + 1)).proved();
+        const std::int64_t id = h.databaze->posledniId();
+        for (std::size_t k = 0; k < zavody[z].size(); ++k) {
+            const Radek& r = zavody[z][k];
+            const std::optional<std::int32_t> poradi =
+                r.poradi > 0 ? std::optional<std::int32_t>(r.poradi) : std::nullopt;
+            vysledek.s(id, static_cast<std::int32_t>(k + 1), r.jmeno, poradi, r.dq).proved();
+        }
+    }
+    return cesta;
+}
+
+struct Beh {
+    int kod = 0;
+    std::string vystup;
+    std::string chyby;
+};
+
+std::string cti(const std::string& cesta) {
+    std::ifstream soubor(cesta, std::ios::binary);
+    std::stringstream text;
+    text << soubor.rdbuf();
+    return text.str();
+}
+
+// The tool run as a user runs it, its output and errors caught in files.
+Beh spust(const std::string& argumenty) {
+    // Files of the test's own: ctest runs the tests side by side.
+    const std::string zaklad = std::string(VORLENTA_VYSTUPY_TESTU) + "/" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string vystup = zaklad + ".out";
+    const std::string chyby = zaklad + ".err";
+    const std::string prikaz = std::string("'") + VECER_PROGRAM + "' " + argumenty + " >'" +
+                               vystup + "' 2>'" + chyby + "'";
+    const int stav = std::system(prikaz.c_str());
+    return {WEXITSTATUS(stav), cti(vystup), cti(chyby)};
+}
+
+}  // namespace
+
+TEST(SerieZHistorie, ZavodyJakoKolaSeSkrtanimAMinimem) {
+    // Race 1: Eva first, Jan second, Petr disqualified (no position), Olga eleventh.
+    // Race 2: Jan first, Eva second; Petr and Olga absent.
+    // Race 3: Petr first, Jan second, Eva third.
+    const std::string h =
+        historie("serie.sqlite",
+                 {{{"Eva Černá", 1}, {"Jan Novák", 2}, {"Petr Malý", 0, true}, {"Olga Veselá", 11}},
+                  {{"Jan Novák", 1}, {"Eva Černá", 2}},
+                  {{"Jan Novák", 2}, {"Petr Malý", 1}, {"Eva Černá", 3}}});
+    Beh beh = spust("serie '" + h + "' --zavody 1,2,3");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup,
+              "1\tJan Novák\t26\t8\t10\t8\n"
+              "2\tEva Černá\t24\t10\t8\t6\n"
+              "3\tPetr Malý\t10\t0\t0\t10\n"
+              "4\tOlga Veselá\t0\t0\t0\t0\n");
+    // The rounds in another order, the worst result dropped (of Jan's equal threes the earlier),
+    // two rounds needed, own points. Jan and Eva on 8 with a win and a second that count: Jan
+    // won the last round.
+    beh = spust("serie '" + h + "' --zavody 3,1,2 --skrtat 1 --minimum 2 --body 5,3,1");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup,
+              "1\tJan Novák\t8\t(3)\t3\t5\n"
+              "2\tEva Černá\t8\t(1)\t5\t3\n"
+              "3\tPetr Malý\t5\t5\t(0)\t0\n"
+              "-\tOlga Veselá\t0\t(0)\t0\t0\n");
+    EXPECT_EQ(beh.chyby, "");
+}
+
+TEST(SerieZHistorie, ChybejiciZavodAPoskozenaHistorie) {
+    const std::string h = historie("kratka.sqlite", {{{"Eva", 1}}});
+    Beh beh = spust("serie '" + h + "' --zavody 1,7");
+    EXPECT_EQ(beh.kod, 1);
+    EXPECT_EQ(beh.chyby, "V historii závodů " + h + " není závod 7.\n");
+    EXPECT_EQ(beh.vystup, "");
+
+    const std::string poskozena = std::string(VORLENTA_VYSTUPY_TESTU) + "/poskozena.sqlite";
+    std::ofstream(poskozena, std::ios::binary) << std::string(4096, 'x');
+    beh = spust("serie '" + poskozena + "' --zavody 1");
+    EXPECT_EQ(beh.kod, 1);
+    EXPECT_EQ(beh.chyby, "Historii závodů " + poskozena + " nelze číst: soubor je poškozený.\n");
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,101 @@
+#include "serie.h"
+
+#include <map>
+
+#include "chybahistorie.h"
+#include "databaze.h"
+#include "souborhistorie.h"
+
+namespace vorlenta {
+
+namespace {
+
+bool lepsiRadek(const VysledekVSerialu& a, const VysledekVSerialu& b) {
+    const auto pa = a.diskvalifikovan ? std::nullopt : a.poradi;
+    const auto pb = b.diskvalifikovan ? std::nullopt : b.poradi;
+    return pa && (!pb || *pa < *pb);
+}
+
+}  // namespace
+
+std::vector<ZavodSerialu> zavodySerie(const std::vector<std::vector<VysledekZHistorie>>& zavody,
+                                      std::vector<std::string>& jmena) {
+    std::map<std::string, std::int64_t> cisla;
+    std::vector<ZavodSerialu> serie;
+    for (const auto& zavod : zavody) {
+        std::map<std::int64_t, VysledekVSerialu> radky;
+        std::vector<std::int64_t> poradiRadku;
+        for (const VysledekZHistorie& v : zavod) {
+            const auto [it, novy] =
+                cisla.try_emplace(v.jmeno, static_cast<std::int64_t>(jmena.size()));
+            if (novy) {
+                jmena.push_back(v.jmeno);
+            }
+            const VysledekVSerialu radek{it->second, v.poradi, v.diskvalifikovan};
+            const auto [stary, prvni] = radky.try_emplace(it->second, radek);
+            if (prvni) {
+                poradiRadku.push_back(it->second);
+            } else if (lepsiRadek(radek, stary->second)) {
+                stary->second = radek;
+            }
+        }
+        ZavodSerialu z;
+        for (const std::int64_t id : poradiRadku) {
+            z.vysledky.push_back(radky[id]);
+        }
+        serie.push_back(std::move(z));
+    }
+    return serie;
+}
+
+std::string textSerie(const std::vector<RadekSerialu>& poradi,
+                      const std::vector<std::string>& jmena) {
+    std::string text;
+    for (const RadekSerialu& r : poradi) {
+        text += (r.poradi ? std::to_string(*r.poradi) : "-") + '\t' +
+                jmena[static_cast<std::size_t>(r.jezdec)] + '\t' + std::to_string(r.celkem);
+        for (const BodyZavodu& b : r.zavody) {
+            const std::string body = std::to_string(b.body);
+            text += '\t' + (b.skrtnuto ? "(" + body + ")" : body);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyby) {
+    if (!volby.zavody) {
+        chyby << "Bez volby --zavody je kolem seriálu každý klubový večer historie, ale historie "
+                 "závodů zatím večery nevede. Zadejte závody: --zavody ID,ID,...\n";
+        return VECER_CHYBA_VOLEB;
+    }
+    try {
+        const std::unique_ptr<Databaze> databaze = otevriKeCteni(volby.historie);
+        if (!databaze) {
+            chyby << "Historie závodů " << volby.historie << " neexistuje.\n";
+            return VECER_CHYBA_HISTORIE;
+        }
+        std::int64_t chybi = 0;
+        const auto zavody = vysledkyZavodu(*databaze, *volby.zavody, chybi);
+        if (!zavody) {
+            chyby << "V historii závodů " << volby.historie << " není závod " << chybi << ".\n";
+            return VECER_CHYBA_HISTORIE;
+        }
+        BodovaniSerialu bodovani;
+        if (!volby.body.empty()) {
+            bodovani.tabulka = volby.body;
+        }
+        bodovani.skrtat = volby.skrtat;
+        bodovani.minimum = volby.minimum;
+        std::vector<std::string> jmena;
+        const std::vector<ZavodSerialu> serie = zavodySerie(*zavody, jmena);
+        vystup << textSerie(poradiSerialu(serie, bodovani), jmena);
+        return VECER_HOTOVO;
+    } catch (const ChybaHistorie& e) {
+        chyby << "Historii závodů " << volby.historie << " nelze číst: " << duvodChyby(e.kod())
+              << ".\n";
+        return VECER_CHYBA_HISTORIE;
+    }
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,226 @@
+#include "volbyvecera.h"
+
+#include <charconv>
+#include <functional>
+#include <set>
+
+namespace vorlenta {
+
+const char* const NAPOVEDA_VECERA =
+    "Použití:\n"
+    "  vorlenta-vecer rozpis FORMÁT N K [--postup M]\n"
+    "  vorlenta-vecer serie HISTORIE [--body B1,B2,...] [--skrtat N] [--minimum M]\n"
+    "                 [--zavody ID,ID,...]\n"
+    "  vorlenta-vecer --help\n"
+    "\n"
+    "rozpis  vypíše rozpis rozjížděk klubového večera pro N účastníků na K kanálech (1 až 8):\n"
+    "        řádek na každého jezdce v rozjížďce, číslo rozjížďky v pořadí jízd, kanál a číslo\n"
+    "        účastníka v nasazení (1 = nejlépe nasazený), oddělené tabulátorem.\n"
+    "        FORMÁT je najednou, rotace, podle-poradi nebo finale.\n"
+    "  --postup M         finale: prvních M z každého nižšího finále postupuje do vyššího\n"
+    "                     (v rozpisu jako B1, B2, ... z finále B, C1, ... z finále C).\n"
+    "serie   vypíše pořadí seriálu ze souboru historie závodů: pořadí (- bez hodnocení), jméno,\n"
+    "        součet bodů a body z každého kola, škrtnuté v závorce, oddělené tabulátorem.\n"
+    "  --body B1,B2,...   body za 1., 2., ... místo (výchozí 10,8,6,5,4,3,2,1).\n"
+    "  --skrtat N         škrtne každému jezdci N nejhorších výsledků (výchozí 0).\n"
+    "  --minimum M        hodnocen je jen jezdec s výsledkem aspoň v M kolech (výchozí 0).\n"
+    "  --zavody ID,...    kolem je každý uvedený závod tabulky zavody, v uvedeném pořadí.\n"
+    "\n"
+    "Návratové kódy: 0 vypsáno, 1 historii nelze číst nebo v ní chybí závod, 2 chybné volby\n"
+    "nebo nemožné zadání.\n";
+
+namespace {
+
+template <typename Cislo>
+std::optional<Cislo> cislo(const std::string& text) {
+    Cislo hodnota{};
+    const char* konec = text.data() + text.size();
+    const auto [kde, chyba] = std::from_chars(text.data(), konec, hodnota);
+    if (text.empty() || chyba != std::errc{} || kde != konec || hodnota < 0) {
+        return std::nullopt;
+    }
+    return hodnota;
+}
+
+template <typename Cislo>
+std::optional<std::vector<Cislo>> seznam(const std::string& text) {
+    std::vector<Cislo> cisla;
+    std::size_t od = 0;
+    while (true) {
+        const std::size_t carka = text.find(',', od);
+        const auto c = cislo<Cislo>(text.substr(od, carka - od));
+        if (!c) {
+            return std::nullopt;
+        }
+        cisla.push_back(*c);
+        if (carka == std::string::npos) {
+            return cisla;
+        }
+        od = carka + 1;
+    }
+}
+
+// The arguments one by one, with the value an option takes.
+class Argumenty {
+  public:
+    explicit Argumenty(const std::vector<std::string>& a) : a_(a) {}
+    bool konec() const { return i_ >= a_.size(); }
+    const std::string& dalsi() { return a_[i_++]; }
+    std::optional<std::string> hodnota(const std::string& volba, std::string& chyba) {
+        if (konec()) {
+            chyba = "Volbě " + volba + " chybí hodnota.";
+            return std::nullopt;
+        }
+        return dalsi();
+    }
+
+  private:
+    const std::vector<std::string>& a_;
+    std::size_t i_ = 0;
+};
+
+// The arguments of a command: its options (each with a value, handed to `zpracuj`, which says
+// what is wrong in `chyba` and returns false) and the rest in order; none when one is wrong.
+std::optional<std::vector<std::string>> rozdel(
+    Argumenty& a, const std::set<std::string>& volby,
+    const std::function<bool(const std::string&, const std::string&)>& zpracuj,
+    std::string& chyba) {
+    std::vector<std::string> pozicni;
+    while (!a.konec()) {
+        const std::string arg = a.dalsi();
+        if (volby.contains(arg)) {
+            const auto h = a.hodnota(arg, chyba);
+            if (!h || !zpracuj(arg, *h)) {
+                return std::nullopt;
+            }
+        } else if (arg.starts_with("--")) {
+            chyba = "Neznámá volba " + arg + ".";
+            return std::nullopt;
+        } else {
+            pozicni.push_back(arg);
+        }
+    }
+    return pozicni;
+}
+
+std::optional<VolbyRozpisuVecera> ctiRozpis(Argumenty& a, std::string& chyba) {
+    VolbyRozpisuVecera v;
+    const auto argumenty = rozdel(
+        a, {"--postup"},
+        [&](const std::string&, const std::string& h) {
+            const auto m = cislo<int>(h);
+            if (!m) {
+                chyba = "Postup musí být celé číslo od 0, ne \"" + h + "\".";
+                return false;
+            }
+            v.postup = *m;
+            return true;
+        },
+        chyba);
+    if (!argumenty) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& pozicni = *argumenty;
+    if (pozicni.size() != 3) {
+        chyba = "Rozpis potřebuje FORMÁT, N a K.";
+        return std::nullopt;
+    }
+    const auto format = formatZKodu(pozicni[0]);
+    if (!format) {
+        chyba =
+            "Neznámý formát \"" + pozicni[0] + "\": najednou, rotace, podle-poradi nebo finale.";
+        return std::nullopt;
+    }
+    const auto n = cislo<int>(pozicni[1]);
+    const auto k = cislo<int>(pozicni[2]);
+    if (!n || !k) {
+        chyba = "N a K musí být celá čísla.";
+        return std::nullopt;
+    }
+    v.format = *format;
+    v.ucastniku = *n;
+    v.kanalu = *k;
+    return v;
+}
+
+bool ctiVolbuSerie(const std::string& arg, const std::string& h, VolbySerie& v,
+                   std::string& chyba) {
+    if (arg == "--body") {
+        const auto body = seznam<int>(h);
+        if (!body) {
+            chyba = "Body musí být celá čísla od 0 oddělená čárkou, ne \"" + h + "\".";
+        }
+        v.body = body.value_or(std::vector<int>{});
+        return body.has_value();
+    }
+    if (arg == "--zavody") {
+        v.zavody = seznam<std::int64_t>(h);
+        const bool dvakrat =
+            v.zavody &&
+            std::set<std::int64_t>(v.zavody->begin(), v.zavody->end()).size() != v.zavody->size();
+        if (!v.zavody || dvakrat) {
+            chyba = "Závody musí být čísla závodů (id) oddělená čárkou, každé jednou, ne \"" + h +
+                    "\".";
+            return false;
+        }
+        return true;
+    }
+    const auto n = cislo<int>(h);
+    if (!n) {
+        chyba = "Volba " + arg + " potřebuje celé číslo od 0, ne \"" + h + "\".";
+        return false;
+    }
+    (arg == "--skrtat" ? v.skrtat : v.minimum) = *n;
+    return true;
+}
+
+std::optional<VolbySerie> ctiSerii(Argumenty& a, std::string& chyba) {
+    VolbySerie v;
+    const auto argumenty = rozdel(
+        a, {"--body", "--zavody", "--skrtat", "--minimum"},
+        [&](const std::string& arg, const std::string& h) {
+            return ctiVolbuSerie(arg, h, v, chyba);
+        },
+        chyba);
+    if (!argumenty) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& pozicni = *argumenty;
+    if (pozicni.size() != 1) {
+        chyba = "Seriál potřebuje právě jeden soubor historie závodů.";
+        return std::nullopt;
+    }
+    v.historie = pozicni[0];
+    return v;
+}
+
+}  // namespace
+
+std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argumenty,
+                                          std::string& chyba) {
+    VolbyVecera volby;
+    for (const std::string& a : argumenty) {
+        if (a == "--help" || a == "-h") {
+            volby.napoveda = true;
+            return volby;
+        }
+    }
+    Argumenty a(argumenty);
+    if (a.konec()) {
+        chyba = "Chybí příkaz: rozpis nebo serie.";
+        return std::nullopt;
+    }
+    const std::string prikaz = a.dalsi();
+    if (prikaz == "rozpis") {
+        volby.rozpis = ctiRozpis(a, chyba);
+        return volby.rozpis ? std::optional(volby) : std::nullopt;
+    }
+    if (prikaz == "serie") {
+        volby.serie = ctiSerii(a, chyba);
+        return volby.serie ? std::optional(volby) : std::nullopt;
+    }
+    chyba = "Neznámý příkaz \"" + prikaz + "\": rozpis nebo serie.";
+    return std::nullopt;
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formatrozjizdek.h"
+
+namespace vorlenta {
+
+// `vorlenta-vecer rozpis FORMAT N K [--postup M]`
+struct VolbyRozpisuVecera {
+    FormatRozjizdek format = FormatRozjizdek::najednou;
+    int ucastniku = 0;
+    int kanalu = 0;
+    int postup = 0;
+};
+
+// `vorlenta-vecer serie HISTORIE [--body P1,P2,...] [--skrtat N] [--minimum M] [--zavody ID,...]`
+struct VolbySerie {
+    std::string historie{};
+    std::vector<int> body{};  // empty: the default table
+    int skrtat = 0;
+    int minimum = 0;
+    std::optional<std::vector<std::int64_t>> zavody{};
+};
+
+struct VolbyVecera {
+    bool napoveda = false;
+    std::optional<VolbyRozpisuVecera> rozpis{};
+    std::optional<VolbySerie> serie{};
+};
+
+// Exit codes of the tool.
+inline constexpr int VECER_HOTOVO = 0;
+inline constexpr int VECER_CHYBA_HISTORIE = 1;  // the history cannot be read or lacks a race
+inline constexpr int VECER_CHYBA_VOLEB = 2;     // wrong options or an impossible schedule
+
+// The usage text, in Czech, ended by "\n".
+extern const char* const NAPOVEDA_VECERA;
+
+// The arguments after the program's name; none when they are wrong (chyba then says why, in
+// Czech). The numbers of the schedule are checked by chybaRozpisu, not here.
+std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argumenty,
+                                          std::string& chyba);
+
+}  // namespace vorlenta
