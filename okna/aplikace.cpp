@@ -5,6 +5,7 @@
 #include "nahodnezpozdeni.h"
 #include "qtcasovace.h"
 #include "qtdialogy.h"
+#include "schopnostiprogramu.h"
 #include "systemovausporaenergie.h"
 #include "systemovyprohlizec.h"
 #include "zdroje.h"
@@ -38,6 +39,9 @@ void CAplikace::doplnSluzby(ZavislostiOkna& zavislosti) {
     doplnSluzbu<QtCasovace>(zavislosti.casovace);
     doplnSluzbu<HodinyProgramu>(zavislosti.hodiny);
     doplnSluzbu<NahodneZpozdeni>(zavislosti.zpozdeni);
+    if (!zavislosti.schopnosti) {
+        zavislosti.schopnosti = schopnostiProgramu();
+    }
 }
 
 bool CAplikace::InitInstance(ZavislostiOkna zavislosti) {

@@ -19,7 +19,8 @@ class CAplikace : public QApplication {
     ~CAplikace() override;
 
     // Fills every service left empty with the desktop's own: boxes on screen, power saving,
-    // the browser, timers on QTimers, the monotonic clock and the random start delay.
+    // the browser, timers on QTimers, the monotonic clock and the random start delay; and the
+    // program's capabilities beyond the race.
     static void doplnSluzby(ZavislostiOkna& zavislosti);
 
     // Creates and shows the main window; empty dependencies are the desktop's own.

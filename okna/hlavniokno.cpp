@@ -7,15 +7,20 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <array>
 
+#include "dialogmoznosti.h"
 #include "dlgoaplikaci.h"
 #include "pismaprogramu.h"
 #include "prikazy.h"
+#include "pripravazavodu.h"
 #include "rozlozeniokna.h"
+#include "strankamoznosti.h"
 #include "umistenisouboru.h"
 #include "uvodniplocha.h"
 #include "zdroje.h"
+#include "zdrojeschopnosti.h"
 
 using namespace vorlenta;
 
@@ -29,6 +34,7 @@ constexpr std::array CASOVACE_OKNA = {CASOVAC_ANIMACE,      CASOVAC_ODPOCTU, CAS
 
 CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     : dialogy_(std::move(zavislosti.dialogy)),
+      oznameni_(*dialogy_),
       uspora_(std::move(zavislosti.uspora)),
       prohlizec_(std::move(zavislosti.prohlizec)),
       casovace_(std::move(zavislosti.casovace)),
@@ -39,10 +45,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
       start_(*this, *casovace_, zvuky_, *dialogy_, Nastaveni, obsluhyStartu()),
       sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
-      konecZavodu_(*dialogy_, *casovace_),
-      rozsireni_({rizeni_.prenos(), Nastaveni, *dialogy_, *this, zavislosti.volby,
-                  [this] { return rizeni_.cestaZaznamu(); },
-                  [this](bool rychle) { rizeni_.nastavRychleCteni(rychle); }, zvuky_}) {
+      konecZavodu_(*dialogy_, *casovace_) {
     dialogy_->nastavVlastnika(this);
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();
@@ -55,8 +58,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
         dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
     });
-    reditel_ = new ReditelZavodu({rizeni_, *tabule_, *nabidka_, *this}, this);
-    typy_ = new TypyZavodu({rizeni_.prenos(), *nabidka_, *dialogy_, *this}, this);
+    vytvorSchopnosti(zavislosti);
     nastavStavovyRadek(QStringLiteral("Nebyl nahrán žádný inicializační soubor."));
     // Its error boxes come before the window shows.
     spravce_.nactiPriSpusteni();
@@ -73,6 +75,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
 
 CHlavniOkno::~CHlavniOkno() {
     rizeni_.konec();
+    zastavSchopnosti();
     uspora_->obnov();
     for (const int id : CASOVACE_OKNA) {
         casovace_->obsluhuj(id, {});
@@ -92,7 +95,9 @@ void CHlavniOkno::obsluhujCasovace() {
         konecZavodu_.OnKonecZavodu(snimek->faze == FazeZavodu::skoncil, snimek->vysledky,
                                    snimek->cisloZavodu, cestaZaznamu());
         if (snimek->faze == FazeZavodu::skoncil) {
-            typy_->poKonciZavodu();
+            for (const auto& schopnost : schopnosti_) {
+                schopnost->poKonciZavodu();
+            }
         }
     });
 }
@@ -269,18 +274,10 @@ void CHlavniOkno::OnPrikaz(int id) {
             OnNapoveda();
             break;
         case PRIKAZ_DALSI_MOZNOSTI:
-            rozsireni_.OnDalsiMoznosti();
-            break;
-        case PRIKAZ_HISTORIE_ZAVODU:
-            rozsireni_.OnHistorieZavodu();
-            break;
-        case PRIKAZ_TYP_ZAVODU:
-            typy_->OnTypZavodu();
-            break;
-        case PRIKAZ_ULOZIT_VYSLEDKY:
-            typy_->OnUlozitVysledky();
+            OnDalsiMoznosti();
             break;
         default:
+            // A capability's item: its capability handles it.
             break;
     }
 }
@@ -298,7 +295,7 @@ void CHlavniOkno::OnStartZavodu() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
-    if (!rizeni_.zahaj(reditel_->nastaveniZavodu())) {
+    if (!rizeni_.zahaj(nastaveniPristihoZavodu())) {
         return;
     }
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
@@ -327,6 +324,7 @@ void CHlavniOkno::restartZavodu() {
 
 void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
     rizeni_.konec();
+    zastavSchopnosti();
     udalost->accept();
 }
 
@@ -366,7 +364,9 @@ void CHlavniOkno::prepniNaZavod() {
 void CHlavniOkno::titulekZavodu(const SnimekPtr& snimek) {
     QString titulek = QString::fromStdString(snimek->titulek);
     if (!titulek.isEmpty()) {
-        titulek += rozsireni_.doplnekTitulku();
+        for (const auto& schopnost : schopnosti_) {
+            titulek += schopnost->doplnekTitulku();
+        }
     }
     if (!titulek.isEmpty() && titulek != windowTitle()) {
         setWindowTitle(titulek);
@@ -384,5 +384,69 @@ void CHlavniOkno::OnOknoOdpoctu() {
     const QPoint roh = QGuiApplication::primaryScreen()->geometry().topLeft();
     if (oknoOdpoctu_.OnTimer(roh)) {
         rizeni_.start();
+    }
+}
+
+// Each capability gets the same world, once the board and the menu are there. They start from
+// the event loop: their notices and questions belong over the window, which is being built.
+void CHlavniOkno::vytvorSchopnosti(const ZavislostiOkna& zavislosti) {
+    if (!zavislosti.schopnosti) {
+        return;
+    }
+    const ZdrojeSchopnosti zdroje{.rizeni = rizeni_,
+                                  .nastaveni = Nastaveni,
+                                  .dialogy = *dialogy_,
+                                  .oznameni = oznameni_,
+                                  .okno = *this,
+                                  .tabule = *tabule_,
+                                  .nabidka = *nabidka_,
+                                  .zvuky = zvuky_,
+                                  .hodiny = *hodiny_,
+                                  .slozky = SlozkyProgramu::vychozi(zavislosti.slozkaZaznamu),
+                                  .volby = zavislosti.volby};
+    schopnosti_ = zavislosti.schopnosti(zdroje);
+    QTimer::singleShot(0, this, [this] {
+        // A window closed before its event loop ran starts nothing.
+        if (schopnostiZastaveny_) {
+            return;
+        }
+        for (const auto& schopnost : schopnosti_) {
+            schopnost->spust();
+        }
+    });
+}
+
+// When the window goes, with the race log closed: the capabilities release their files.
+void CHlavniOkno::zastavSchopnosti() {
+    if (std::exchange(schopnostiZastaveny_, true)) {
+        return;
+    }
+    for (const auto& schopnost : schopnosti_) {
+        schopnost->zastav();
+    }
+}
+
+NastaveniZavodu CHlavniOkno::nastaveniPristihoZavodu() const {
+    PripravaZavodu priprava{.nastaveni = Nastaveni};
+    for (const auto& schopnost : schopnosti_) {
+        schopnost->pripravZavod(priprava);
+    }
+    return priprava.zavod;
+}
+
+// "Další možnosti ...": every capability's pages, made anew; on OK each capability takes what
+// its pages remembered.
+void CHlavniOkno::OnDalsiMoznosti() {
+    DialogMoznosti dialog(this);
+    for (const auto& schopnost : schopnosti_) {
+        for (StrankaMoznosti* stranka : schopnost->strankyMoznosti()) {
+            dialog.pridejStranku(stranka);
+        }
+    }
+    if (dialogy_->spustDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    for (const auto& schopnost : schopnosti_) {
+        schopnost->poMoznostech();
     }
 }

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 #include "generatorzpozdeni.h"
 #include "koneczavodu.h"
@@ -10,15 +12,14 @@
 #include "nastaveni.h"
 #include "oknonastaveni.h"
 #include "oknoodpoctu.h"
+#include "oznameniboxem.h"
 #include "prehravaczvuku.h"
-#include "reditelzavodu.h"
 #include "rizenizavodu.h"
-#include "rozsireni.h"
+#include "schopnost.h"
 #include "sekvencestartu.h"
 #include "spravcenastaveni.h"
 #include "startvokne.h"
 #include "tabule.h"
-#include "typyzavodu.h"
 #include "ulozenehodnoty.h"
 #include "zavislostiokna.h"
 
@@ -27,7 +28,9 @@ class UvodniPlocha;
 
 // The main window: the start-up window with its menu, splash picture and status line, the
 // settings in force with their commands, the views of the race that its controller runs, and
-// the start sequence that leads to the race view. It deletes itself when closed.
+// the start sequence that leads to the race view. It knows the capabilities beyond the race by
+// their interface (Schopnost) alone and hands each the same world. It deletes itself when
+// closed.
 class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     Q_OBJECT
   public:
@@ -63,10 +66,21 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     // the logo and row timers (3, 5) run. A restart takes the board away again.
     void ukazTabuli();
     const vorlenta::Tabule& tabule() const { return *tabule_; }
-    // The race director's track call and lap corrections.
-    vorlenta::ReditelZavodu& reditel() { return *reditel_; }
+    // The window's capability of that kind; null when it has none.
+    template <typename Druh>
+    Druh* schopnost() const {
+        for (const auto& schopnost : schopnosti_) {
+            if (auto* hledana = dynamic_cast<Druh*>(schopnost.get())) {
+                return hledana;
+            }
+        }
+        return nullptr;
+    }
 
     void OnStartZavodu();
+    // The race's own settings the next start would hand the race, as the capabilities add to
+    // them.
+    vorlenta::NastaveniZavodu nastaveniPristihoZavodu() const;
 
     // The configuration's view of the window.
     bool jeOznacena(int idPolozky) const override;
@@ -96,6 +110,9 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void titulekZavodu(const vorlenta::SnimekPtr& snimek);
     void OnOAplikaci();
     void OnNapoveda();
+    void OnDalsiMoznosti();
+    void vytvorSchopnosti(const ZavislostiOkna& zavislosti);
+    void zastavSchopnosti();
 
     // What the start means to the race and the menu; the start sequence calls them.
     StartVOkne::Obsluhy obsluhyStartu();
@@ -105,6 +122,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void vstupDoTabule();
 
     std::unique_ptr<vorlenta::Dialogy> dialogy_;
+    vorlenta::OznameniBoxem oznameni_;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora_;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec_;
     std::unique_ptr<vorlenta::Casovace> casovace_;
@@ -120,15 +138,15 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     SekvenceStartu sekvence_;
     vorlenta::SpravceNastaveni spravce_;
     KonecZavodu konecZavodu_;
-    vorlenta::Rozsireni rozsireni_;
     NabidkaOkna* nabidka_ = nullptr;
     UvodniPlocha* plocha_ = nullptr;
     QPointer<QLabel> StavovyRadek;
     QFont PismoStavu;
     QRect ram_;
     vorlenta::Tabule* tabule_ = nullptr;
-    vorlenta::ReditelZavodu* reditel_ = nullptr;
-    vorlenta::TypyZavodu* typy_ = nullptr;
+    // Made once the board is there; they go before the controller they follow.
+    std::vector<std::unique_ptr<vorlenta::Schopnost>> schopnosti_;
+    bool schopnostiZastaveny_ = false;
     bool tabuleNaObrazovce_ = false;
     // Returns of the moved board onto the screen that the window did not follow yet.
     static constexpr int NEJVIC_NAVRATU = 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <vector>
 
@@ -37,3 +38,7 @@ class PrenosZavodu : public QObject {
 };
 
 }  // namespace vorlenta
+
+// The feed's values travel through queued connections to the threads of the services.
+Q_DECLARE_METATYPE(vorlenta::SnimekPtr)
+Q_DECLARE_METATYPE(vorlenta::Deni)

@@ -6,7 +6,6 @@
 #include "casovace.h"
 #include "dekoder.h"
 #include "hodiny.h"
-#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -40,9 +39,11 @@ void RizeniZavodu::vyplnPocatecniRadky() {
     }
 }
 
-void RizeniZavodu::zapisNastaveni(std::int64_t t) {
+// The settings that begin a race carry its number, so that a replay need not count the starts.
+void RizeniZavodu::zapisNastaveni(std::int64_t t, bool zacatekZavodu) {
     ++vstupy_;
-    zavod_.nastaveni(t, nastaveniZavodu_, rychle_);
+    zavod_.nastaveni(t, nastaveniZavodu_, rychle_,
+                     zacatekZavodu ? std::optional(cisloZavodu_) : std::nullopt);
     zapsaneNastaveni_ = nastaveni_;
 }
 
@@ -56,17 +57,7 @@ void RizeniZavodu::predej(Udalost&& udalost) {
 // the time it came at, until that one is done: the engine never runs inside itself, and the
 // inputs reach it and the log in the order they came.
 void RizeniZavodu::predejVstup(Vstup vstup) {
-    if (zpracovava_) {
-        odlozene_.push_back(std::move(vstup));
-        return;
-    }
-    const Zaneprazdneni zaneprazdneni(zpracovava_);
-    proved(vstup);
-    while (!odlozene_.empty()) {
-        const Vstup dalsi = std::move(odlozene_.front());
-        odlozene_.pop_front();
-        proved(dalsi);
-    }
+    fronta_.predej(std::move(vstup), [this](const Vstup& dalsi) { proved(dalsi); });
 }
 
 // Settings changed since the log last took them (a dialog used while the race runs) go into
@@ -76,7 +67,7 @@ void RizeniZavodu::proved(const Vstup& vstup) {
     const quint64 spusteni = spusteniCteni_;
     ++vstupy_;
     if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
-        zapisNastaveni(vstup.t);
+        zapisNastaveni(vstup.t, false);
     }
     vstup.udalost(vstup.t);
     souborZaznamu_.ohlasSelhani();
@@ -109,7 +100,7 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
     ++cisloZavodu_;
     odpocet_ = true;
-    zapisNastaveni(hodiny_.ted());
+    zapisNastaveni(hodiny_.ted(), true);
     souborZaznamu_.ohlasSelhani();
     vydejSnimek();
     davky_ = DavkyZaznamu();
@@ -239,13 +230,13 @@ void RizeniZavodu::predejDavky() {
 // then: of a silence, the first short block waits, the others would only ask again; a block
 // that comes after it ends it.
 void RizeniZavodu::predejCteni(std::string blok, bool kratky) {
-    const bool opakuje = kratky && posledniKratky_ && zpracovava_;
+    const bool opakuje = kratky && posledniKratky_ && fronta_.zpracovava();
     posledniKratky_ = kratky;
     if (opakuje) {
         return;
     }
-    if (!kratky && zpracovava_) {
-        std::erase_if(odlozene_, [](const Vstup& vstup) { return vstup.kratke; });
+    if (!kratky && fronta_.zpracovava()) {
+        fronta_.zahod([](const Vstup& vstup) { return vstup.kratke; });
     }
     predejVstup(
         {.t = hodiny_.ted(),
@@ -274,7 +265,7 @@ void RizeniZavodu::ukonciCteni() {
     cteniBezi_ = false;
     cekaNaLinku_ = false;
     ++spusteniCteni_;
-    std::erase_if(odlozene_, [](const Vstup& vstup) { return vstup.cteni; });
+    fronta_.zahod([](const Vstup& vstup) { return vstup.cteni; });
 }
 
 }  // namespace vorlenta

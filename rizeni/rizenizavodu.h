@@ -3,11 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 
 #include "davkyzaznamu.h"
+#include "frontavstupu.h"
 #include "hostrizeni.h"
 #include "nastaveni.h"
 #include "prenoszavodu.h"
@@ -57,8 +57,8 @@ class RizeniZavodu : public QObject {
     // Start after the configuration check: opens the port from the settings in force (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
     // settings with the race's own (kind of session, length, shortest lap: they hold for this
-    // race) and the way the line is read, and starts the poll. The race's number in this run
-    // goes up by one.
+    // race), the way the line is read and the race's number in this run, which goes up by one,
+    // and starts the poll.
     bool zahaj(const NastaveniZavodu& nastaveniZavodu = {});
     // Whether the line is read as the bytes arrive, from the next start on.
     void nastavRychleCteni(bool zapnuto) { rychleVolba_ = zapnuto; }
@@ -117,7 +117,7 @@ class RizeniZavodu : public QObject {
     void predej(Udalost&& udalost);
     void predejVstup(Vstup vstup);
     void proved(const Vstup& vstup);
-    void zapisNastaveni(std::int64_t t);
+    void zapisNastaveni(std::int64_t t, bool zacatekZavodu);
     void vydejSnimek();
     void OnCteni();
     void OnRychleCteni();
@@ -138,8 +138,7 @@ class RizeniZavodu : public QObject {
     Nastaveni zapsaneNastaveni_;       // the settings of the log's last "nastaveni"
     NastaveniZavodu nastaveniZavodu_;  // the race's own settings, from its start
     quint64 spusteniCteni_ = 0;        // counts the restarts that drop a waiting poll
-    std::deque<Vstup> odlozene_;       // inputs that came while another one was in the race
-    bool zpracovava_ = false;          // an input is in the race, or the ones that waited behind it
+    FrontaVstupu<Vstup> fronta_;       // inputs that came while another one was in the race
     std::uint64_t vstupy_ = 0;         // inputs handed to the race in this run
     DavkyZaznamu davky_;               // fast reading: what came since the last input
     bool rychleVolba_ = false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the plain C++ core for 64-bit Windows with Debian's MinGW-w64 and runs its GoogleTest
-# tests under Wine: the settings, the race engine, the race log, the race log player and the
-# file writer (with the simulated cars and record stream that the race log's tests use).
+# tests under Wine: the settings, the race engine, the race log with its replay and the race
+# feed's snapshots, the race log player, the file writer and the capabilities' cores (with the
+# simulated cars and record stream that the race log's tests use).
 # GoogleTest is cross-compiled from Debian's sources. Not part of scripts/test.sh; everything
 # stays in build-windows/. Options after the command go to ctest (e.g. -R Zavod).
 set -euo pipefail

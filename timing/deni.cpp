@@ -1,28 +1,61 @@
 #include "deni.h"
 
+#include <array>
+
+#include "tabulkatextu.h"
+
 namespace vorlenta {
 namespace {
 
-const char* nazevDuvodu(DuvodBezKola duvod) {
-    switch (duvod) {
-        case DuvodBezKola::synchronizace:
-            return "synchronizace";
-        case DuvodBezKola::startovniPrujezd:
-            return "startovniPrujezd";
-        case DuvodBezKola::vCili:
-            return "vCili";
-        case DuvodBezKola::diskvalifikovan:
-            return "diskvalifikovan";
-        case DuvodBezKola::restartJednotky:
-            return "restartJednotky";
-        case DuvodBezKola::prerusenZavod:
-            return "prerusenZavod";
-        case DuvodBezKola::kratkeKolo:
-            return "kratkeKolo";
-        case DuvodBezKola::zadny:
-            break;
-    }
-    return "zadny";
+// Every text of a report's kind, once: its name in the reports' description, and the name the
+// race's records keep it under (empty where they keep it elsewhere or not at all).
+struct TextyDeni {
+    DruhDeni druh;
+    std::string_view popis;
+    std::string_view kod;
+};
+
+constexpr std::array<TextyDeni, 14> TEXTY_DENI{{
+    {DruhDeni::kolo, "kolo", ""},
+    {DruhDeni::prujezdBezKola, "bezKola", ""},
+    {DruhDeni::radek, "radek", ""},
+    {DruhDeni::cil, "cil", "cil"},
+    {DruhDeni::vyjeti, "vyjeti", "vyjeti"},
+    {DruhDeni::palivo, "palivo", "palivo"},
+    {DruhDeni::diskvalifikace, "diskvalifikace", "diskvalifikace"},
+    {DruhDeni::navrat, "navrat", "navrat"},
+    {DruhDeni::ulityStart, "ulityStart", "ulity_start"},
+    {DruhDeni::start, "start", ""},
+    {DruhDeni::konecZavodu, "konec", "konec"},
+    {DruhDeni::preruseni, "preruseni", "preruseni"},
+    {DruhDeni::pokracovani, "pokracovani", "pokracovani"},
+    {DruhDeni::opravaKola, "opravaKola", "oprava_kola"},
+}};
+
+// The same for why a crossing counted no lap; the records keep only a lap under the shortest.
+struct TextyDuvodu {
+    DuvodBezKola duvod;
+    std::string_view popis;
+    std::string_view kod;
+};
+
+constexpr std::array<TextyDuvodu, 8> TEXTY_DUVODU{{
+    {DuvodBezKola::zadny, "zadny", ""},
+    {DuvodBezKola::synchronizace, "synchronizace", ""},
+    {DuvodBezKola::startovniPrujezd, "startovniPrujezd", ""},
+    {DuvodBezKola::vCili, "vCili", ""},
+    {DuvodBezKola::diskvalifikovan, "diskvalifikovan", ""},
+    {DuvodBezKola::restartJednotky, "restartJednotky", ""},
+    {DuvodBezKola::prerusenZavod, "prerusenZavod", ""},
+    {DuvodBezKola::kratkeKolo, "kratkeKolo", "kratke_kolo"},
+}};
+
+const TextyDeni& textyDeni(DruhDeni druh) {
+    return radekTabulky(TEXTY_DENI, &TextyDeni::druh, druh);
+}
+
+const TextyDuvodu& textyDuvodu(DuvodBezKola duvod) {
+    return radekTabulky(TEXTY_DUVODU, &TextyDuvodu::duvod, duvod);
 }
 
 std::string volitelne(const std::optional<std::int32_t>& hodnota, const char* jednotka) {
@@ -45,38 +78,36 @@ std::string popisKola(const Deni& d) {
 }  // namespace
 
 std::string popisDeni(const Deni& d) {
+    std::string text(textyDeni(d.druh).popis);
     const std::string kanal = " k" + std::to_string(d.radek + 1);
     switch (d.druh) {
         case DruhDeni::kolo:
-            return "kolo" + kanal + popisKola(d);
+            return text + kanal + popisKola(d);
         case DruhDeni::prujezdBezKola:
-            return "bezKola" + kanal + " " + nazevDuvodu(d.duvod);
-        case DruhDeni::radek:
-            return "radek" + kanal;
+            return text + kanal + " " + std::string(textyDuvodu(d.duvod).popis);
         case DruhDeni::cil:
-            return "cil" + kanal + " #" + std::to_string(d.kolo);
+            return text + kanal + " #" + std::to_string(d.kolo);
         case DruhDeni::vyjeti:
-            return "vyjeti" + kanal + " " + std::to_string(d.pocet);
         case DruhDeni::palivo:
-            return "palivo" + kanal + " " + std::to_string(d.pocet);
-        case DruhDeni::diskvalifikace:
-            return "diskvalifikace" + kanal;
-        case DruhDeni::navrat:
-            return "navrat" + kanal;
-        case DruhDeni::ulityStart:
-            return "ulityStart" + kanal;
-        case DruhDeni::start:
-            return "start";
-        case DruhDeni::konecZavodu:
-            return "konec";
-        case DruhDeni::preruseni:
-            return "preruseni";
-        case DruhDeni::pokracovani:
-            return "pokracovani";
         case DruhDeni::opravaKola:
-            return "opravaKola" + kanal + " " + std::to_string(d.pocet);
+            return text + kanal + " " + std::to_string(d.pocet);
+        case DruhDeni::radek:
+        case DruhDeni::diskvalifikace:
+        case DruhDeni::navrat:
+        case DruhDeni::ulityStart:
+            return text + kanal;
+        case DruhDeni::start:
+        case DruhDeni::konecZavodu:
+        case DruhDeni::preruseni:
+        case DruhDeni::pokracovani:
+            break;
     }
-    return "?";
+    return text;
+}
+
+std::string_view kodDeni(const Deni& deni) {
+    return deni.druh == DruhDeni::prujezdBezKola ? textyDuvodu(deni.duvod).kod
+                                                 : textyDeni(deni.druh).kod;
 }
 
 }  // namespace vorlenta

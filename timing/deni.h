@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorlenta {
 
@@ -66,5 +67,9 @@ struct Deni {
 // One line that names the report and its values, for tests and the player's listing:
 // "kolo 1 #3 4500 ms 512 km/h 1. - průběžné vedení - nejlepší závodu".
 std::string popisDeni(const Deni& deni);
+// The name the race's records keep the report under ("vyjeti", "ulity_start", "kratke_kolo",
+// ...: the history's events); empty for what they keep elsewhere (laps) or not at all (changed
+// rows, the start, crossings that counted nothing for an ordinary reason).
+std::string_view kodDeni(const Deni& deni);
 
 }  // namespace vorlenta

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "hostzavodu.h"
 
@@ -29,13 +30,15 @@ class HostPrehravani : public HostZavodu {
     void zvuk(const std::string& cesta) override;
     void spustCasovacCteni(std::int32_t) override {}
     void zastavCasovacCteni() override {}
-    void nastavTitulek(const std::string&) override {}
+    void nastavTitulek(const std::string& titulek) override { titulek_ = titulek; }
+    const std::string& titulek() const { return titulek_; }
     void deni(const Deni& deni) override;
 
   private:
     std::ostream* vypis_;
     std::optional<bool> odpoved_;
     std::function<void(const Deni&)> sledovani_;
+    std::string titulek_;
 };
 
 }  // namespace vorlenta

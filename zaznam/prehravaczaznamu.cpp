@@ -12,6 +12,12 @@ void PrehravacZaznamu::proved(const Udalost& udalost) {
         // The reader has checked that the text holds every key.
         nastaveni_.NactiTextNastaveni(udalost.ini);
     }
+    // The race controller sets the board's first title itself, and a restart clears it.
+    if (udalost.druh == DruhUdalosti::tabule) {
+        host_.nastavTitulek(zavod_.titulekTabule());
+    } else if (udalost.druh == DruhUdalosti::restart) {
+        host_.nastavTitulek({});
+    }
     host_.nastavOdpoved(udalost.druh == DruhUdalosti::cteni ? udalost.odpoved : std::nullopt);
     provedUdalost(zavod_, udalost, prvniNastaveni_);
     host_.nastavOdpoved(std::nullopt);

@@ -25,6 +25,10 @@ class PrehravacZaznamu {
     const Nastaveni& nastaveni() const { return nastaveni_; }
 
     const Zavod& zavod() const { return zavod_; }
+    // The scoreboard's title as the running program had it after the same input: the chosen
+    // laps from the board on, then what the engine set; empty before the board and after a
+    // restart.
+    const std::string& titulek() const { return host_.titulek(); }
 
   private:
     Nastaveni nastaveni_;

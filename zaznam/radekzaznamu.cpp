@@ -127,10 +127,22 @@ void ctiNastaveniZavodu(PoleRadku& pole, NastaveniZavodu& zavod) {
     }
 }
 
+// The race's number is written only on the settings that begin a race; older logs never have
+// it.
+void ctiCisloZavodu(PoleRadku& pole, Udalost& udalost) {
+    if (pole.ma("cislo_zavodu")) {
+        const auto cislo = pole.cislo("cislo_zavodu", 1, std::numeric_limits<std::int32_t>::max());
+        if (cislo) {
+            udalost.cisloZavodu = static_cast<std::int32_t>(*cislo);
+        }
+    }
+}
+
 void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
     // Before version 4 a car that had crossed during the countdown counted laps before the start.
     udalost.zavod.kolaAzPoStartu = verze >= 4;
     ctiRychleCteni(objekt, pole, udalost);
+    ctiCisloZavodu(pole, udalost);
     auto ini = pole.text("ini");
     if (!ini) {
         return;
@@ -259,6 +271,9 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             objekt["ini"] = udalost.ini;
             if (udalost.rychleCteni) {
                 objekt["rychle_cteni"] = true;
+            }
+            if (udalost.cisloZavodu) {
+                objekt["cislo_zavodu"] = *udalost.cisloZavodu;
             }
             zapisNastaveniZavodu(udalost.zavod, objekt);
             break;

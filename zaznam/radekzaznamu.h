@@ -15,7 +15,9 @@ namespace vorlenta {
 // version 3 adds the race director's inputs (track call, going on, lap correction) and the
 // race's own settings beside the INI text (kind of session, its length, shortest lap), written
 // only where they differ from a lap race with every crossing counted; version 4 has the same
-// lines, and no crossing before the start signal ends a lap in its races.
+// lines, and no crossing before the start signal ends a lap in its races. The settings that
+// begin a race may carry the race's number in its run ("cislo_zavodu"), a field older programs
+// pass over, so it needs no version of its own.
 inline constexpr int VERZE_ZAZNAMU = 4;
 
 // One event as one line of the log, with its "\n". sVerzi adds "verze", as on a log's first

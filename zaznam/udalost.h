@@ -40,6 +40,10 @@ struct Udalost {
     NastaveniZavodu zavod{};
     // nastaveni: the line is read as the bytes arrive (fast reading); absent in older logs.
     bool rychleCteni = false;
+    // nastaveni that begins a race: the race's number in its run of the program. Absent on the
+    // settings a race takes while it runs, and in logs written before the program wrote it
+    // (PocitadloZavodu counts the starts there).
+    std::optional<std::int32_t> cisloZavodu{};
     std::string data{};  // cteni: the bytes read, at most 636
     // cteni shorter than 636 bytes, and odpoved: the answer to the question whether to go on.
     std::optional<bool> odpoved{};

@@ -5,7 +5,6 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "provedeniudalosti.h"
-#include "zaneprazdneni.h"
 
 namespace vorlenta {
 
@@ -19,7 +18,8 @@ void ZaznamenavanyZavod::pocatecniRadky() {
     }
 }
 
-void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni) {
+void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni,
+                                   std::optional<std::int32_t> cisloZavodu) {
     // The log is of this version, whose races count laps only after the start: so does the race.
     NastaveniZavodu zavodVerze = zavod;
     zavodVerze.kolaAzPoStartu = true;
@@ -27,7 +27,8 @@ void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
             .zavod = zavodVerze,
-            .rychleCteni = rychleCteni});
+            .rychleCteni = rychleCteni,
+            .cisloZavodu = cisloZavodu});
 }
 
 void ZaznamenavanyZavod::restart(std::int64_t t) {
@@ -83,17 +84,7 @@ void ZaznamenavanyZavod::konec(std::int64_t t) {
 }
 
 void ZaznamenavanyZavod::proved(Udalost udalost) {
-    if (vZavode_) {
-        cekajici_.push_back(std::move(udalost));
-        return;
-    }
-    const Zaneprazdneni zaneprazdneni(vZavode_);
-    provedJednu(udalost);
-    while (!cekajici_.empty()) {
-        const Udalost dalsi = std::move(cekajici_.front());
-        cekajici_.pop_front();
-        provedJednu(dalsi);
-    }
+    fronta_.predej(std::move(udalost), [this](const Udalost& dalsi) { provedJednu(dalsi); });
 }
 
 // The input is in the log before the engine takes it, so that even one that brings the engine

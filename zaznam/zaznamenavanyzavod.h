@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <string_view>
 
+#include "frontavstupu.h"
 #include "hostzaznamu.h"
 #include "udalost.h"
 #include "zapisovaczaznamu.h"
@@ -31,8 +32,10 @@ class ZaznamenavanyZavod {
     // first "nastaveni" does the same in a replay, so it does nothing once a line was logged.
     void pocatecniRadky();
     // The settings in force at a Start or Restart, after the configuration check, with the
-    // race's own and how the line is read in this race.
-    void nastaveni(std::int64_t t, const NastaveniZavodu& zavod = {}, bool rychleCteni = false);
+    // race's own and how the line is read in this race; cisloZavodu, the race's number in its
+    // run, where these settings begin a race.
+    void nastaveni(std::int64_t t, const NastaveniZavodu& zavod = {}, bool rychleCteni = false,
+                   std::optional<std::int32_t> cisloZavodu = std::nullopt);
     void restart(std::int64_t t);
     // At most 636 bytes are taken, as one poll reads no more.
     void cteni(std::int64_t t, std::string_view data);
@@ -57,8 +60,7 @@ class ZaznamenavanyZavod {
     Zavod zavod_;
     ZapisovacZaznamu& zapisovac_;
     bool prvniNastaveni_ = true;
-    bool vZavode_ = false;
-    std::deque<Udalost> cekajici_;
+    FrontaVstupu<Udalost> fronta_;
 };
 
 }  // namespace vorlenta

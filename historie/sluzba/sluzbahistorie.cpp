@@ -1,13 +1,15 @@
 #include "sluzbahistorie.h"
 
-#include <QStandardPaths>
+#include <utility>
 
 #include "dialogy.h"
 #include "nastaveni.h"
+#include "oznameni.h"
 #include "pracovnikhistorie.h"
 #include "prenoszavodu.h"
 #include "prevody.h"
 #include "souborhistorie.h"
+#include "vstuphistorie.h"
 
 namespace vorlenta {
 
@@ -19,22 +21,6 @@ std::vector<std::string> retezce(const QStringList& cesty) {
         vysledek.push_back(cesta.toStdString());
     }
     return vysledek;
-}
-
-// The input as the history takes it; the same values a replay of the race log gives.
-VstupHistorie vstupZeSnimku(const SnimekZavodu& snimek, const Nastaveni& nastaveni) {
-    VstupHistorie vstup;
-    vstup.cisloZavodu = snimek.cisloZavodu;
-    vstup.poRestartu = snimek.faze == FazeZavodu::ceka;
-    vstup.typ = snimek.typ;
-    doplnNastaveni(vstup, nastaveni);
-    vstup.tabulka = snimek.tabulka;
-    for (std::size_t r = 0; r < snimek.zavodnici.size(); ++r) {
-        vstup.diskvalifikovan[r] = snimek.zavodnici[r].diskvalifikovan;
-    }
-    vstup.casZavodu = snimek.casZavodu;
-    vstup.deni = snimek.deni;
-    return vstup;
 }
 
 }  // namespace
@@ -60,17 +46,24 @@ SluzbaHistorie::SluzbaHistorie(Zdroje zdroje, QObject* rodic)
 }
 
 SluzbaHistorie::~SluzbaHistorie() {
+    zastav();
+}
+
+void SluzbaHistorie::zastav() {
+    if (pracovnik_ == nullptr) {
+        return;
+    }
+    disconnect(&zdroje_.prenos, nullptr, this, nullptr);
     pracovnik_->konci = true;
     QMetaObject::invokeMethod(
         pracovnik_, [p = pracovnik_] { p->uzavri(); }, Qt::BlockingQueuedConnection);
     vlakno_.quit();
     vlakno_.wait();
-    delete pracovnik_;
+    delete std::exchange(pracovnik_, nullptr);
 }
 
-QString SluzbaHistorie::vychoziSoubor() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
-           QString::fromLatin1(NAZEV_SOUBORU_HISTORIE);
+QString SluzbaHistorie::souborVeSlozce(const QString& slozkaDat) {
+    return slozkaDat + QLatin1Char('/') + QString::fromLatin1(NAZEV_SOUBORU_HISTORIE);
 }
 
 QString SluzbaHistorie::doplnekTitulku() const {
@@ -78,11 +71,17 @@ QString SluzbaHistorie::doplnekTitulku() const {
 }
 
 void SluzbaHistorie::pockej() {
+    if (pracovnik_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         pracovnik_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void SluzbaHistorie::nabidniChybejici() {
+    if (pracovnik_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         pracovnik_,
         [p = pracovnik_, slozka = zdroje_.slozkaZaznamu.toStdString()] {
@@ -116,7 +115,7 @@ void SluzbaHistorie::poSnimku(const SnimekPtr& snimek) {
     }
     QMetaObject::invokeMethod(
         pracovnik_,
-        [p = pracovnik_, vstup = vstupZeSnimku(*snimek, zdroje_.nastaveni)] { p->zapis(vstup); },
+        [p = pracovnik_, vstup = vstupHistorie(*snimek, zdroje_.nastaveni)] { p->zapis(vstup); },
         Qt::QueuedConnection);
     sledujRekord(*snimek);
 }
@@ -138,6 +137,8 @@ void SluzbaHistorie::sledujRekord(const SnimekZavodu& snimek) {
     }
 }
 
+// A question answered after the history stopped adds and leaves out nothing: the next start
+// offers the logs again.
 void SluzbaHistorie::poChybejicich(const QStringList& cesty) {
     const bool doplnit = zdroje_.dialogy.otazka(
         QStringLiteral("Závody z %1 %2 závodů nejsou v historii závodů (například po pádu "
@@ -145,6 +146,9 @@ void SluzbaHistorie::poChybejicich(const QStringList& cesty) {
             .arg(cesty.size())
             .arg(cesty.size() == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů")),
         QStringLiteral("Otázka"), Ikona::otazka);
+    if (pracovnik_ == nullptr) {
+        return;
+    }
     QMetaObject::invokeMethod(
         pracovnik_,
         [p = pracovnik_, cesty = retezce(cesty), doplnit] {
@@ -168,7 +172,7 @@ void SluzbaHistorie::poDoplneni(int pridano, const QStringList& chyby) {
 }
 
 void SluzbaHistorie::zprava(const QString& text) {
-    zdroje_.dialogy.zprava(text, QStringLiteral("Varování"), Ikona::varovani);
+    zdroje_.oznameni.oznam(text, QStringLiteral("Varování"), Ikona::varovani);
 }
 
 }  // namespace vorlenta

@@ -12,6 +12,7 @@ namespace vorlenta {
 
 class Dialogy;
 class Nastaveni;
+class Oznameni;
 class PracovnikHistorie;
 class PrenosZavodu;
 
@@ -26,19 +27,23 @@ class SluzbaHistorie : public QObject {
   public:
     struct Zdroje {
         const PrenosZavodu& prenos;
-        const Nastaveni& nastaveni;  // the settings in force, as the race log holds them
-        Dialogy& dialogy;
+        const Nastaveni& nastaveni;             // the settings in force, as the race log holds them
+        Dialogy& dialogy;                       // the offer of missing logs is a question
+        Oznameni& oznameni;                     // what cannot be written is said once
         QString soubor;                         // the history file
         QString slozkaZaznamu;                  // where the logs that may be missing are
         std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
     };
 
     explicit SluzbaHistorie(Zdroje zdroje, QObject* rodic = nullptr);
-    // Closes the run's log in the history and waits for the writing to end.
     ~SluzbaHistorie() override;
 
-    // The user's history file, beside the folder of race logs in the program's data folder.
-    static QString vychoziSoubor();
+    // The history file in the program's data folder, beside the folder of race logs.
+    static QString souborVeSlozce(const QString& slozkaDat);
+
+    // Closes the run's log in the history and waits for the writing to end; the history
+    // follows the race no more. Once only; the destructor does it if nobody did.
+    void zastav();
 
     const QString& soubor() const { return zdroje_.soubor; }
     // The window title's addition while the race's track record is beaten, or empty.

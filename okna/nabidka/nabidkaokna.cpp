@@ -13,15 +13,9 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
     pridej(*soubor, QStringLiteral("&Uložit nastavení do souboru ...\tAlt+U"),
            PRIKAZ_ULOZIT_DO_SOUBORU);
     pridej(*soubor, QStringLiteral("Načís&t z INI souboru ...\tAlt+T"), PRIKAZ_NACIST_ZE_SOUBORU);
-    soubor->addSeparator();
-    pridej(*soubor, QStringLiteral("&Historie závodů ..."), PRIKAZ_HISTORIE_ZAVODU);
-    // A practice has no end that would offer its results: they are saved from here.
-    pridej(*soubor, QStringLiteral("Uložit &výsledky ..."), PRIKAZ_ULOZIT_VYSLEDKY);
-    povol(PRIKAZ_ULOZIT_VYSLEDKY, false);
-    // The race director's track call; the space bar on the board does the same.
-    soubor->addSeparator();
-    pridej(*soubor, QStringLiteral("Přerušit &závod\tMezerník"), PRIKAZ_PRERUSIT_ZAVOD);
-    povol(PRIKAZ_PRERUSIT_ZAVOD, false);
+    skupiny_[static_cast<std::size_t>(MistoNabidky::soubor)] = {.nabidka = soubor,
+                                                                .oddelena = true};
+    skupiny_[static_cast<std::size_t>(MistoNabidky::zavod)] = {.nabidka = soubor, .oddelena = true};
 
     pridejDoListy(QStringLiteral("&Start závodu ..."), PRIKAZ_START_ZAVODU);
 
@@ -37,8 +31,7 @@ NabidkaOkna::NabidkaOkna(QMenuBar& lista) : QObject(&lista), lista_(lista) {
            PRIKAZ_KOMUNIKACNI_KANAL);
     nastaveni->addSeparator();
     pridej(*nastaveni, QStringLiteral("Další &možnosti ..."), PRIKAZ_DALSI_MOZNOSTI);
-    // The kind of the next session; it never changes the race under way, so it stays open.
-    pridej(*nastaveni, QStringLiteral("&Typ závodu ..."), PRIKAZ_TYP_ZAVODU);
+    skupiny_[static_cast<std::size_t>(MistoNabidky::nastaveni)] = {.nabidka = nastaveni};
     zaskrtni(PRIKAZ_AUTOMATICKE_POCITANI, true);
 
     QMenu* oAplikaci = lista_.addMenu(QStringLiteral("&O aplikaci"));
@@ -73,7 +66,39 @@ void NabidkaOkna::priAkci(QAction* akce) {
     if (akce->isCheckable()) {
         akce->setChecked(true);
     }
-    emit prikaz(akce->data().toInt());
+    const int id = akce->data().toInt();
+    if (const auto obsluha = obsluhy_.constFind(id); obsluha != obsluhy_.constEnd() && *obsluha) {
+        (*obsluha)();
+    }
+    emit prikaz(id);
+}
+
+QAction* NabidkaOkna::pridejPolozku(MistoNabidky misto, const QString& text, int id,
+                                    std::function<void()> obsluha) {
+    Skupina& skupina = skupiny_[static_cast<std::size_t>(misto)];
+    QAction* pred = zaSkupinou(misto);
+    if (skupina.prvni == nullptr && skupina.oddelena) {
+        skupina.prvni = skupina.nabidka->insertSeparator(pred);
+    }
+    auto* akce = new QAction(text, skupina.nabidka);
+    skupina.nabidka->insertAction(pred, akce);
+    if (skupina.prvni == nullptr) {
+        skupina.prvni = akce;
+    }
+    zaregistruj(akce, id);
+    obsluhy_.insert(id, std::move(obsluha));
+    return akce;
+}
+
+// The first action of the next group of the same menu that has one; null: the menu's end.
+QAction* NabidkaOkna::zaSkupinou(MistoNabidky misto) const {
+    const auto i = static_cast<std::size_t>(misto);
+    for (std::size_t dalsi = i + 1; dalsi < skupiny_.size(); ++dalsi) {
+        if (skupiny_[dalsi].nabidka == skupiny_[i].nabidka && skupiny_[dalsi].prvni != nullptr) {
+            return skupiny_[dalsi].prvni;
+        }
+    }
+    return nullptr;
 }
 
 void NabidkaOkna::nastavText(int id, const QString& text) {

@@ -17,7 +17,7 @@ enum Prikaz : int {
     PRIKAZ_ULOZIT_DO_SOUBORU = 40012,
     PRIKAZ_AUTOMATICKE_NAHRAVANI = 40013,
     PRIKAZ_NAPOVEDA = 40014,
-    // Beyond the original menu.
+    // The capabilities' items, each handled by its capability (NabidkaOkna::pridejPolozku).
     PRIKAZ_DALSI_MOZNOSTI = 40101,
     PRIKAZ_HISTORIE_ZAVODU = 40102,
     PRIKAZ_TYP_ZAVODU = 40103,

@@ -80,8 +80,10 @@ class TestHlavniOkno : public QObject {
     QStringList prohlizec_;
     QTemporaryDir slozka_;
 
-    CHlavniOkno* noveOkno() {
+    // sHistorii: with the race history, whose item the menu holds too.
+    CHlavniOkno* noveOkno(bool sHistorii = false) {
         OknoVTestu o;
+        o.schopnosti.historie = sHistorii;
         auto dialogy = std::make_unique<DialogyPriStartu>();
         dialogy_ = dialogy.get();
         o.zavislosti.dialogy = std::move(dialogy);
@@ -241,7 +243,7 @@ class TestHlavniOkno : public QObject {
     }
 
     void nabidka() {
-        std::unique_ptr<CHlavniOkno> okno(noveOkno());
+        std::unique_ptr<CHlavniOkno> okno(noveOkno(true));
         QList<Polozka> polozky;
         for (QAction* a : okno->menuBar()->actions()) {
             polozky << Polozka{a->text(), a->menu() ? 0 : a->data().toInt()};

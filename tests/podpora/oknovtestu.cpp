@@ -28,6 +28,9 @@ CHlavniOkno* OknoVTestu::postav() {
     if (!zavislosti.casovace) {
         zavislosti.casovace = std::make_unique<TestovaciCasovace>();
     }
+    if (!zavislosti.schopnosti) {
+        zavislosti.schopnosti = schopnostiProgramu(schopnosti);
+    }
     dialogy = dynamic_cast<SkriptovaneDialogy*>(zavislosti.dialogy.get());
     casovace = dynamic_cast<TestovaciCasovace*>(zavislosti.casovace.get());
     CAplikace::doplnSluzby(zavislosti);

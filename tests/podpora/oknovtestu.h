@@ -10,6 +10,7 @@
 #include "hlavniokno.h"
 #include "nastaveni.h"
 #include "pseudoterminal.h"
+#include "schopnostiprogramu.h"
 #include "skriptovanedialogy.h"
 #include "testovacicasovace.h"
 #include "zavislostiokna.h"
@@ -18,13 +19,17 @@ namespace vorlenta::test {
 
 // The main window as the window tests build it. What a test leaves empty in `zavislosti` gets
 // scripted dialogs, no power saving, no browser and timers that tick on demand; the clock and
-// the start delay stay the program's own. Settings given in `nastaveni` are loaded as a user
-// loads a settings file ("Načíst z INI souboru ..."), after which no box is on record and no
-// file is remembered for the next start.
+// the start delay stay the program's own. Of the capabilities beyond the race it gets the light
+// ones only (the race director, the kinds of session, fast reading): no HTTP server, SQLite
+// worker or espeak-ng unless the test asks for them in `schopnosti` (their folders are in the
+// test's own home) or gives its own in `zavislosti`. Settings given in `nastaveni` are loaded
+// as a user loads a settings file ("Načíst z INI souboru ..."), after which no box is on record
+// and no file is remembered for the next start.
 class OknoVTestu {
   public:
     ZavislostiOkna zavislosti;
     std::optional<Nastaveni> nastaveni;
+    VyberSchopnosti schopnosti{.zive = false, .hlas = false, .historie = false};
 
     // The window; it deletes itself when closed, and the test holds it until then.
     CHlavniOkno* postav();

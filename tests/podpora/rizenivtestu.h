@@ -8,6 +8,7 @@
 
 #include "blokcteni.h"
 #include "nastaveni.h"
+#include "oznameniboxem.h"
 #include "prehravaczvuku.h"
 #include "pseudoterminal.h"
 #include "rizenizavodu.h"
@@ -17,8 +18,8 @@
 
 namespace vorlenta::test {
 
-// A race controller on factory settings with the given port, scripted dialogs, silent sounds,
-// timers that tick on demand and a clock the test sets.
+// A race controller on factory settings with the given port, scripted dialogs (which also show
+// a service's notices), silent sounds, timers that tick on demand and a clock the test sets.
 struct RizeniVTestu {
     explicit RizeniVTestu(const QString& port) {
         nastaveni.nastavTovarni();
@@ -28,6 +29,7 @@ struct RizeniVTestu {
     QTemporaryDir slozka;
     Nastaveni nastaveni;
     SkriptovaneDialogy dialogy;
+    OznameniBoxem oznameni{dialogy};
     PrehravacZvuku zvuky{[] {}};
     TestovaciCasovace casovace;
     TestovaciHodiny hodiny;

@@ -4,16 +4,10 @@
 
 #include "ctenisouboru.h"
 #include "prehravani.h"
+#include "prehravanizaznamu.h"
 #ifdef VORLENTA_HISTORIE
 #include "dohistorie.h"
 #endif
-
-namespace {
-
-// Far beyond any race: a day of polls takes some 400 MB.
-constexpr std::size_t NEJVETSI_ZAZNAM = std::size_t{2} * 1024 * 1024 * 1024;
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace vorlenta;

@@ -1,12 +1,10 @@
 #include "prehravani.h"
 
-#include <exception>
 #include <sstream>
 
 #include "ctenisouboru.h"
-#include "ctenizaznamu.h"
 #include "porovnanikol.h"
-#include "prehravaczaznamu.h"
+#include "prehravanizaznamu.h"
 #include "zapissouboru.h"
 
 namespace vorlenta {
@@ -70,52 +68,44 @@ int prehraj(const VolbyPrehravace& volby, std::istream& zaznam, std::ostream& vy
             std::ostream& chyby, const std::function<void(const Deni&)>& sledovani,
             const PoUdalosti& poUdalosti) {
     PrehravacZaznamu prehravac(volby.udalosti ? &vystup : nullptr);
-    prehravac.sledujDeni([&](const Deni& deni) {
+    PorovnaniKol porovnani;
+    Tabulka pred = prehravac.zavod().stav().TabulkaVysledku;
+    SledovaniPrehravani sledovaniZaznamu;
+    sledovaniZaznamu.deni = [&](const Deni& deni) {
         if (volby.kola) {
             vypisKolo(deni, prehravac.nastaveni(), vystup);
         }
         if (sledovani) {
             sledovani(deni);
         }
-    });
-    PorovnaniKol porovnani;
-    CteckaZaznamu ctecka(zaznam);
-    Tabulka pred;
-    while (const auto udalost = ctecka.dalsi()) {
-        if (volby.kroky) {
-            pred = prehravac.zavod().stav().TabulkaVysledku;
-        }
-        try {
-            prehravac.proved(*udalost);
-        } catch (const std::exception& vyjimka) {
-            vystup.flush();
-            chyby << "Řádek " << ctecka.cisloRadku() << " záznamu: závod tuto událost nezpracoval ("
-                  << vyjimka.what() << ").\n";
-            return CHYBA_ZAZNAMU;
-        }
+    };
+    sledovaniZaznamu.poUdalosti = [&](const Udalost& udalost, std::size_t radek,
+                                      const PrehravacZaznamu& stav) {
         if (poUdalosti) {
-            poUdalosti(*udalost, prehravac);
+            poUdalosti(udalost, stav);
         }
         if (volby.porovnej) {
-            porovnani.poUdalosti(prehravac.zavod().stav());
+            porovnani.poUdalosti(stav.zavod().stav());
         }
-        const Tabulka& po = prehravac.zavod().stav().TabulkaVysledku;
+        const Tabulka& po = stav.zavod().stav().TabulkaVysledku;
         if (volby.kroky && po != pred) {
-            vystup << "# " << ctecka.cisloRadku() << '\n';
+            vystup << "# " << radek << '\n';
             vypisTabulku(po, vystup);
         }
-    }
-    if (!ctecka.chyba().empty()) {
+        pred = po;
+    };
+    const KonecPrehravani konec = prehrajZaznam(zaznam, prehravac, sledovaniZaznamu);
+    if (konec.chyba) {
         vystup.flush();
-        chyby << ctecka.chyba() << '\n';
+        if (konec.chyba->druh == ChybaPrehravani::Druh::cteni) {
+            chyby << "Záznam závodu " << volby.zaznam << " nelze dočíst.\n";
+        } else {
+            chyby << konec.chyba->zprava << '\n';
+        }
         return CHYBA_ZAZNAMU;
     }
-    if (zaznam.bad()) {
-        chyby << "Záznam závodu " << volby.zaznam << " nelze dočíst.\n";
-        return CHYBA_ZAZNAMU;
-    }
-    if (!ctecka.useknuto().empty()) {
-        chyby << ctecka.useknuto() << '\n';
+    if (!konec.useknuto.empty()) {
+        chyby << konec.useknuto << '\n';
     }
     if (!volby.kola) {
         vypisTabulku(prehravac.zavod().stav().TabulkaVysledku, vystup);

@@ -5,10 +5,11 @@
 #include <QtTest>
 #include <fstream>
 
-#include "ctenizaznamu.h"
 #include "obnovahistorie.h"
+#include "oznameniboxem.h"
 #include "prehranizaznamu.h"
 #include "prehravaczaznamu.h"
+#include "prehravanizaznamu.h"
 #include "prevody.h"
 #include "prostreditestu.h"
 #include "pseudoterminal.h"
@@ -91,12 +92,9 @@ class TestSluzbaHistorie : public QObject {
     QString cesta(const QString& nazev) const { return slozka_.filePath(nazev); }
 
     SluzbaHistorie::Zdroje zdroje(RizeniVTestu& p, const QString& soubor) {
-        return {p.rizeni.prenos(),
-                p.nastaveni,
-                p.dialogy,
-                soubor,
-                {},
-                [&p] { return p.rizeni.cestaZaznamu(); }};
+        return {p.rizeni.prenos(), p.nastaveni, p.dialogy, p.oznameni, soubor, {}, [&p] {
+                    return p.rizeni.cestaZaznamu();
+                }};
     }
 
     static void pojmenuj(RizeniVTestu& p) {
@@ -128,34 +126,20 @@ class TestSluzbaHistorie : public QObject {
         PrenosZavodu prenos;
         Nastaveni nastaveni;
         SkriptovaneDialogy dialogy;
+        OznameniBoxem oznameni(dialogy);
         {
-            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, zive, {}, [&] { return zaznam; }});
+            SluzbaHistorie sluzba(
+                {prenos, nastaveni, dialogy, oznameni, zive, {}, [&] { return zaznam; }});
+            // The replay gives out the snapshots the controller gave out as the log was written.
             PrehravacZaznamu prehravac;
-            std::vector<Deni> deni;
-            prehravac.sledujDeni([&deni](const Deni& d) { deni.push_back(d); });
+            SledovaniPrehravani sledovani;
+            sledovani.snimek = [&](const SnimekZavodu& snimek, const vorlenta::Udalost&,
+                                   const PrehravacZaznamu& stav) {
+                nastaveni = stav.nastaveni();
+                prenos.vydej(snimek);
+            };
             std::ifstream soubor(zaznam.toStdString(), std::ios::binary);
-            CteckaZaznamu ctecka(soubor);
-            // What the controller knows beside the engine: its starts and restarts.
-            OkolnostiSnimku okolnosti;
-            bool poRestartu = false;
-            while (const auto udalost = ctecka.dalsi()) {
-                prehravac.proved(*udalost);
-                if (udalost->druh == DruhUdalosti::restart) {
-                    poRestartu = true;
-                    okolnosti.zahajen = false;
-                } else if (udalost->druh == DruhUdalosti::nastaveni &&
-                           (okolnosti.cisloZavodu == 0 || poRestartu)) {
-                    ++okolnosti.cisloZavodu;
-                    okolnosti.zahajen = true;
-                    poRestartu = false;
-                }
-                ++okolnosti.cislo;
-                if (udalost->druh != DruhUdalosti::konec) {
-                    nastaveni = prehravac.nastaveni();
-                    prenos.vydej(sestavSnimek(prehravac.zavod(), nastaveni, okolnosti,
-                                              std::exchange(deni, {})));
-                }
-            }
+            QVERIFY(!prehrajZaznam(soubor, prehravac, sledovani).chyba);
         }
         QVERIFY(dialogy.zaznam.isEmpty());
         const std::string zivaHistorie = historie(zive);
@@ -266,10 +250,11 @@ class TestSluzbaHistorie : public QObject {
         Nastaveni nastaveni;
         const auto nabidni = [&](std::optional<bool> odpoved) {
             SkriptovaneDialogy dialogy;
+            OznameniBoxem oznameni(dialogy);
             if (odpoved) {
                 dialogy.odpovedi.push_back(*odpoved);
             }
-            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, soubor, zaznamy, {}});
+            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, oznameni, soubor, zaznamy, {}});
             sluzba.nabidniChybejici();
             sluzba.pockej();
             QCoreApplication::processEvents();

@@ -1,0 +1,28 @@
+#include "vstuphistorie.h"
+
+#include "nastaveni.h"
+#include "prevody.h"
+
+namespace vorlenta {
+
+VstupHistorie vstupHistorie(const SnimekZavodu& snimek, const Nastaveni& nastaveni) {
+    VstupHistorie vstup;
+    vstup.cisloZavodu = snimek.cisloZavodu;
+    vstup.poRestartu = snimek.faze == FazeZavodu::ceka;
+    vstup.typ = snimek.typ;
+    vstup.pocetKol = TextNaCislo(nastaveni[POCET_KOL]);
+    vstup.delkaDrahy = TextNaCislo(nastaveni[DELKA_DRAHY]);
+    vstup.meritko = TextNaCislo(nastaveni[MERITKO]);
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        vstup.jmena[static_cast<std::size_t>(r)] = nastaveni.jmeno(r);
+    }
+    vstup.tabulka = snimek.tabulka;
+    for (std::size_t r = 0; r < snimek.zavodnici.size(); ++r) {
+        vstup.diskvalifikovan[r] = snimek.zavodnici[r].diskvalifikovan;
+    }
+    vstup.casZavodu = snimek.casZavodu;
+    vstup.deni = snimek.deni;
+    return vstup;
+}
+
+}  // namespace vorlenta

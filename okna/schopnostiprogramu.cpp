@@ -1,0 +1,34 @@
+#include "schopnostiprogramu.h"
+
+#include "schopnosthistorie.h"
+#include "schopnosthlasu.h"
+#include "schopnostreditele.h"
+#include "schopnostrychlehocteni.h"
+#include "schopnosttypu.h"
+#include "schopnostzive.h"
+
+namespace vorlenta {
+
+// The order is that of the pages in "Další možnosti ..." (live results, fast reading, voice,
+// race director) and of the items at each place of the menu ("Historie závodů ..." before
+// "Uložit výsledky ...").
+TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
+    return [vyber](const ZdrojeSchopnosti& zdroje) {
+        std::vector<std::unique_ptr<Schopnost>> schopnosti;
+        if (vyber.zive) {
+            schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
+        }
+        schopnosti.push_back(std::make_unique<SchopnostRychlehoCteni>(zdroje));
+        if (vyber.hlas) {
+            schopnosti.push_back(std::make_unique<SchopnostHlasu>(zdroje));
+        }
+        if (vyber.historie) {
+            schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
+        }
+        schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
+        schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
+        return schopnosti;
+    };
+}
+
+}  // namespace vorlenta

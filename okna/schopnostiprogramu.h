@@ -1,0 +1,19 @@
+#pragma once
+
+#include "schopnost.h"
+
+namespace vorlenta {
+
+// Which of the capabilities that bring real servers, threads on files and programs of their
+// own are made; the others (the race director, the kinds of session, fast reading) always are.
+struct VyberSchopnosti {
+    bool zive = true;      // the HTTP server
+    bool hlas = true;      // espeak-ng and the voice's audio output
+    bool historie = true;  // the SQLite worker and its file
+};
+
+// The program's capabilities beyond the race, registered here and nowhere else. All of them for
+// the program; a window test leaves out what no user of it meets.
+TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber = {});
+
+}  // namespace vorlenta

@@ -1,0 +1,21 @@
+#include "schopnostreditele.h"
+
+#include "strankareditele.h"
+#include "volbyreditele.h"
+#include "zdrojeschopnosti.h"
+
+namespace vorlenta {
+
+SchopnostReditele::SchopnostReditele(const ZdrojeSchopnosti& zdroje)
+    : reditel_({zdroje.rizeni, zdroje.tabule, zdroje.nabidka, zdroje.okno}) {}
+
+// The shortest lap holds from the next start, so nothing follows OK.
+std::vector<StrankaMoznosti*> SchopnostReditele::strankyMoznosti() {
+    return {new StrankaReditele};
+}
+
+void SchopnostReditele::pripravZavod(PripravaZavodu& priprava) {
+    priprava.zavod.nejkratsiKoloMs = VolbyReditele::nejkratsiKoloMs();
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace vorlenta {
+
+// The row of an enum's table of texts (one row a value, the value in the member `klic`) that
+// stands for the value; the first row for a value the table lacks.
+template <typename Radek, std::size_t N, typename Hodnota>
+const Radek& radekTabulky(const std::array<Radek, N>& tabulka, Hodnota Radek::*klic,
+                          Hodnota hodnota) {
+    for (const Radek& radek : tabulka) {
+        if (radek.*klic == hodnota) {
+            return radek;
+        }
+    }
+    return tabulka.front();
+}
+
+}  // namespace vorlenta

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "limityserveru.h"
+#include "nastavenizive.h"
+#include "snimekzavodu.h"
+
+namespace vorlenta {
+
+class Oznameni;
+class PrenosZavodu;
+class ServerZive;
+
+// The live results as the program runs them: the server on the address of the remembered
+// options or of the command line, fed every snapshot of the race feed. An address it cannot
+// listen on is said in a notice, and the race goes on without the page. Nothing listens before
+// spust().
+class ZiveVysledky : public QObject {
+    Q_OBJECT
+  public:
+    // volba: --zive ADRESA:PORT of the command line, which wins over the remembered options
+    // for this run.
+    ZiveVysledky(const PrenosZavodu& prenos, Oznameni& oznameni,
+                 const std::optional<QString>& volba, LimityServeru limity = {},
+                 QObject* rodic = nullptr);
+    ~ZiveVysledky() override;
+
+    // The server starts on the options in force; a failure is said (and written to standard
+    // error for unattended runs).
+    void spust();
+    // The server stops: no client is served any more.
+    void zastav();
+
+    // "Další možnosti ..." was confirmed: remembered options that changed take effect. Options
+    // of the command line stay while the page's are as they were.
+    void poZmene();
+
+    bool bezi() const { return server_ != nullptr; }
+    // The address a phone opens while the server runs; empty otherwise.
+    QString adresa() const;
+    // Why the last start failed; empty after a start that succeeded.
+    const QString& chyba() const { return chyba_; }
+    // The options in force (those of the last start or stop).
+    const NastaveniZive& nastaveni() const { return nastaveni_; }
+
+  private:
+    void pouzij(const NastaveniZive& nastaveni);
+    void ohlasChybu();
+
+    const PrenosZavodu& prenos_;
+    Oznameni& oznameni_;
+    const LimityServeru limity_;
+    std::optional<QString> volba_;
+    NastaveniZive nastaveni_;
+    NastaveniZive ulozene_;  // the remembered options as the last start or change found them
+    std::unique_ptr<ServerZive> server_;
+    QString chyba_;
+};
+
+}  // namespace vorlenta
