@@ -7,16 +7,22 @@ namespace {
 
 constexpr std::string_view kKonecZaznamu = "\r\n";
 
+// No record is longer than a read: of bytes without a record end only the newest read can
+// still belong to one.
+void orizni(std::string& zbytek) {
+    const auto nejvic = static_cast<std::size_t>(DELKA_CTENI);
+    if (zbytek.size() > nejvic) {
+        zbytek.erase(0, zbytek.size() - nejvic);
+    }
+}
+
 }  // namespace
 
 std::string SpojovacZaznamu::pridej(std::string_view bajty) {
     zbytek_.append(bajty);
     const std::size_t posledni = zbytek_.rfind(kKonecZaznamu);
     if (posledni == std::string::npos) {
-        const auto nejvic = static_cast<std::size_t>(DELKA_CTENI);
-        if (zbytek_.size() > nejvic) {
-            zbytek_.erase(0, zbytek_.size() - nejvic);
-        }
+        orizni(zbytek_);
         return {};
     }
     const std::size_t konec = posledni + kKonecZaznamu.size();
@@ -32,6 +38,7 @@ std::string SpojovacZaznamu::pridej(std::string_view bajty) {
         zaznamy.append(kKonecZaznamu).append(zbytek_, 0, konec);
     }
     zbytek_.erase(0, konec);
+    orizni(zbytek_);
     return zaznamy.size() > kKonecZaznamu.size() ? zaznamy : std::string();
 }
 

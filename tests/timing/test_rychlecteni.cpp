@@ -100,6 +100,9 @@ TEST(SpojovacZaznamu, DlouhyZbytekBezKonceZaznamu) {
     SpojovacZaznamu spojovac;
     EXPECT_EQ(spojovac.pridej(std::string(2000, 'x')), "");
     EXPECT_EQ(spojovac.zbytek().size(), static_cast<std::size_t>(DELKA_CTENI));
+    // The same after a read that also completes records.
+    EXPECT_NE(spojovac.pridej("\r\n" + zaznam(2, 7, 0, 1000) + std::string(2000, 'y')), "");
+    EXPECT_EQ(spojovac.zbytek(), std::string(static_cast<std::size_t>(DELKA_CTENI), 'y'));
 }
 
 // Channels 1..32 once round, 19 bytes a record: time 1000, but channel 5 at 2000 from round
