@@ -8,6 +8,7 @@
 
 #include "caszaznamu.h"
 #include "databaze.h"
+#include "identitavhistorii.h"
 #include "vstuphistorie.h"
 
 namespace vorlenta {
@@ -55,6 +56,7 @@ class ZapisovacHistorie {
     Prikaz aktualizujVysledek_;
     Prikaz aktualizujZavod_;
     Prikaz uzavriZavod_;
+    IdentitaVHistorii identita_;
 
     std::int32_t cislo_ = 0;          // the race number of the inputs
     bool zalozen_ = false;            // the start of race cislo_ was seen
