@@ -222,14 +222,17 @@ WHERE id = ?1)");
     transakce.potvrd();
 }
 
-std::vector<std::int64_t> Soupiska::poslednihoZavodu() {
+std::array<std::int64_t, POCET_ZAVODNIKU> Soupiska::poslednihoZavodu() {
     Prikaz dotaz = databaze_.prikaz(R"(
 SELECT kanal, zavodnik FROM vysledky WHERE zavod =
   (SELECT id FROM zavody ORDER BY coalesce(zacatek, '') DESC, id DESC LIMIT 1)
   AND zavodnik IS NOT NULL ORDER BY kanal)");
-    std::vector<std::int64_t> zavodnici;
+    std::array<std::int64_t, POCET_ZAVODNIKU> zavodnici{};
     while (dotaz.radek()) {
-        zavodnici.push_back(dotaz.cislo(1));
+        const std::int64_t kanal = dotaz.cislo(0);
+        if (kanal >= 1 && kanal <= POCET_ZAVODNIKU) {
+            zavodnici[static_cast<std::size_t>(kanal - 1)] = dotaz.cislo(1);
+        }
     }
     return zavodnici;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "stavzavodu.h"
 #include "zavodnikklubu.h"
 
 namespace vorlenta {
@@ -37,8 +39,9 @@ class Soupiska {
     // A race log that names the merged entry (by its key or its name) is this racer's.
     void sluc(std::int64_t ponechany, std::int64_t zruseny);
 
-    // The racers of the newest race, by channel, for the grid to offer first.
-    std::vector<std::int64_t> poslednihoZavodu();
+    // The racers of the newest race by channel (index 0 = channel 1; 0: nobody there), for the
+    // grid to offer first.
+    std::array<std::int64_t, POCET_ZAVODNIKU> poslednihoZavodu();
 
   private:
     void over(const ZavodnikKlubu& zavodnik) const;
