@@ -501,36 +501,34 @@ void OknoZavodniku::exportujCsv() {
     ohlas(QStringLiteral("Závodníků uloženo do \"%1\": %2.").arg(cesta).arg(vsichni.size()));
 }
 
-void OknoZavodniku::vyberLogo() {
-    const QString cesta = dialogy_.otevritSoubor(
-        QStringLiteral("Obrázky (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"));
+// A picture chosen for the form, as the roster keeps it; stored with the racer on "Uložit".
+void OknoZavodniku::vyberObrazek(const QString& filtr, QByteArray (*prevod)(const QString&),
+                                 std::string& bajty, QLabel& nahledObrazku, int velikost,
+                                 const QString& hotovo) {
+    const QString cesta = dialogy_.otevritSoubor(filtr);
     if (cesta.isEmpty()) {
         return;
     }
-    const QByteArray bajty = logoZObrazku(cesta);
-    if (bajty.isEmpty()) {
+    const QByteArray obrazek = prevod(cesta);
+    if (obrazek.isEmpty()) {
         ohlas(QStringLiteral("Soubor \"%1\" není obrázek.").arg(cesta));
         return;
     }
-    logoBajty_ = bajty.toStdString();
-    logo_->setPixmap(nahled(logoBajty_, 150));
-    ohlas(QStringLiteral("Logo připraveno (nejvýše 150 × 100 bodů); uložte závodníka."));
+    bajty = obrazek.toStdString();
+    nahledObrazku.setPixmap(nahled(bajty, velikost));
+    ohlas(hotovo);
+}
+
+void OknoZavodniku::vyberLogo() {
+    vyberObrazek(
+        QStringLiteral("Obrázky (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"),
+        &logoZObrazku, logoBajty_, *logo_, 150,
+        QStringLiteral("Logo připraveno (nejvýše 150 × 100 bodů); uložte závodníka."));
 }
 
 void OknoZavodniku::vyberFotku() {
-    const QString cesta =
-        dialogy_.otevritSoubor(QStringLiteral("Obrázky (*.jpg *.jpeg *.png)|*.jpg;*.jpeg;*.png|"));
-    if (cesta.isEmpty()) {
-        return;
-    }
-    const QByteArray bajty = fotkaZObrazku(cesta);
-    if (bajty.isEmpty()) {
-        ohlas(QStringLiteral("Soubor \"%1\" není obrázek.").arg(cesta));
-        return;
-    }
-    fotkaBajty_ = bajty.toStdString();
-    fotka_->setPixmap(nahled(fotkaBajty_, 100));
-    ohlas(QStringLiteral("Fotka připravena; uložte závodníka."));
+    vyberObrazek(QStringLiteral("Obrázky (*.jpg *.jpeg *.png)|*.jpg;*.jpeg;*.png|"), &fotkaZObrazku,
+                 fotkaBajty_, *fotka_, 100, QStringLiteral("Fotka připravena; uložte závodníka."));
 }
 
 }  // namespace vorlenta

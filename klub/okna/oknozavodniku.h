@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,9 @@ class OknoZavodniku : public QWidget {
     void ukazZavodnika();
     ZavodnikKlubu zFormulare() const;
     void ohlas(const QString& text);
+    void vyberObrazek(const QString& filtr, QByteArray (*prevod)(const QString&),
+                      std::string& bajty, QLabel& nahledObrazku, int velikost,
+                      const QString& hotovo);
     template <typename Akce>
     bool proved(Akce&& akce);
 

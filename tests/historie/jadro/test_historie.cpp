@@ -12,6 +12,7 @@
 #include "dohistorie.h"
 #include "dotazyhistorie.h"
 #include "exporthistorie.h"
+#include "historievtestu.h"
 #include "kodovani.h"
 #include "obnovahistorie.h"
 #include "prehravani.h"
@@ -27,18 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slozkaTestu(const std::string& nazev) {
-    const std::string slozka = test::souborTestu(nazev);
-    fs::remove_all(slozka);
-    fs::create_directories(slozka);
-    return slozka;
-}
-
-std::unique_ptr<Databaze> novaHistorie(const std::string& cesta) {
-    OtevrenaHistorie historie = otevriHistorii(cesta);
-    EXPECT_TRUE(historie.databaze) << duvodChyby(historie.kod);
-    return std::move(historie.databaze);
-}
+using test::novaHistorie;
+using test::slozkaTestu;
 
 std::string obsah(const std::string& cesta) {
     std::ifstream soubor(cesta, std::ios::binary);

@@ -13,6 +13,7 @@
 #include "chybasoupisky.h"
 #include "csvsoupisky.h"
 #include "dotazyhistorie.h"
+#include "historievtestu.h"
 #include "importsoupisky.h"
 #include "kodovani.h"
 #include "nastaveni.h"
@@ -29,15 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slozkaTestu(const std::string& nazev) {
-    const std::string slozka = test::souborTestu(nazev);
-    fs::remove_all(slozka);
-    fs::create_directories(slozka);
-    return slozka;
-}
+using test::slozkaTestu;
 
 std::unique_ptr<Databaze> novaHistorie(const std::string& slozka) {
-    return otevriHistorii(slozka + "/historie.sqlite").databaze;
+    return test::novaHistorie(slozka + "/historie.sqlite");
 }
 
 // The header of a BMP of that size: all the roster and the board look at.
