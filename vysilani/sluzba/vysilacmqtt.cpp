@@ -32,10 +32,10 @@ void pripravKnihovnu() {
 // The broker's answer to a connection it refused (MQTT 3.1.1 CONNACK codes).
 std::string popisOdmitnuti(int kod) {
     switch (kod) {
+        // mosquitto answers a wrong password with 5 (not authorised), others with 4.
         case 4:
-            return "Broker odmítl uživatele nebo heslo.";
         case 5:
-            return "Broker tomuto uživateli nedovolil připojení.";
+            return "Broker odmítl uživatele nebo heslo.";
         case 3:
             return "Broker je mimo provoz.";
         default:
@@ -113,6 +113,14 @@ void VysilacMqtt::pridej(std::vector<ZpravaVysilani> zpravy) {
     probud();
 }
 
+void VysilacMqtt::zmen(Spojeni spojeni) {
+    {
+        const std::lock_guard zamek(mutex_);
+        noveSpojeni_ = std::move(spojeni);
+    }
+    probud();
+}
+
 VysilacMqtt::Stav VysilacMqtt::stav() const {
     const std::lock_guard zamek(mutex_);
     return {pripojeno_, fronta_.cekajicich(), fronta_.zahozeno(), chyba_};
@@ -125,6 +133,7 @@ void VysilacMqtt::probud() {
 
 void VysilacMqtt::pracuj() {
     while (!konec_) {
+        prevezmiSpojeni();
         if (klient_ == nullptr && Hodiny::now() >= pristiPokus_) {
             zacniPripojeni();
         }
@@ -297,6 +306,27 @@ void VysilacMqtt::odesli() {
         }
         vLetu_[mid] = o->cislo;
     }
+}
+
+// The old broker is told the program goes, the new one tried at once.
+void VysilacMqtt::prevezmiSpojeni() {
+    std::optional<Spojeni> nove;
+    {
+        const std::lock_guard zamek(mutex_);
+        nove.swap(noveSpojeni_);
+        if (nove) {
+            fronta_.odpojeno();
+        }
+    }
+    if (!nove) {
+        return;
+    }
+    rozluc();
+    spojeni_ = std::move(*nove);
+    pripojeno_ = false;
+    vLetu_.clear();
+    pauza_ = limity_.prvniPauza;
+    pristiPokus_ = Hodiny::now();
 }
 
 void VysilacMqtt::rozluc() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,9 @@ class VysilacMqtt {
 
     // From any thread: the messages wait in order for their turn.
     void pridej(std::vector<ZpravaVysilani> zpravy);
+    // Another broker, user or password (the track stays): the connection is made anew, and
+    // what waits goes there.
+    void zmen(Spojeni spojeni);
 
     Stav stav() const;
 
@@ -79,11 +83,12 @@ class VysilacMqtt {
     void pripojeno(int kod);
     void ztraceno(int kod, int chybaSystemu);
     void odesli();
+    void prevezmiSpojeni();
     void rozluc();
     void probud();
     void ohlas(Druh druh, const std::string& duvod);
 
-    const Spojeni spojeni_;
+    Spojeni spojeni_;  // the client's thread's own; a change waits in noveSpojeni_
     const LimityVysilani limity_;
     const std::function<void(const Hlaseni&)> hlaseni_;
 
@@ -92,6 +97,7 @@ class VysilacMqtt {
     bool plna_ = false;  // an overflow has been reported and the queue has not emptied since
     std::atomic<bool> ohlasitPlnou_ = false;
     std::string chyba_;
+    std::optional<Spojeni> noveSpojeni_;
     std::atomic<bool> pripojeno_ = false;
     std::atomic<bool> konec_ = false;
 

@@ -55,6 +55,16 @@ void VysilaniZavodu::poZmene() {
 }
 
 void VysilaniZavodu::pouzij(const NastaveniVysilani& nastaveni) {
+    // The same track on another broker, or with another user or password: what waits for the
+    // broker goes there.
+    if (vysilac_ && nastaveni.zapnuto && nastaveni.chyba().isEmpty() &&
+        nastaveni.trat == nastaveni_.trat) {
+        nastaveni_ = nastaveni;
+        chyba_.clear();
+        odmitnutiOhlaseno_ = false;
+        vysilac_->zmen(spojeni(nastaveni));
+        return;
+    }
     zastav();
     nastaveni_ = nastaveni;
     odmitnutiOhlaseno_ = false;
