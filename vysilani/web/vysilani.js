@@ -1,8 +1,8 @@
 // The screen of every track: the race state of each track of the event as its program sends it
 // to the broker (vorlenta/<track>/stav, retained), through the broker's WebSocket listener, each
-// as the live board of the phones. ?broker=ws://HOST:PORT names the listener (by default the
-// page's own host and port: the broker serving the page itself); ?trat=NAME (given more than
-// once, or names separated by commas) shows only those tracks, in that order.
+// as the live board of the phones. ?broker=ws://HOST:PORT names the listener (by default port
+// 9001 of the host that serves the page, wss:// for a page over https); ?trat=NAME (given more
+// than once, or names separated by commas) shows only those tracks, in that order.
 import mqtt from './mqtt.esm.js';
 import {
   hodinyZavodu, kolaZavodu, nazevStavu, nazevTypu, radekTabule,
@@ -16,7 +16,7 @@ function adresaBrokeru() {
     return zadana;
   }
   const sifrovane = window.location.protocol === 'https:';
-  return `${sifrovane ? 'wss' : 'ws'}://${window.location.host}`;
+  return `${sifrovane ? 'wss' : 'ws'}://${window.location.hostname || '127.0.0.1'}:9001`;
 }
 
 // A track name is one topic level: no separator, no wildcard.
@@ -52,7 +52,8 @@ function trat(nazev) {
   const nazvy = [...trate.keys()].sort(poradiTrati);
   const dalsi = nazvy[nazvy.indexOf(nazev) + 1];
   seznamTrati.insertBefore(prvek, dalsi ? trate.get(dalsi).prvek : null);
-  document.documentElement.style.setProperty('--pocet-trati', `${trate.size}`);
+  const sloupce = trate.size <= 3 ? trate.size : Math.ceil(trate.size / 2);
+  document.documentElement.style.setProperty('--sloupce', `${sloupce}`);
   document.getElementById('zadna').hidden = true;
   return novy;
 }
