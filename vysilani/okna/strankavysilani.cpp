@@ -84,6 +84,7 @@ StrankaVysilani::StrankaVysilani(const VysilaniZavodu& sluzba, QWidget* rodic)
     rozvrzeni->addStretch(1);
 
     connect(zapnuto_, &QCheckBox::toggled, this, &StrankaVysilani::povol);
+    connect(zapnuto_, &QCheckBox::toggled, this, &StrankaVysilani::ukazStav);
     connect(uzivatel_, &QLineEdit::textChanged, this, &StrankaVysilani::povol);
     connect(tls_, &QCheckBox::toggled, this, &StrankaVysilani::zmenTls);
     connect(&sluzba_, &VysilaniZavodu::zmena, this, &StrankaVysilani::ukazStav);
@@ -133,9 +134,13 @@ void StrankaVysilani::zmenTls(bool tls) {
 
 void StrankaVysilani::ukazStav() {
     if (!sluzba_.bezi()) {
-        stav_->setText(sluzba_.chyba().isEmpty()
-                           ? QStringLiteral("Vysílání neběží.")
-                           : QStringLiteral("Vysílání neběží: %1").arg(sluzba_.chyba()));
+        if (!sluzba_.chyba().isEmpty()) {
+            stav_->setText(QStringLiteral("Vysílání neběží: %1").arg(sluzba_.chyba()));
+        } else {
+            stav_->setText(zapnuto_->isChecked()
+                               ? QStringLiteral("Vysílání se spustí po stisknutí OK.")
+                               : QStringLiteral("Vysílání neběží."));
+        }
         return;
     }
     const VysilacMqtt::Stav s = sluzba_.stav();
