@@ -33,7 +33,8 @@ QString uzivatelBrokeru() {
 
 }  // namespace
 
-BrokerVTestu::BrokerVTestu(const QString& uzivatel, const QString& heslo) : port_(volnyPort()) {
+BrokerVTestu::BrokerVTestu(const QString& uzivatel, const QString& heslo, bool tls)
+    : port_(volnyPort()) {
     const QString hesla = slozka_.filePath(QStringLiteral("hesla"));
     QString konfigurace = QStringLiteral(
                               "listener %1 127.0.0.1\n"
@@ -52,10 +53,51 @@ BrokerVTestu::BrokerVTestu(const QString& uzivatel, const QString& heslo) : port
                           {QStringLiteral("-c"), QStringLiteral("-b"), hesla, uzivatel, heslo});
         konfigurace += QStringLiteral("allow_anonymous false\npassword_file %1\n").arg(hesla);
     }
+    if (tls) {
+        konfigurace += this->tls();
+    }
     QFile soubor(slozka_.filePath(QStringLiteral("mosquitto.conf")));
     soubor.open(QIODevice::WriteOnly);
     soubor.write(konfigurace.toUtf8());
     proces_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+QString BrokerVTestu::certifikatAutority() const {
+    return slozka_.filePath(QStringLiteral("autorita.crt"));
+}
+
+// An authority and the broker's certificate for 127.0.0.1, signed by it (EC keys: quick).
+QString BrokerVTestu::tls() {
+    const auto soubor = [this](const char* nazev) {
+        return slozka_.filePath(QString::fromLatin1(nazev));
+    };
+    const QStringList klic{
+        QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+        QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    QProcess::execute(
+        QStringLiteral("openssl"),
+        QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + klic +
+            QStringList{QStringLiteral("-keyout"), soubor("autorita.key"), QStringLiteral("-out"),
+                        certifikatAutority(), QStringLiteral("-days"), QStringLiteral("2"),
+                        QStringLiteral("-subj"), QStringLiteral("/CN=Autorita testu")});
+    QProcess::execute(QStringLiteral("openssl"),
+                      QStringList{QStringLiteral("req")} + klic +
+                          QStringList{QStringLiteral("-keyout"), soubor("broker.key"),
+                                      QStringLiteral("-out"), soubor("broker.csr"),
+                                      QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    QFile rozsireni(soubor("rozsireni.cnf"));
+    rozsireni.open(QIODevice::WriteOnly);
+    rozsireni.write("subjectAltName=IP:127.0.0.1\n");
+    rozsireni.close();
+    QProcess::execute(
+        QStringLiteral("openssl"),
+        {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+         soubor("broker.csr"), QStringLiteral("-CA"), certifikatAutority(),
+         QStringLiteral("-CAkey"), soubor("autorita.key"), QStringLiteral("-CAcreateserial"),
+         QStringLiteral("-out"), soubor("broker.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+         QStringLiteral("-extfile"), soubor("rozsireni.cnf")});
+    return QStringLiteral("cafile %1\ncertfile %2\nkeyfile %3\n")
+        .arg(certifikatAutority(), soubor("broker.crt"), soubor("broker.key"));
 }
 
 BrokerVTestu::~BrokerVTestu() {
@@ -87,8 +129,7 @@ void BrokerVTestu::zastav() {
     }
 }
 
-OdberatelVTestu::OdberatelVTestu(int port, const QString& tema, const QString& uzivatel,
-                                 const QString& heslo) {
+OdberatelVTestu::OdberatelVTestu(int port, const QString& tema, const QStringList& volby) {
     QObject::connect(&proces_, &QProcess::readyReadStandardOutput, [this] { ctiVystup(); });
     // -d: the broker's confirmation of the subscription is shown; -c with a fixed id keeps the
     // session (and what the broker holds for it) across a restart of the broker.
@@ -104,9 +145,7 @@ OdberatelVTestu::OdberatelVTestu(int port, const QString& tema, const QString& u
                           QStringLiteral("-i"),
                           QStringLiteral("odberatel-testu"),
                           QStringLiteral("-d")};
-    if (!uzivatel.isEmpty()) {
-        argumenty << QStringLiteral("-u") << uzivatel << QStringLiteral("-P") << heslo;
-    }
+    argumenty += volby;
     // Its standard output is a pipe here: a line at a time, not a block.
     proces_.start(QStringLiteral("stdbuf"),
                   QStringList{QStringLiteral("-oL"), QStringLiteral("mosquitto_sub")} + argumenty);

@@ -14,8 +14,10 @@ namespace vorlenta::test {
 
 class BrokerVTestu {
   public:
-    // uzivatel non-empty: only that user with that password may connect.
-    explicit BrokerVTestu(const QString& uzivatel = {}, const QString& heslo = {});
+    // uzivatel non-empty: only that user with that password may connect. tls: only TLS, with a
+    // certificate for 127.0.0.1 from an authority of the test's own (certifikatAutority()).
+    explicit BrokerVTestu(const QString& uzivatel = {}, const QString& heslo = {},
+                          bool tls = false);
     ~BrokerVTestu();
     BrokerVTestu(const BrokerVTestu&) = delete;
     BrokerVTestu& operator=(const BrokerVTestu&) = delete;
@@ -26,9 +28,12 @@ class BrokerVTestu {
     void zastav();
 
     int port() const { return port_; }
+    QString certifikatAutority() const;
     const QString& chyba() const { return chyba_; }
 
   private:
+    QString tls();
+
     QTemporaryDir slozka_;
     int port_ = 0;
     QProcess proces_;
@@ -39,8 +44,8 @@ class BrokerVTestu {
 // line, and whether it has subscribed.
 class OdberatelVTestu {
   public:
-    OdberatelVTestu(int port, const QString& tema, const QString& uzivatel = {},
-                    const QString& heslo = {});
+    // volby: mosquitto_sub's further options (user and password, the authority for TLS).
+    OdberatelVTestu(int port, const QString& tema, const QStringList& volby = {});
     ~OdberatelVTestu();
     OdberatelVTestu(const OdberatelVTestu&) = delete;
     OdberatelVTestu& operator=(const OdberatelVTestu&) = delete;

@@ -161,6 +161,7 @@ class TestVysilaniZavodu : public QObject {
     void publikovani();
     void frontaPresRestartBrokeru();
     void spatneHeslo();
+    void tls();
 };
 
 // Every lap and correction at the subscriber as the race log has them; the state retained, the
@@ -237,8 +238,9 @@ void TestVysilaniZavodu::spatneHeslo() {
     const QString spatne = QStringLiteral("spatne-heslo-13");
     BrokerVTestu broker(QStringLiteral("klub"), heslo);
     QVERIFY2(broker.spust(), qPrintable(broker.chyba()));
-    OdberatelVTestu odberatel(broker.port(), QStringLiteral("vorlenta/Dráha A/kola"),
-                              QStringLiteral("klub"), heslo);
+    OdberatelVTestu odberatel(
+        broker.port(), QStringLiteral("vorlenta/Dráha A/kola"),
+        {QStringLiteral("-u"), QStringLiteral("klub"), QStringLiteral("-P"), heslo});
     QVERIFY(odberatel.pockejNaOdber());
 
     std::ostringstream vystup;
@@ -269,6 +271,36 @@ void TestVysilaniZavodu::spatneHeslo() {
     QVERIFY(odberatel.pockejNaZpravy(6));
     QCOMPARE(kolaOdberatele(odberatel.zpravy()), z.kolaZeZaznamu());
     QCOMPARE(z.p.dialogy.zaznam.size(), 1);
+}
+
+// TLS: a broker whose certificate no authority of the system signed is refused (said on the page,
+// no box); with its authority the race goes out.
+void TestVysilaniZavodu::tls() {
+    BrokerVTestu broker({}, {}, true);
+    QVERIFY2(broker.spust(), qPrintable(broker.chyba()));
+    OdberatelVTestu odberatel(broker.port(), QStringLiteral("vorlenta/Dráha A/kola"),
+                              {QStringLiteral("--cafile"), broker.certifikatAutority()});
+    QVERIFY(odberatel.pockejNaOdber());
+    NastaveniVysilani n = naBroker(broker.port());
+    n.tls = true;
+    {
+        ZavodNaBrokeru systemove;
+        systemove.vysilani.pouzij(n);
+        QTRY_VERIFY(!systemove.vysilani.stav().chyba.empty());
+        QCOMPARE(QString::fromStdString(systemove.vysilani.stav().chyba),
+                 QStringLiteral("Spojení TLS s brokerem selhalo (jeho certifikát nebo jméno "
+                                "neodpovídá)."));
+        QCOMPARE(systemove.p.dialogy.zaznam, QStringList());
+    }
+    LimityVysilani limity = rychleLimity();
+    limity.certifikaty = broker.certifikatAutority().toStdString();
+    ZavodNaBrokeru z;
+    VysilaniZavodu vysilani(z.p.rizeni.prenos(), z.p.oznameni, limity);
+    vysilani.pouzij(n);
+    QVERIFY(z.zahaj());
+    QVERIFY(z.kola(1));
+    QVERIFY(odberatel.pockejNaZpravy(3));
+    QCOMPARE(kolaOdberatele(odberatel.zpravy()), z.kolaZeZaznamu());
 }
 
 QTEST_GUILESS_MAIN(TestVysilaniZavodu)
