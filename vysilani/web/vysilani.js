@@ -4,9 +4,7 @@
 // 9001 of the host that serves the page, wss:// for a page over https); ?trat=NAME (given more
 // than once, or names separated by commas) shows only those tracks, in that order.
 import mqtt from './mqtt.esm.js';
-import {
-  hodinyZavodu, kolaZavodu, nazevStavu, nazevTypu, radekTabule,
-} from './zive.js';
+import { radekTabule, ukazHlavicku } from './zive.js';
 
 const parametry = new URLSearchParams(window.location.search);
 
@@ -60,13 +58,7 @@ function trat(nazev) {
 
 function ukazStav(t, stav) {
   const p = t.prvek;
-  p.querySelector('.typ').textContent = nazevTypu(stav);
-  const stavZavodu = p.querySelector('.stav');
-  stavZavodu.textContent = nazevStavu(stav);
-  stavZavodu.dataset.stav = stav.zavod.stav;
-  p.querySelector('.cas').textContent = hodinyZavodu(stav);
-  p.querySelector('.kola-zavodu').textContent = kolaZavodu(stav);
-  p.querySelector('.preruseni').hidden = !stav.zavod.prerusen;
+  ukazHlavicku(stav, (cast) => p.querySelector(`[data-cast="${cast}"]`));
   p.querySelector('.zavodnici').replaceChildren(
     ...stav.zavodnici.map((z) => radekTabule(z, t.videnaKola, null)));
   p.querySelector('.zadni').hidden = stav.zavodnici.length > 0;

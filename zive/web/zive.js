@@ -196,14 +196,16 @@ export function radekTabule(z, videnaKola, odkaz) {
 }
 
 // The header shared by the pages: session type, state, clock, laps and the track call.
-export function ukazHlavicku(stav) {
-  document.getElementById('typ').textContent = nazevTypu(stav);
-  const stavZavodu = document.getElementById('stav');
+// `najdi` finds each of its parts ("typ", "stav", "cas", "kola", "preruseni"): by default the
+// page's one header; the screen of every track has a header per track.
+export function ukazHlavicku(stav, najdi = (cast) => document.getElementById(cast)) {
+  najdi('typ').textContent = nazevTypu(stav);
+  const stavZavodu = najdi('stav');
   stavZavodu.textContent = nazevStavu(stav);
   stavZavodu.dataset.stav = stav.zavod.stav;
-  document.getElementById('cas').textContent = hodinyZavodu(stav);
-  document.getElementById('kola').textContent = kolaZavodu(stav);
-  document.getElementById('preruseni').hidden = !stav.zavod.prerusen;
+  najdi('cas').textContent = hodinyZavodu(stav);
+  najdi('kola').textContent = kolaZavodu(stav);
+  najdi('preruseni').hidden = !stav.zavod.prerusen;
 }
 
 export function ukazSpojeni(spojeno) {

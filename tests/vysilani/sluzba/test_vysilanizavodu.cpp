@@ -6,6 +6,7 @@
 #include <QTest>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "brokervtestu.h"
@@ -97,6 +98,26 @@ struct ZavodNaBrokeru {
     std::int64_t t_ = 1000;
 };
 
+// The broker, a subscriber on the track's laps there, and the race on the broker, started.
+struct ZavodSOdberatelem {
+    bool spust() {
+        if (!broker.spust()) {
+            qWarning("%s", qPrintable(broker.chyba()));
+            return false;
+        }
+        odberatel.emplace(broker.port(), QStringLiteral("vorlenta/Dráha A/kola"));
+        if (!odberatel->pockejNaOdber()) {
+            return false;
+        }
+        z.vysilani.pouzij(naBroker(broker.port()));
+        return QTest::qWaitFor([&] { return z.vysilani.stav().pripojeno; }, 5000) && z.zahaj();
+    }
+
+    BrokerVTestu broker;
+    std::optional<OdberatelVTestu> odberatel;
+    ZavodNaBrokeru z;
+};
+
 // A lap message of .../kola as the player's line: channel, name, lap, lap time and km/h (or
 // "oprava" and the correction).
 QByteArray radekHrace(const QByteArray& zprava) {
@@ -167,14 +188,11 @@ class TestVysilaniZavodu : public QObject {
 // Every lap and correction at the subscriber as the race log has them; the state retained, the
 // same JSON as the live results' /api/stav; the program's presence retained too.
 void TestVysilaniZavodu::publikovani() {
-    BrokerVTestu broker;
-    QVERIFY2(broker.spust(), qPrintable(broker.chyba()));
-    OdberatelVTestu odberatel(broker.port(), QStringLiteral("vorlenta/Dráha A/kola"));
-    QVERIFY(odberatel.pockejNaOdber());
-    ZavodNaBrokeru z;
-    z.vysilani.pouzij(naBroker(broker.port()));
-    QVERIFY(QTest::qWaitFor([&] { return z.vysilani.stav().pripojeno; }, 5000));
-    QVERIFY(z.zahaj());
+    ZavodSOdberatelem zavod;
+    QVERIFY(zavod.spust());
+    ZavodNaBrokeru& z = zavod.z;
+    const BrokerVTestu& broker = zavod.broker;
+    OdberatelVTestu& odberatel = *zavod.odberatel;
     QVERIFY(z.kola(2));
     z.p.rizeni.opravaKola(2, 1);
     QVERIFY(z.kola(1));
@@ -199,14 +217,11 @@ void TestVysilaniZavodu::publikovani() {
 // The broker stops in the middle of the race and starts again: the race goes on meanwhile, and
 // the subscriber gets every lap once, in order.
 void TestVysilaniZavodu::frontaPresRestartBrokeru() {
-    BrokerVTestu broker;
-    QVERIFY2(broker.spust(), qPrintable(broker.chyba()));
-    OdberatelVTestu odberatel(broker.port(), QStringLiteral("vorlenta/Dráha A/kola"));
-    QVERIFY(odberatel.pockejNaOdber());
-    ZavodNaBrokeru z;
-    z.vysilani.pouzij(naBroker(broker.port()));
-    QVERIFY(QTest::qWaitFor([&] { return z.vysilani.stav().pripojeno; }, 5000));
-    QVERIFY(z.zahaj());
+    ZavodSOdberatelem zavod;
+    QVERIFY(zavod.spust());
+    ZavodNaBrokeru& z = zavod.z;
+    BrokerVTestu& broker = zavod.broker;
+    OdberatelVTestu& odberatel = *zavod.odberatel;
     QVERIFY(z.kola(2));
     QVERIFY(odberatel.pockejNaZpravy(6));
 
