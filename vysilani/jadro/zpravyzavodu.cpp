@@ -43,11 +43,12 @@ std::vector<ZpravaVysilani> ZpravyZavodu::zeSnimku(const SnimekZavodu& snimek) {
         pridejDeni(d, snimek, zpravy);
     }
     json stav = stavJson(snimek);
+    std::string obsah = text(stav);
     stav["zavod"].erase("cislo");
     std::string bezCisla = text(stav);
     if (bezCisla != posledniStav_) {
         posledniStav_ = std::move(bezCisla);
-        zpravy.push_back({temaTrati(trat_, TEMA_STAV), text(stavJson(snimek)), true});
+        zpravy.push_back({temaTrati(trat_, TEMA_STAV), std::move(obsah), true});
     }
     return zpravy;
 }
