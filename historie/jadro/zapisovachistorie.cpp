@@ -61,8 +61,14 @@ bool ZapisovacHistorie::zmeni(const VstupHistorie& vstup) const {
            (vstup.poRestartu && stav_.id);
 }
 
+// A rebuild writes a whole log in one transaction, and a failure leaves all of it out: only the
+// running program writes the same input again.
 template <typename Zapis>
 void ZapisovacHistorie::celeNeboNic(Zapis zapis) {
+    if (rezim_ == Rezim::obnova) {
+        zapis();
+        return;
+    }
     Stav predtim = stav_;
     try {
         zapis();
