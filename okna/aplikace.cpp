@@ -93,10 +93,15 @@ bool CAplikace::zaberSlozku(ZavislostiOkna& zavislosti) {
 // A signal ends the program as "Konec" does, from the event loop's own level: a box open above
 // the window is answered as by its Escape first (a marshal's question then gets "Ne"), so that
 // what asked it returns before the window goes, with the race log, the results and the history
-// closed as after any close.
+// closed as after any close. A nested loop that no box ends is left with every other one, and
+// the window goes with the application (ExitInstance), closing the same.
 void CAplikace::ukonciRadne() {
-    const bool vnoreno = QThread::currentThread()->loopLevel() > 1;
-    if (vnoreno && ++pokusyUkonceni_ < NEJVIC_POKUSU_UKONCENI) {
+    ++pokusyUkonceni_;
+    if (QThread::currentThread()->loopLevel() > 1) {
+        if (pokusyUkonceni_ >= NEJVIC_POKUSU_UKONCENI) {
+            exit(0);
+            return;
+        }
         if (QWidget* box =
                 activePopupWidget() != nullptr ? activePopupWidget() : activeModalWidget()) {
             if (auto* dialog = qobject_cast<QDialog*>(box)) {
@@ -108,7 +113,6 @@ void CAplikace::ukonciRadne() {
         QTimer::singleShot(PAUZA_UKONCENI_MS, this, &CAplikace::ukonciRadne);
         return;
     }
-    pokusyUkonceni_ = std::max(pokusyUkonceni_, 1);
     if (hlavniOkno_) {
         hlavniOkno_->close();
     }
