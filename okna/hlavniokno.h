@@ -78,6 +78,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     }
 
     void OnStartZavodu();
+    // A second start of the program asked for this one: the window comes to the front.
+    void predstup();
     // The race's own settings the next start would hand the race, as the capabilities add to
     // them.
     vorlenta::NastaveniZavodu nastaveniPristihoZavodu() const;

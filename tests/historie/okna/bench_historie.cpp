@@ -1,6 +1,7 @@
-// Figures of the race history, printed (not a test): writing one poll's laps as the running
-// program does, rebuilding 1,000 races of 8 racers over 50 laps from their logs, and the
-// history window on that history: the list, and a race with its charts.
+// Figures of the race history, printed (not a test): the memory a rebuild of one long log takes
+// beyond the program's own, writing one poll's laps as the running program does, rebuilding
+// 1,000 races of 8 racers over 50 laps from their logs, and the history window on that
+// history: the list, and a race with its charts.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -76,6 +77,39 @@ std::pair<double, double> zapisKol(Databaze& databaze) {
     return {soucet / POLL, nejdele};
 }
 
+// The process's resident memory now and at its highest so far, in KiB (Linux).
+std::pair<long, long> pamet() {
+    std::ifstream stav("/proc/self/status");
+    long ted = 0, nejvic = 0;
+    for (std::string radek; std::getline(stav, radek);) {
+        if (radek.starts_with("VmRSS:")) {
+            ted = std::atol(radek.c_str() + 6);
+        } else if (radek.starts_with("VmHWM:")) {
+            nejvic = std::atol(radek.c_str() + 6);
+        }
+    }
+    return {ted, nejvic};
+}
+
+// One long race (8 racers over 3,000 laps, the polls of about five hours) rebuilt from its
+// file: how much memory the rebuild takes beyond what the process held before. Measured first,
+// while the process's high-water mark is still its own start.
+void pametObnovy(const QTemporaryDir& slozka) {
+    const std::string zaznam =
+        slozka.filePath(QStringLiteral("zavod-2026-01-01-080000.jsonl")).toStdString();
+    test::zapisZavod(zaznam, 8, 3000, 2);
+    auto databaze =
+        otevriHistorii(slozka.filePath(QStringLiteral("dlouhy.sqlite")).toStdString()).databaze;
+    std::ifstream soubor(zaznam, std::ios::binary | std::ios::ate);
+    const long bajtu = static_cast<long>(soubor.tellg());
+    const long predtim = pamet().first;
+    const VysledekObnovy vysledek = pridejZaznam(*databaze, zaznam);
+    std::printf(
+        "rebuild of one long log (%.1f MB, %d race): %.1f MB of memory beyond the %.1f MB held "
+        "before (goal: well below the log's size)\n",
+        bajtu / 1e6, vysledek.pridano, (pamet().second - predtim) / 1024.0, predtim / 1024.0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -84,6 +118,7 @@ int main(int argc, char* argv[]) {
     QApplication aplikace(argc, argv);
     ProstrediAplikace prostredi;
     QTemporaryDir slozka;
+    pametObnovy(slozka);
     const std::string zaznam = slozka.filePath(QStringLiteral("vzor.jsonl")).toStdString();
     test::zapisZavod(zaznam, 8, 50, 1);
     std::ifstream soubor(zaznam, std::ios::binary);
