@@ -151,7 +151,7 @@ void StrankaVysilani::ukazStav() {
                                      .arg(s.chyba.empty() ? QStringLiteral("připojuji …")
                                                           : QString::fromStdString(s.chyba));
     if (s.cekajicich > 0) {
-        text += QStringLiteral(" Ve frontě čeká %1 zpráv.").arg(s.cekajicich);
+        text += QStringLiteral(" Zpráv ve frontě: %1.").arg(s.cekajicich);
     }
     if (s.zahozeno > 0) {
         text += QStringLiteral(" Zahozeno pro plnou frontu: %1.").arg(s.zahozeno);
