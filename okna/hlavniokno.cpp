@@ -330,6 +330,17 @@ void CHlavniOkno::closeEvent(QCloseEvent* udalost) {
     udalost->accept();
 }
 
+// A minimised window comes back, except while the start sequence moves it: it minimises the
+// window itself after a restart and brings it back when the lights begin. The desktop decides
+// whether the window may take the focus.
+void CHlavniOkno::predstup() {
+    if (isMinimized() && !casovace_->bezi(CASOVAC_ANIMACE)) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
+}
+
 void CHlavniOkno::OnOAplikaci() {
     CDlgOAplikaci dialog(this);
     dialogy_->spustDialog(dialog);

@@ -79,6 +79,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     }
 
     void OnStartZavodu();
+    // A second start of the program asked for this one: the window comes to the front.
+    void predstup();
     // What the next start would hand the race, as the capabilities prepare it: the race's copy
     // of the settings and its own settings.
     vorlenta::PripravaZavodu pripravaPristihoZavodu() const;

@@ -99,6 +99,11 @@ OtevrenaHistorie otevriHistorii(const std::string& cesta) {
     return vysledek;
 }
 
+bool zapisDoSouboru(Databaze& databaze) {
+    Prikaz kontrola = databaze.prikaz("PRAGMA wal_checkpoint(TRUNCATE)");
+    return kontrola.radek() && kontrola.cislo(0) == 0;
+}
+
 std::unique_ptr<Databaze> otevriKeCteni(const std::string& cesta) {
     std::error_code chyba;
     if (!fs::exists(cesta, chyba)) {

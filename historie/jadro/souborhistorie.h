@@ -23,6 +23,11 @@ struct OtevrenaHistorie {
 // added again from their logs. A file of a newer program is left alone and not written.
 OtevrenaHistorie otevriHistorii(const std::string& cesta);
 
+// Moves everything of the write-ahead log into the file itself and empties the log, so that
+// the file alone (what a user copies or backs up) holds every race. Waits for the readers as
+// the connection waits for a lock; false when one still kept part of it in the log.
+bool zapisDoSouboru(Databaze& databaze);
+
 // Opens the history for reading only: nothing is created, moved or upgraded. None when there is
 // no file yet. Throws ChybaHistorie for a file that cannot be read or is of a newer program.
 std::unique_ptr<Databaze> otevriKeCteni(const std::string& cesta);

@@ -15,11 +15,13 @@
 #include "historievtestu.h"
 #include "kodovani.h"
 #include "obnovahistorie.h"
+#include "osagrafu.h"
 #include "prehravani.h"
 #include "rekordzavodu.h"
 #include "schemahistorie.h"
 #include "souborhistorie.h"
 #include "souborytestu.h"
+#include "textvysledku.h"
 #include "vypishistorie.h"
 #include "zaznamyscenaru.h"
 
@@ -247,7 +249,8 @@ TEST(CasZaznamu, ZNazvuAPosun) {
     EXPECT_EQ(posunCas("2026-12-15 09:30:12", -13), "2026-12-15 09:29:59");
 }
 
-// The laps as CSV in the results file's way, byte for byte in Windows-1250, and as JSON.
+// The laps as CSV in the results file's way, byte for byte in Windows-1250 (no field a formula
+// for a spreadsheet: the leader's gap begins with "-"), and as JSON.
 TEST(Export, CsvAJsonJednohoZavodu) {
     DetailZavodu zavod;
     zavod.zavod = {.id = 1,
@@ -278,7 +281,7 @@ TEST(Export, CsvAJsonJednohoZavodu) {
               utf8NaCp1250("\"Jméno závodníka:\",\"Kanál:\",\"Kolo:\",\"Čas kola:\",\"Rychlost:\","
                            "\"Pořadí:\",\"Ztráty na vedoucího závodníka:\",\"Čas od startu:\"\r\n"
                            "\"Jan Novák\",\"1\",\"1\",\"0:04:512 [m:s:ms]\",\"510 [km/h]\","
-                           "\"1\",\"- průběžné vedení -\",\"0:04:600 [m:s:ms]\"\r\n"
+                           "\"1\",\"'- průběžné vedení -\",\"0:04:600 [m:s:ms]\"\r\n"
                            "\"Eva \"\"Blesk\"\" Černá\",\"2\",\"1\",\"... [m:s:ms]\","
                            "\"... [km/h]\",\"2\",\"...\",\"0:05:100 [m:s:ms]\""));
     const auto json = nlohmann::json::parse(jsonZavodu(zavod));
@@ -286,6 +289,55 @@ TEST(Export, CsvAJsonJednohoZavodu) {
     EXPECT_EQ(json["kola"][1]["jmeno"], "Eva \"Blesk\" Černá");
     EXPECT_TRUE(json["kola"][1]["cas_ms"].is_null());
     EXPECT_EQ(json["udalosti"][0]["druh"], "vyjeti");
+}
+
+// A field a spreadsheet would take for a formula is neutralised, in a name as in any other
+// field of the export; a sign or an at-sign inside a text is left as it is.
+TEST(Export, ZadneVzorceProTabulku) {
+    const std::vector<std::pair<std::string, std::string>> pripady = {
+        {"=1+1", "'=1+1"},
+        {"+420 777 123 456", "'+420 777 123 456"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"Eva = Blesk", "Eva = Blesk"},
+        {"'=1+1", "'=1+1"},
+        {"", ""},
+    };
+    for (const auto& [hodnota, ocekavano] : pripady) {
+        EXPECT_EQ(bezVzorce(hodnota), ocekavano) << hodnota;
+        DetailZavodu zavod;
+        zavod.kola = {{.kanal = 1, .jmeno = hodnota, .kolo = 1, .poradi = 1, .ztrata = "..."}};
+        const std::string csv = csvKol(zavod);
+        EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, vUvozovkach(ocekavano).size() + 1),
+                  vUvozovkach(ocekavano) + ",")
+            << hodnota;
+    }
+}
+
+// The lap times' axis ticks round numbers: a step of 1, 2, 2.5 or 5 times a power of ten, the
+// ends multiples of it, the values inside with room to spare.
+TEST(OsaGrafu, KulateZnacky) {
+    struct Pripad {
+        double nejmene, nejvice;
+        OsaGrafu osa;
+    };
+    const std::vector<Pripad> pripady = {
+        {12.6, 21.5, {12, 22, 2}},      // seconds of a club race
+        {4.21, 4.58, {3.5, 5.5, 0.5}},  // a short track, laps within a few tenths
+        {4.5, 4.5, {4, 5, 0.2}},        // one lap only
+        {9.8, 37.4, {0, 40, 10}},       // a lap with a leaving of the track
+        {61.2, 143.9, {40, 160, 20}},   // minutes of a long track
+        {0.731, 0.742, {0, 1.25, 0.25}},
+    };
+    for (const Pripad& p : pripady) {
+        const OsaGrafu osa = kulataOsa(p.nejmene, p.nejvice, 0.5);
+        EXPECT_DOUBLE_EQ(osa.krok, p.osa.krok) << p.nejmene << ".." << p.nejvice;
+        EXPECT_DOUBLE_EQ(osa.od, p.osa.od) << p.nejmene << ".." << p.nejvice;
+        EXPECT_DOUBLE_EQ(osa.az, p.osa.az) << p.nejmene << ".." << p.nejvice;
+        EXPECT_LT(osa.od, p.nejmene);
+        EXPECT_GT(osa.az, p.nejvice);
+        EXPECT_LE((osa.az - osa.od) / osa.krok, 7.0 + 1e-9);
+    }
 }
 
 TEST(RekordZavodu, JenPrekonanyVTomtoZavode) {

@@ -1,8 +1,9 @@
 // Figures of the race history, printed (not a test), on a history of N races of 8 racers over 50
-// laps (`bench_historie N`, 1,000 unless given; VORLENTA_BENCH_SLOZKA keeps the file there):
-// rebuilding up to 1,000 of them from their logs, the rest written by the writer; then writing
-// one poll's laps as the running program does, opening the file and adding a log, the list's
-// pages, a racer's page and the track record, and the history window on that history.
+// laps (`bench_historie N`, 1,000 unless given; VORLENTA_BENCH_SLOZKA keeps the file there): the
+// memory a rebuild of one long log takes beyond the program's own; rebuilding up to 1,000 races
+// from their logs, the rest written by the writer; then writing one poll's laps as the running
+// program does, opening the file and adding a log, the list's pages, a racer's page and the
+// track record, and the history window on that history.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -81,7 +82,38 @@ std::pair<double, double> zapisKol(Databaze& databaze) {
     return {soucet / POLL, nejdele};
 }
 
-}  // namespace
+// The process's resident memory now and at its highest so far, in KiB (Linux).
+std::pair<long, long> pamet() {
+    std::ifstream stav("/proc/self/status");
+    long ted = 0, nejvic = 0;
+    for (std::string radek; std::getline(stav, radek);) {
+        if (radek.starts_with("VmRSS:")) {
+            ted = std::atol(radek.c_str() + 6);
+        } else if (radek.starts_with("VmHWM:")) {
+            nejvic = std::atol(radek.c_str() + 6);
+        }
+    }
+    return {ted, nejvic};
+}
+
+// One long race (8 racers over 3,000 laps, the polls of about five hours) rebuilt from its
+// file: how much memory the rebuild takes beyond what the process held before. Measured first,
+// while the process's high-water mark is still its own start.
+void pametObnovy(const QTemporaryDir& slozka) {
+    const std::string zaznam =
+        slozka.filePath(QStringLiteral("zavod-2026-01-01-080000.jsonl")).toStdString();
+    test::zapisZavod(zaznam, 8, 3000, 2);
+    auto databaze =
+        otevriHistorii(slozka.filePath(QStringLiteral("dlouhy.sqlite")).toStdString()).databaze;
+    std::ifstream soubor(zaznam, std::ios::binary | std::ios::ate);
+    const long bajtu = static_cast<long>(soubor.tellg());
+    const long predtim = pamet().first;
+    const VysledekObnovy vysledek = pridejZaznam(*databaze, zaznam);
+    std::printf(
+        "rebuild of one long log (%.1f MB, %d race): %.1f MB of memory beyond the %.1f MB held "
+        "before (goal: well below the log's size)\n",
+        bajtu / 1e6, vysledek.pridano, (pamet().second - predtim) / 1024.0, predtim / 1024.0);
+}
 
 // A race of 8 racers over 50 laps as the history's writer takes it from the feed, without
 // the replay of a log: the fastest way to a history of years. The racers come from a club of
@@ -141,6 +173,8 @@ double zmer(Funkce&& funkce) {
     return ms(Hodiny::now() - zacatek);
 }
 
+}  // namespace
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
@@ -150,6 +184,7 @@ int main(int argc, char* argv[]) {
     const int ZAVODU = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
     const char* slozkaDat = std::getenv("VORLENTA_BENCH_SLOZKA");
     QTemporaryDir docasna;
+    pametObnovy(docasna);
     const QString slozka =
         slozkaDat != nullptr ? QString::fromLocal8Bit(slozkaDat) : docasna.path();
     const std::string zaznam = (slozka + QStringLiteral("/vzor.jsonl")).toStdString();
