@@ -28,7 +28,7 @@ class SluzbaHistorie : public QObject {
   public:
     struct Zdroje {
         const PrenosZavodu& prenos;
-        const Nastaveni& nastaveni;             // the settings in force, as the race log holds them
+        const Nastaveni& nastaveni;             // the race's settings, as the race log holds them
         Dialogy& dialogy;                       // the offer of missing logs is a question
         Oznameni& oznameni;                     // what cannot be written is said once
         QString soubor;                         // the history file

@@ -168,10 +168,16 @@ export function radekTabule(z, videnaKola, odkaz) {
   if (odkaz) {
     obsah.href = odkaz;
   }
+  const jmeno = prvek('span', 'jmeno', z.jmeno);
+  // The racer's own colour from the club's roster, beside the lane's.
+  if (z.barva) {
+    jmeno.classList.add('s-barvou');
+    jmeno.style.setProperty('--barva-zavodnika', z.barva);
+  }
   obsah.append(
     prvek('span', 'poradi', z.poradi > 0 ? `${z.poradi}` : '–'),
     prvek('span', 'pruh'),
-    prvek('span', 'jmeno', z.jmeno),
+    jmeno,
     bunka('kola', 'Kola', `${z.kola}`),
     bunka('posledni', 'Poslední', casKola(z.posledni_ms)),
     bunka('nejlepsi', 'Nejlepší', casKola(z.nejlepsi_ms)),
