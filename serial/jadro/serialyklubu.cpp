@@ -155,10 +155,7 @@ std::int64_t SerialyKlubu::uloz(const DefiniceSerialu& definice) {
         hodnoty(novy).proved();
         id = databaze_.posledniId();
     }
-    Prikaz smazKola = databaze_.prikaz("DELETE FROM kola_serialu WHERE serial = ?");
-    smazKola.s(id).proved();
-    Prikaz smazTridy = databaze_.prikaz("DELETE FROM tridy_serialu WHERE serial = ?");
-    smazTridy.s(id).proved();
+    smazCasti(id);
     Prikaz kolo =
         databaze_.prikaz("INSERT INTO kola_serialu (serial, kolo, nazev) VALUES (?, ?, ?)");
     Prikaz zavod = databaze_.prikaz(
@@ -181,9 +178,22 @@ std::int64_t SerialyKlubu::uloz(const DefiniceSerialu& definice) {
     return id;
 }
 
+// Each table by itself: a connection without foreign keys switched on (any SQLite tool)
+// cascades nothing.
+void SerialyKlubu::smazCasti(std::int64_t id) {
+    for (const char* tabulka : {"zavody_serialu", "kola_serialu", "tridy_serialu"}) {
+        Prikaz smazani =
+            databaze_.prikaz(std::string("DELETE FROM ") + tabulka + " WHERE serial = ?");
+        smazani.s(id).proved();
+    }
+}
+
 void SerialyKlubu::smaz(std::int64_t id) {
+    Transakce transakce(databaze_);
+    smazCasti(id);
     Prikaz smazani = databaze_.prikaz("DELETE FROM serialy WHERE id = ?");
     smazani.s(id).proved();
+    transakce.potvrd();
 }
 
 std::optional<KlicZavodu> SerialyKlubu::klic(std::int64_t zavod) {

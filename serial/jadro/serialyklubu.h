@@ -33,6 +33,7 @@ class SerialyKlubu {
 
   private:
     DefiniceSerialu doplnenaDefinice(DefiniceSerialu definice);
+    void smazCasti(std::int64_t id);
 
     Databaze& databaze_;
 };

@@ -11,6 +11,7 @@ const char* const NAPOVEDA_VECERA =
     "  vorlenta-vecer rozpis FORMÁT N K [--postup M]\n"
     "  vorlenta-vecer serie HISTORIE [--body B1,B2,...] [--skrtat N] [--minimum M]\n"
     "                 [--zavody ID,ID,...]\n"
+    "  vorlenta-vecer serie HISTORIE --serial NÁZEV\n"
     "  vorlenta-vecer --help\n"
     "\n"
     "rozpis  vypíše rozpis rozjížděk klubového večera pro N účastníků na K kanálech (1 až 8):\n"
@@ -25,6 +26,8 @@ const char* const NAPOVEDA_VECERA =
     "  --skrtat N         škrtne každému jezdci N nejhorších výsledků (výchozí 0).\n"
     "  --minimum M        hodnocen je jen jezdec s výsledkem aspoň v M kolech (výchozí 0).\n"
     "  --zavody ID,...    kolem je každý uvedený závod tabulky zavody, v uvedeném pořadí.\n"
+    "  --serial NÁZEV     seriál založený v programu, s jeho koly a bodováním (bez dalších\n"
+    "                     voleb): stejné pořadí jako v okně Seriály.\n"
     "\n"
     "Návratové kódy: 0 vypsáno, 1 historii nelze číst nebo v ní chybí závod, 2 chybné volby\n"
     "nebo nemožné zadání.\n";
@@ -176,13 +179,25 @@ bool ctiVolbuSerie(const std::string& arg, const std::string& h, VolbySerie& v,
 
 std::optional<VolbySerie> ctiSerii(Argumenty& a, std::string& chyba) {
     VolbySerie v;
+    bool vlastniVolby = false;  // a championship defined in the program brings its own
     const auto argumenty = rozdel(
-        a, {"--body", "--zavody", "--skrtat", "--minimum"},
+        a, {"--body", "--zavody", "--skrtat", "--minimum", "--serial"},
         [&](const std::string& arg, const std::string& h) {
+            if (arg == "--serial") {
+                v.serial = h;
+                return true;
+            }
+            vlastniVolby = true;
             return ctiVolbuSerie(arg, h, v, chyba);
         },
         chyba);
     if (!argumenty) {
+        return std::nullopt;
+    }
+    if (v.serial && vlastniVolby) {
+        chyba =
+            "Volba --serial má svá kola i bodování: nejde ji spojit s --body, --skrtat, "
+            "--minimum ani --zavody.";
         return std::nullopt;
     }
     const std::vector<std::string>& pozicni = *argumenty;
