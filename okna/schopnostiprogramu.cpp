@@ -5,6 +5,7 @@
 #include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
+#include "schopnostserialu.h"
 #include "schopnosttypu.h"
 #include "schopnostvysilani.h"
 #include "schopnostzive.h"
@@ -13,7 +14,7 @@ namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
 // reading, voice, race director) and of the items at each place of the menu ("Historie závodů ..."
-// before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu ..." and "Sestava závodu
+// and "Seriály ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu ..." and "Sestava závodu
 // ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
@@ -30,6 +31,9 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         if (vyber.historie) {
             schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
+        }
+        if (vyber.serial) {
+            schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));

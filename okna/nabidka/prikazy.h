@@ -25,5 +25,6 @@ enum Prikaz : int {
     PRIKAZ_PRERUSIT_ZAVOD = 40105,
     PRIKAZ_ZAVODNICI_KLUBU = 40106,
     PRIKAZ_SESTAVA_ZAVODU = 40107,
+    PRIKAZ_SERIALY = 40108,
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };

@@ -53,10 +53,6 @@ std::string nazevKola(const DefiniceSerialu& definice, std::size_t kolo) {
     return std::to_string(kolo + 1) + ".";
 }
 
-}  // namespace vorlenta
-
-namespace vorlenta {
-
 namespace {
 
 bool vRozsahu(int hodnota, int od, int po) {

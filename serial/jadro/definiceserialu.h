@@ -55,10 +55,6 @@ BodovaniSerialu sPredvolbou(BodovaniSerialu bodovani, PredvolbaBodu predvolba);
 // A round's heading: its name, or its number and a dot.
 std::string nazevKola(const DefiniceSerialu& definice, std::size_t kolo);
 
-}  // namespace vorlenta
-
-namespace vorlenta {
-
 // Why a definition cannot be kept, in Czech; empty when it can: a name, a table of 1 to 100
 // values of 0 to 1000, bonuses and points of 0 to 1000, drops and minimum of 0 to 999, a team
 // of 1 to 8 racers, classes with a name.

@@ -52,4 +52,17 @@ const VysledekVSerialu* vysledekJezdce(const ZavodSerialu& kolo, std::int64_t je
     return nullptr;
 }
 
+std::map<std::int64_t, std::vector<int>> prubehSerialu(const StavSerialu& stav) {
+    std::map<std::int64_t, std::vector<int>> prubeh;
+    for (const RadekSerialu& r : stav.poradi) {
+        std::vector<int>& soucty = prubeh[r.jezdec];
+        int soucet = 0;
+        for (const BodyZavodu& b : r.zavody) {
+            soucet += b.skrtnuto ? 0 : b.body;
+            soucty.push_back(soucet);
+        }
+    }
+    return prubeh;
+}
+
 }  // namespace vorlenta

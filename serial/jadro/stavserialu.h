@@ -42,4 +42,8 @@ std::string textPoradi(const std::vector<RadekSerialu>& poradi,
 // A racer's result in a round: none when they have no result there.
 const VysledekVSerialu* vysledekJezdce(const ZavodSerialu& kolo, std::int64_t jezdec);
 
+// The chart of the season: per racer, the points that count (the dropped left out) summed up
+// to each round, so that the last is the total.
+std::map<std::int64_t, std::vector<int>> prubehSerialu(const StavSerialu& stav);
+
 }  // namespace vorlenta

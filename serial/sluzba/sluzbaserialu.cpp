@@ -115,6 +115,21 @@ std::optional<std::int64_t> SluzbaSerialu::idZavodu(const KlicZavodu& klic, QStr
     return id ? *id : std::nullopt;
 }
 
+std::optional<std::vector<SluzbaSerialu::ZavodKVyberu>> SluzbaSerialu::zavody(int pocet,
+                                                                              QString& chyba) {
+    return proved(chyba, [&] {
+        std::vector<ZavodKVyberu> zavody;
+        DotazSeznamu dotaz;
+        dotaz.pocet = pocet;
+        for (PolozkaSeznamu& p : seznamZavodu(*databaze_, dotaz)) {
+            if (const auto klic = serialy_->klic(p.id)) {
+                zavody.push_back({*klic, std::move(p)});
+            }
+        }
+        return zavody;
+    });
+}
+
 // SQLite counts every commit of another connection in data_version: one number read tells
 // whether a result, a race or a definition changed since the last look.
 void SluzbaSerialu::over() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "definiceserialu.h"
+#include "dotazyhistorie.h"
 #include "stavserialu.h"
 
 namespace vorlenta {
@@ -31,6 +32,9 @@ class SluzbaSerialu : public QObject {
     explicit SluzbaSerialu(QString soubor, int sledovaniMs = 1000, QObject* rodic = nullptr);
     ~SluzbaSerialu() override;
 
+    // The history's file.
+    const QString& soubor() const { return soubor_; }
+
     // The rounds' results come from here from now on (by default the races of the history).
     void nastavZdroj(std::unique_ptr<ZdrojVysledkuKol> zdroj);
 
@@ -46,15 +50,23 @@ class SluzbaSerialu : public QObject {
     std::optional<KlicZavodu> klicZavodu(std::int64_t zavod, QString& chyba);
     std::optional<std::int64_t> idZavodu(const KlicZavodu& klic, QString& chyba);
 
+    // The newest races of the history (at most `pocet`) with their keys, for choosing rounds.
+    struct ZavodKVyberu {
+        KlicZavodu klic;
+        PolozkaSeznamu polozka;
+    };
+    std::optional<std::vector<ZavodKVyberu>> zavody(int pocet, QString& chyba);
+
     // Looks at once whether another connection changed the file (the timer does it too).
     void over();
+    // The file is let go (the program ends); the next call opens it again.
+    void zavri();
 
   signals:
     void zmeneno();
 
   private:
     bool otevri(QString& chyba);
-    void zavri();
     template <typename Akce>
     auto proved(QString& chyba, Akce akce) -> std::optional<decltype(akce())>;
 

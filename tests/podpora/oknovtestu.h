@@ -30,7 +30,8 @@ class OknoVTestu {
     ZavislostiOkna zavislosti;
     std::optional<Nastaveni> nastaveni;
     VyberSchopnosti schopnosti{
-        .zive = false, .hlas = false, .historie = false, .klub = false, .vysilani = false};
+        .zive = false, .hlas = false, .historie = false, .klub = false, .serial = false,
+        .vysilani = false};
 
     // The window; it deletes itself when closed, and the test holds it until then.
     CHlavniOkno* postav();
