@@ -61,6 +61,15 @@ Json jsonBodovani(const BodovaniSerialu& b) {
             {"minimum", b.minimum}};
 }
 
+Json jsonTymu(const StavSerialu& stav) {
+    Json tymy = Json::array();
+    for (const RadekTymu& t : stav.tymy) {
+        tymy.push_back(
+            {{"poradi", t.poradi}, {"tym", t.tym}, {"celkem", t.celkem}, {"kola", t.zavody}});
+    }
+    return tymy;
+}
+
 }  // namespace
 
 std::string csvPoradi(const std::vector<RadekSerialu>& poradi, const StavSerialu& stav) {
@@ -108,11 +117,6 @@ std::string jsonSerialu(const DefiniceSerialu& definice, const StavSerialu& stav
     for (const auto& [trida, poradi] : stav.tridy) {
         tridy[trida] = jsonPoradi(poradi, stav);
     }
-    Json tymy = Json::array();
-    for (const RadekTymu& t : stav.tymy) {
-        tymy.push_back(
-            {{"poradi", t.poradi}, {"tym", t.tym}, {"celkem", t.celkem}, {"kola", t.zavody}});
-    }
     const Json serial = {{"nazev", definice.nazev},
                          {"sezona", definice.sezona},
                          {"bodovani", jsonBodovani(definice.bodovani)},
@@ -120,8 +124,20 @@ std::string jsonSerialu(const DefiniceSerialu& definice, const StavSerialu& stav
                          {"kola", kola},
                          {"poradi", jsonPoradi(stav.poradi, stav)},
                          {"tridy", tridy},
-                         {"tymy", tymy}};
+                         {"tymy", jsonTymu(stav)}};
     return serial.dump(2) + "\n";
+}
+
+std::string jsonZiveSerie(const std::vector<std::pair<DefiniceSerialu, StavSerialu>>& serialy) {
+    Json seznam = Json::array();
+    for (const auto& [definice, stav] : serialy) {
+        seznam.push_back({{"nazev", definice.nazev},
+                          {"sezona", definice.sezona},
+                          {"kola", stav.kola},
+                          {"poradi", jsonPoradi(stav.poradi, stav)},
+                          {"tymy", jsonTymu(stav)}});
+    }
+    return Json{{"serialy", seznam}}.dump();
 }
 
 }  // namespace vorlenta

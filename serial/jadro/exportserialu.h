@@ -20,4 +20,9 @@ std::string csvTymu(const StavSerialu& stav);
 // "poradi", "tridy" and "tymy" (see the README).
 std::string jsonSerialu(const DefiniceSerialu& definice, const StavSerialu& stav);
 
+// The championships for the live page /serie, in one line of JSON (UTF-8): {"serialy": [...]},
+// each with "nazev", "sezona", "kola" (the rounds' headings), "poradi" and "tymy" as in
+// jsonSerialu.
+std::string jsonZiveSerie(const std::vector<std::pair<DefiniceSerialu, StavSerialu>>& serialy);
+
 }  // namespace vorlenta

@@ -187,9 +187,10 @@ void ServerZive::nastavCesty() {
     stranka("/", "index.html");
     stranka(R"(/jezdec/[1-8])", "jezdec.html");
     stranka("/prekryv", "prekryv.html");
+    stranka("/serie", "serie.html");
     stranka(R"(/favicon\.ico)", "ikona.svg");
     for (const char* soubor :
-         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "ikona.svg"}) {
+         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "serie.js", "ikona.svg"}) {
         // The library matches paths as regular expressions: the dot stands for itself.
         std::string cesta = std::string("/zdroje/") + soubor;
         cesta.insert(cesta.rfind('.'), "\\");
@@ -202,6 +203,11 @@ void ServerZive::nastavCesty() {
     Get("/api/kola", [this](const Request&, Response& odpoved) {
         nastavBezUkladani(odpoved);
         odpoved.set_content(vydavatel_.aktualni()->kola, "application/json");
+    });
+    Get("/api/serie", [this](const Request&, Response& odpoved) {
+        nastavBezUkladani(odpoved);
+        const auto json = serie_ ? serie_() : nullptr;
+        odpoved.set_content(json ? *json : std::string(R"({"serialy":[]})"), "application/json");
     });
     Get("/api/udalosti", [this](const Request&, Response& odpoved) { udalosti(odpoved); });
     Get(R"(/vysledky\.csv)", [this](const Request&, Response& odpoved) { vysledky(odpoved); });

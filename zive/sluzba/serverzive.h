@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -41,6 +43,11 @@ class ServerZive : private httplib::Server {
     // From the race thread, for every snapshot of the feed.
     void pridej(SnimekPtr snimek) { vydavatel_.pridej(std::move(snimek)); }
 
+    // The championships' standings for /serie (/api/serie), asked on the server's threads for
+    // every request: a whole JSON text. Set before spust(); without it the page lists none.
+    using ZdrojSerie = std::function<std::shared_ptr<const std::string>()>;
+    void nastavSerie(ZdrojSerie zdroj) { serie_ = std::move(zdroj); }
+
   private:
     struct Zdroj {
         std::string obsah;
@@ -62,6 +69,7 @@ class ServerZive : private httplib::Server {
     VydavatelStavu vydavatel_;
     std::map<std::string, Zdroj> zdroje_;
     std::string kod_;
+    ZdrojSerie serie_;
     int port_ = 0;
     int probuzeni_[2] = {-1, -1};  // a pipe that turns readable when the server stops
     std::atomic<bool> bezi_{false};
