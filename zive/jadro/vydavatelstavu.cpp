@@ -4,6 +4,7 @@
 
 #include "kodovani.h"
 #include "stavjson.h"
+#include "textjson.h"
 
 namespace vorlenta {
 
@@ -70,7 +71,7 @@ namespace {
 std::string obsahStavu(const SnimekZavodu& snimek) {
     JsonZive stav = stavJson(snimek);
     stav["zavod"].erase("cislo");
-    return stav.dump();
+    return textJson(stav);
 }
 
 }  // namespace
@@ -120,9 +121,9 @@ VydaniPtr VydavatelStavu::sestav(const SnimekPtr& snimek) {
     auto v = std::make_shared<Vydani>();
     v->zmena = zmena_;
     v->snimek = snimek;
-    v->stav = stavJson(*snimek).dump();
+    v->stav = textJson(stavJson(*snimek));
     v->udalost = "id: " + std::to_string(snimek->cislo) + "\ndata: " + v->stav + "\n\n";
-    v->kola = kola_.json().dump();
+    v->kola = textJson(kola_.json());
     if (snimek->faze == FazeZavodu::skoncil) {
         v->vysledky = utf8NaCp1250(snimek->vysledky);
     }

@@ -7,6 +7,7 @@
 #include "kolazavodu.h"
 #include "snimkyzavodu.h"
 #include "stavjson.h"
+#include "vydavatelstavu.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -192,4 +193,18 @@ TEST(StavJson, KolaAktualnihoZavodu) {
     s.deni = {kolo(2, 1, 4400, 1)};
     kola.pridej(s);
     porovnej(kola.json(), json::parse(R"({"cislo_zavodu":2,"kola":[{"kanal":2,"cas_ms":4400}]})"));
+}
+
+// A name that is not UTF-8 (typed in another code page) never stops the publishing thread:
+// the state, its event and the laps carry U+FFFD in place of the bad byte.
+TEST(StavJson, JmenoMimoUtf8) {
+    VydavatelStavu vydavatel(std::chrono::milliseconds(0));
+    SnimekZavodu s = zavod(FazeZavodu::bezi, {jezdec(1, "Ad\x9am", 1, 1)}, 3);
+    s.deni = {kolo(1, 1, 4500, 1)};
+    vydavatel.pridej(std::make_shared<const SnimekZavodu>(s));
+    const VydaniPtr v = vydavatel.cekejNaZmenu(0, std::chrono::seconds(5));
+    const std::string jmeno = "\"jmeno\":\"Ad\xEF\xBF\xBDm\"";
+    EXPECT_NE(v->stav.find(jmeno), std::string::npos) << v->stav;
+    EXPECT_NE(v->udalost.find(jmeno), std::string::npos);
+    EXPECT_NE(v->kola.find(jmeno), std::string::npos) << v->kola;
 }
