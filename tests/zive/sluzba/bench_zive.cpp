@@ -2,7 +2,8 @@
 // race of eight racers on a pseudo-terminal through the controller, a lap every 200 ms and the
 // race clock's tick every second, with the server on 127.0.0.1 and its spectators in a process
 // of their own (divacibenchmarku.h), so that the CPU and memory measured are the race's and the
-// server's alone. Every run prints:
+// server's alone. Each run is a process of its own too, so that no run inherits another's
+// memory. Every run prints:
 //
 //   streams:      how many phones got the event stream, how many were refused with 503, and
 //                 how many got no answer at all (never any);
@@ -91,6 +92,7 @@ struct Divaci {
     int jinych = 0;
     double odpovedMedian = 0;
     double odpovedP95 = 0;
+    double sekund = 1;
     double cpu = 0;
 };
 
@@ -107,7 +109,7 @@ Divaci ctiDivaky(const std::string& vystup) {
         } else if (slovo == "proudy") {
             radky >> d.proudu >> d.odmitnuto >> d.bezOdpovedi;
         } else if (slovo == "dotazy") {
-            radky >> d.dotazu >> d.jinych >> d.odpovedMedian >> d.odpovedP95;
+            radky >> d.dotazu >> d.jinych >> d.odpovedMedian >> d.odpovedP95 >> d.sekund;
         } else if (slovo == "cpu") {
             radky >> d.cpu;
         }
@@ -167,10 +169,13 @@ void zavod(const char* program, int kol, VolbyDivaku volby, const char* nazev) {
         cas += 200;
         t += 200;
         const auto pred = Stopky::now();
+        const std::uint64_t kolDrive = snimekKola;
         p.projed(terminal, t, cas, 1 + kolo % JEZDCU);
-        cteni.push_back(
-            std::chrono::duration<double, std::milli>(vydano[snimekKola] - pred).count());
-        tik[snimekKola] = pred;
+        const std::uint64_t cislo = p.rizeni.snimek()->cislo;
+        cteni.push_back(std::chrono::duration<double, std::milli>(vydano[cislo] - pred).count());
+        if (snimekKola != kolDrive) {
+            tik[snimekKola] = pred;  // a racer's first crossing after the start is no lap
+        }
         if (kolo % 5 == 4) {
             p.hodiny.nastav(t);
             p.casovace.tikni(CASOVAC_HODIN);
@@ -219,9 +224,9 @@ void zavod(const char* program, int kol, VolbyDivaku volby, const char* nazev) {
         if (volby.dotazujicich > 0) {
             std::printf(
                 "  /api/stav: %.0f odpovědí/s (%d jiných než 200), odpověď %.2f / %.2f ms\n",
-                d.dotazu / sekund, d.jinych, d.odpovedMedian, d.odpovedP95);
+                d.dotazu / d.sekund, d.jinych, d.odpovedMedian, d.odpovedP95);
         }
-        std::printf("  diváci sami: CPU %.0f ms/s\n", d.cpu / sekund);
+        std::printf("  diváci sami: CPU %.0f ms/s\n", d.cpu / d.sekund);
     }
     std::printf("  závod a server: CPU %.1f ms/s, paměť %.1f MB (nejvýše %.1f MB)\n", cpu, pamet,
                 nejvicPameti);
@@ -229,8 +234,25 @@ void zavod(const char* program, int kol, VolbyDivaku volby, const char* nazev) {
     std::fflush(stdout);
 }
 
+struct Beh {
+    const char* nazev;
+    VolbyDivaku divaci;
+};
+
+const Beh BEHY[] = {
+    {"bez diváků", {}},
+    {"1 telefon", {.proudu = 1}},
+    {"500 telefonů + 50 dotazů na /api/stav", {.proudu = 500, .dotazujicich = 50}},
+    {"500 telefonů (10 nečte) + 50 dotazů", {.proudu = 500, .nectou = 10, .dotazujicich = 50}},
+    {"1200 telefonů (nad limit 1000 proudů) + 50 dotazů",
+     {.proudu = 1200, .naAdresu = 8, .dotazujicich = 50}},
+};
+
 }  // namespace
 
+//   bench_zive [LAPS]                    every run, each in a process of its own
+//   bench_zive --beh N LAPS              run N
+//   bench_zive --klienti PORT P N A D    the spectators (divacibenchmarku.h)
 int main(int argc, char** argv) {
     if (argc == 7 && std::string(argv[1]) == "--klienti") {
         return spustDivaky({.port = std::stoi(argv[2]),
@@ -240,16 +262,21 @@ int main(int argc, char** argv) {
                             .dotazujicich = std::stoi(argv[6])});
     }
     QCoreApplication aplikace(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--beh") {
+        const Beh& beh = BEHY[std::stoi(argv[2])];
+        zavod(argv[0], std::stoi(argv[3]), beh.divaci, beh.nazev);
+        return 0;
+    }
     const int kol = argc > 1 ? std::stoi(argv[1]) : 300;
     std::printf("Živé výsledky: %d jezdců, %d kol po 200 ms; medián / 95. percentil\n", JEZDCU,
                 kol);
-    zavod(argv[0], kol, {}, "bez diváků");
-    zavod(argv[0], kol, {.proudu = 1}, "1 telefon");
-    zavod(argv[0], kol, {.proudu = 500, .dotazujicich = 50},
-          "500 telefonů + 50 dotazů na /api/stav");
-    zavod(argv[0], kol, {.proudu = 500, .nectou = 10, .dotazujicich = 50},
-          "500 telefonů (10 nečte) + 50 dotazů");
-    zavod(argv[0], kol, {.proudu = 1200, .naAdresu = 8, .dotazujicich = 50},
-          "1200 telefonů (nad limit 1000 proudů) + 50 dotazů");
+    std::fflush(stdout);
+    for (std::size_t i = 0; i < std::size(BEHY); ++i) {
+        QProcess beh;
+        beh.setProcessChannelMode(QProcess::ForwardedChannels);
+        beh.start(QString::fromLocal8Bit(argv[0]),
+                  {QStringLiteral("--beh"), QString::number(i), QString::number(kol)});
+        beh.waitForFinished(-1);
+    }
     return 0;
 }

@@ -62,6 +62,7 @@ void posli(int fd, const std::string& cesta) {
 
 struct Divak {
     int cislo = 0;
+    std::string zdroj;
     int fd = -1;
     bool proud = true;
     std::string prijato;
@@ -139,9 +140,19 @@ void ctiDotaz(Divak& d, Hodiny::time_point ted, Vysledky& v, int rozestupMs) {
 
 // `ted`: when poll() said the data was there, so that a phone read late in a busy round is not
 // timed by the spectators' own work before it.
-void precti(Divak& d, Hodiny::time_point ted, Vysledky& v, int rozestupMs) {
+void precti(Divak& d, Hodiny::time_point ted, Vysledky& v, const VolbyDivaku& volby) {
     char buffer[65536];
     const ssize_t n = ::recv(d.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n <= 0 && !d.proud) {
+        // The server closes a connection after its hundredth request: a browser opens another.
+        ::close(d.fd);
+        d.fd = pripoj(volby.port, d.zdroj, 0);
+        d.prijato.clear();
+        d.stav = 0;
+        d.ceka = false;
+        d.konec = d.fd < 0;
+        return;
+    }
     if (n <= 0) {
         d.konec = true;
         return;
@@ -149,7 +160,7 @@ void precti(Divak& d, Hodiny::time_point ted, Vysledky& v, int rozestupMs) {
     d.prijato.append(buffer, static_cast<std::size_t>(n));
     ctiHlavu(d);
     if (!d.proud) {
-        ctiDotaz(d, ted, v, rozestupMs);
+        ctiDotaz(d, ted, v, volby.rozestupDotazuMs);
     } else if (d.stav == 200) {
         ctiProud(d, ns(ted), v);
     } else if (d.stav != 0) {
@@ -157,7 +168,7 @@ void precti(Divak& d, Hodiny::time_point ted, Vysledky& v, int rozestupMs) {
     }
 }
 
-void vypis(const std::vector<Divak>& divaci, Vysledky& v, int nectou) {
+void vypis(const std::vector<Divak>& divaci, Vysledky& v, int nectou, double sekund) {
     int bezOdpovedi = 0;
     for (std::size_t i = static_cast<std::size_t>(nectou); i < divaci.size(); ++i) {
         const Divak& d = divaci[i];
@@ -179,7 +190,7 @@ void vypis(const std::vector<Divak>& divaci, Vysledky& v, int nectou) {
     ::getrusage(RUSAGE_SELF, &r);
     std::cout << "proudy " << v.proudu << ' ' << v.odmitnuto << ' ' << bezOdpovedi << '\n'
               << "dotazy " << v.dotazu << ' ' << v.jinych << ' ' << percentil(v.odpovedi, 0.5)
-              << ' ' << percentil(v.odpovedi, 0.95) << '\n'
+              << ' ' << percentil(v.odpovedi, 0.95) << ' ' << sekund << '\n'
               << "cpu "
               << (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 +
                      (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0
@@ -199,7 +210,8 @@ int spustDivaky(const VolbyDivaku& volby) {
     for (int i = 0; i < volby.proudu; ++i) {
         Divak d;
         d.cislo = i;
-        d.fd = pripoj(volby.port, adresa(i / volby.naAdresu, 1), i < volby.nectou ? 4096 : 0);
+        d.zdroj = adresa(i / volby.naAdresu, 1);
+        d.fd = pripoj(volby.port, d.zdroj, i < volby.nectou ? 4096 : 0);
         if (d.fd >= 0) {
             posli(d.fd, "/api/udalosti");
         }
@@ -208,11 +220,13 @@ int spustDivaky(const VolbyDivaku& volby) {
     for (int i = 0; i < volby.dotazujicich; ++i) {
         Divak d;
         d.proud = false;
-        d.fd = pripoj(volby.port, adresa(i, 2), 0);
+        d.zdroj = adresa(i, 2);
+        d.fd = pripoj(volby.port, d.zdroj, 0);
         d.dalsi = Hodiny::now();
         divaci.push_back(std::move(d));
     }
     std::cout << "pripraveno" << std::endl;
+    const Hodiny::time_point zacatek = Hodiny::now();
 
     Vysledky v;
     for (bool konec = false; !konec;) {
@@ -239,11 +253,11 @@ int spustDivaky(const VolbyDivaku& volby) {
         konec = fd[0].revents != 0;
         for (std::size_t i = 1; i < fd.size(); ++i) {
             if (fd[i].revents != 0) {
-                precti(*kdo[i], prislo, v, volby.rozestupDotazuMs);
+                precti(*kdo[i], prislo, v, volby);
             }
         }
     }
-    vypis(divaci, v, volby.nectou);
+    vypis(divaci, v, volby.nectou, std::chrono::duration<double>(Hodiny::now() - zacatek).count());
     for (const Divak& d : divaci) {
         if (d.fd >= 0) {
             ::close(d.fd);

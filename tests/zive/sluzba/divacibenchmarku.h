@@ -9,7 +9,8 @@
 //
 //   prichod K ID NS    an event's arrival at the reading phone K (CLOCK_MONOTONIC)
 //   proudy P O B       streams answered 200, answered 503, and not answered at all
-//   dotazy N J M P95   polls answered 200, answered otherwise, median and 95th percentile, ms
+//   dotazy N J M P95 S polls answered 200, answered otherwise, median and 95th percentile in
+//                      ms, over S seconds
 //   cpu MS             the spectators' own CPU time
 //   hotovo
 
