@@ -13,10 +13,13 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 
-// A connection over the limits waits this long for its request before it is told 503; and a
-// closing connection reads what its client still sends this long, so that the client gets
-// the answer rather than a reset.
-constexpr std::chrono::milliseconds KRATKE_CEKANI{1000};
+// A connection over the limits waits this long for its request (a client sends it as soon as
+// it is connected) before it is told 503, and is read empty after the answer as long again:
+// briefly, so that a flood of connections is answered quickly and holds few places. A closing
+// connection within the limits reads what its client still sends for a second, so that the
+// client gets the answer rather than a reset.
+constexpr std::chrono::milliseconds CEKANI_ODMITNUTEHO{250};
+constexpr std::chrono::milliseconds DOZNIVANI{1000};
 constexpr std::size_t CTENI = 4096;
 
 // The client closed or reset the connection, or the server stops: nobody to answer.
@@ -77,7 +80,7 @@ void Spojeni::cekejNaPozadavek() {
         ctiHlavicku();
         return;
     }
-    hlidej(odmitnuto_ ? KRATKE_CEKANI : limity_.necinnost);
+    hlidej(odmitnuto_ ? CEKANI_ODMITNUTEHO : limity_.necinnost);
     spojeni_.async_read_some(buffer_.prepare(CTENI),
                              [self = shared_from_this()](Chyba chyba, std::size_t n) {
                                  self->vyprselo(chyba);
@@ -96,7 +99,7 @@ void Spojeni::ctiHlavicku() {
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(limity_.pozadavek));
     parser_->body_limit(limity_.pozadavek);
-    hlidej(odmitnuto_ ? KRATKE_CEKANI : limity_.casPozadavku);
+    hlidej(odmitnuto_ ? CEKANI_ODMITNUTEHO : limity_.casPozadavku);
     http::async_read_header(
         spojeni_, buffer_, *parser_,
         [self = shared_from_this()](Chyba chyba, std::size_t) { self->poHlavicce(chyba); });
@@ -225,7 +228,7 @@ void Spojeni::dozni() {
         zavri();
         return;
     }
-    spojeni_.expires_after(KRATKE_CEKANI);
+    spojeni_.expires_after(odmitnuto_ ? CEKANI_ODMITNUTEHO : DOZNIVANI);
     ctiDoKonce();
 }
 

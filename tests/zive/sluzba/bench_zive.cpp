@@ -14,7 +14,8 @@
 //                 end and at most;
 //   poll:         from the poll timer's tick until the poll is read, logged and given out as
 //                 the feed's snapshot: the race's own figure, which the clients must leave as it
-//                 is without them.
+//                 is without them;
+//   stop:         how long the server takes to stop with every phone still connected.
 //
 // Run: build/tests/zive/sluzba/bench_zive [LAPS]
 
@@ -185,6 +186,11 @@ void zavod(const char* program, int kol, VolbyDivaku volby, const char* nazev) {
     const double sekund = std::chrono::duration<double>(Stopky::now() - zacatek).count();
     const double cpu = (cpuMs() - cpu0) / sekund;
     const auto [pamet, nejvicPameti] = pametMb();
+    // Stopped while every phone still follows it, as when the live results are turned off.
+    const auto predZastavenim = Stopky::now();
+    server.zastav();
+    const double zastaveni =
+        std::chrono::duration<double, std::milli>(Stopky::now() - predZastavenim).count();
 
     Divaci d;
     std::vector<double> odTiku;
@@ -231,6 +237,7 @@ void zavod(const char* program, int kol, VolbyDivaku volby, const char* nazev) {
     std::printf("  závod a server: CPU %.1f ms/s, paměť %.1f MB (nejvýše %.1f MB)\n", cpu, pamet,
                 nejvicPameti);
     std::printf("  čtení linky → snímek závodu: %.2f / %.2f ms\n", c.median, c.p95);
+    std::printf("  zastavení serveru: %.1f ms\n", zastaveni);
     std::fflush(stdout);
 }
 
