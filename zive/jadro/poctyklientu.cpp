@@ -42,7 +42,7 @@ std::optional<PoctyKlientu::Misto> PoctyKlientu::spojeni(const std::string& klic
     }
     Adresa& a = adresy_[klic];
     if (a.spojeni >= limity_.naAdresu) {
-        if (a.spojeni == 0) {
+        if (a.spojeni == 0 && a.odmitnutych == 0) {
             adresy_.erase(klic);
         }
         return std::nullopt;
@@ -52,12 +52,20 @@ std::optional<PoctyKlientu::Misto> PoctyKlientu::spojeni(const std::string& klic
     return Misto(*this, klic, false);
 }
 
-std::optional<PoctyKlientu::Misto> PoctyKlientu::odmitnute() {
+std::optional<PoctyKlientu::Misto> PoctyKlientu::odmitnute(const std::string& klic) {
     if (odmitanych_ >= limity_.odmitanych) {
         return std::nullopt;
     }
+    Adresa& a = adresy_[klic];
+    if (a.odmitnutych >= limity_.odmitanychNaAdresu) {
+        if (a.spojeni == 0 && a.odmitnutych == 0) {
+            adresy_.erase(klic);
+        }
+        return std::nullopt;
+    }
+    ++a.odmitnutych;
     ++odmitanych_;
-    return Misto(*this, {}, true);
+    return Misto(*this, klic, true);
 }
 
 bool PoctyKlientu::naProud(Misto& misto) {
@@ -75,21 +83,22 @@ bool PoctyKlientu::naProud(Misto& misto) {
 }
 
 void PoctyKlientu::uvolni(const Misto& misto) {
-    if (misto.odmitnute_) {
-        --odmitanych_;
-        return;
-    }
     const auto a = adresy_.find(misto.klic_);
     if (a == adresy_.end()) {
         return;
     }
-    --a->second.spojeni;
-    --spojeni_;
+    if (misto.odmitnute_) {
+        --a->second.odmitnutych;
+        --odmitanych_;
+    } else {
+        --a->second.spojeni;
+        --spojeni_;
+    }
     if (misto.proud_) {
         --a->second.proudu;
         --proudu_;
     }
-    if (a->second.spojeni <= 0) {
+    if (a->second.spojeni <= 0 && a->second.odmitnutych <= 0) {
         adresy_.erase(a);
     }
 }

@@ -10,8 +10,9 @@ namespace vorlenta {
 // The places of the live results' clients: connections at once, event streams among them, and
 // the same per client address, so that one client cannot take every place and the API keeps
 // room while the streams are full; and, apart from those, the connections being told that the
-// server is full. A place is held by a `Misto` and freed the moment it goes. For one thread
-// (the server's); the counts may be read from any.
+// server is full, also per address, so that one client's flood cannot keep the others
+// waiting. A place is held by a `Misto` and freed the moment it goes. For one thread (the
+// server's); the counts may be read from any.
 class PoctyKlientu {
   public:
     struct Limity {
@@ -20,6 +21,7 @@ class PoctyKlientu {
         int naAdresu = 0;
         int proudyNaAdresu = 0;
         int odmitanych = 0;
+        int odmitanychNaAdresu = 0;
     };
 
     class Misto {
@@ -49,9 +51,10 @@ class PoctyKlientu {
 
     // A connection of the address `klic`; none when the server or the address is full.
     std::optional<Misto> spojeni(const std::string& klic);
-    // A connection that is only told that the server is full; none when even those are too
-    // many (it must wait in the system's queue then).
-    std::optional<Misto> odmitnute();
+    // A connection of the address `klic` that is only told that the server is full; none when
+    // the address has as many of those already (a flood: it is closed unanswered) or when
+    // there are as many in all (it must wait in the system's queue then).
+    std::optional<Misto> odmitnute(const std::string& klic);
     // The connection becomes an event stream; false when the streams or the address's streams
     // are full.
     bool naProud(Misto& misto);
@@ -65,6 +68,7 @@ class PoctyKlientu {
     struct Adresa {
         int spojeni = 0;
         int proudu = 0;
+        int odmitnutych = 0;
     };
 
     void uvolni(const Misto& misto);

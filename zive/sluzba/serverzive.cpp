@@ -55,7 +55,8 @@ PoctyKlientu::Limity limityKlientu(const LimityServeru& limity) {
             .proudu = std::min(limity.proudu, klientu),
             .naAdresu = limity.naAdresu,
             .proudyNaAdresu = limity.proudyNaAdresu,
-            .odmitanych = limity.odmitanych};
+            .odmitanych = limity.odmitanych,
+            .odmitanychNaAdresu = limity.odmitanychNaAdresu};
 }
 
 // One key per client: an IPv4 address, or the /64 network of an IPv6 client, which may take
@@ -250,7 +251,7 @@ void ServerZive::prijmi(Tcp::socket socket) {
     std::string klic = klicAdresy(klient.address());
     std::optional<PoctyKlientu::Misto> misto = pocty_.spojeni(klic);
     if (!misto) {
-        misto = pocty_.odmitnute();
+        misto = pocty_.odmitnute(klic);
     }
     if (misto) {
         ObsluhaSpojeni& obsluha = *this;

@@ -175,8 +175,12 @@ TEST(Pristup, HlavickyPozadavku) {
 // Connections and streams within their limits, in all and per address; a place is free the
 // moment its holder goes; refused connections have their own count.
 TEST(Pristup, MistaKlientu) {
-    PoctyKlientu pocty(
-        {.spojeni = 4, .proudu = 2, .naAdresu = 3, .proudyNaAdresu = 1, .odmitanych = 1});
+    PoctyKlientu pocty({.spojeni = 4,
+                        .proudu = 2,
+                        .naAdresu = 3,
+                        .proudyNaAdresu = 1,
+                        .odmitanych = 2,
+                        .odmitanychNaAdresu = 1});
     std::vector<PoctyKlientu::Misto> a;
     for (int i = 0; i < 3; ++i) {
         auto m = pocty.spojeni("a");
@@ -202,11 +206,16 @@ TEST(Pristup, MistaKlientu) {
     ASSERT_TRUE(c);
     EXPECT_FALSE(pocty.naProud(*c));
 
-    auto odmitnute = pocty.odmitnute();
+    // Refused connections: one at a time per address, two in all.
+    auto odmitnute = pocty.odmitnute("a");
     ASSERT_TRUE(odmitnute);
     EXPECT_TRUE(odmitnute->odmitnute());
-    EXPECT_FALSE(pocty.odmitnute());
+    EXPECT_FALSE(pocty.odmitnute("a"));
+    auto jinde = pocty.odmitnute("d");
+    ASSERT_TRUE(jinde);
+    EXPECT_FALSE(pocty.odmitnute("e"));
     odmitnute.reset();
+    jinde.reset();
     EXPECT_EQ(pocty.odmitanych(), 0);
 
     *c = std::move(a[1]);

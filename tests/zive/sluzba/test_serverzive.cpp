@@ -468,6 +468,38 @@ TEST(ServerZive, KazdyOdmitnutyDostaneOdpoved) {
     EXPECT_TRUE(dockej([&] { return s.server->klienti() == 0; }));
 }
 
+// One address floods the server with connections that never send a request: it is refused,
+// answered while it has few refusals under way and closed beyond that, and another address is
+// answered at once all the while, not after the flood's refusals.
+TEST(ServerZive, ZaplavaZJedneAdresy) {
+    LimityServeru limity;
+    limity.naAdresu = 4;
+    limity.odmitanych = 8;
+    limity.odmitanychNaAdresu = 2;
+    const Server s({}, limity);
+    std::vector<std::unique_ptr<KlientHttp>> zaplava;
+    for (int i = 0; i < 200; ++i) {
+        zaplava.push_back(std::make_unique<KlientHttp>(s.port()));
+    }
+    KlientHttp jiny(s.port(), 0, "127.0.0.2");
+    const auto zacatek = std::chrono::steady_clock::now();
+    jiny.posli(get("/api/stav"));
+    EXPECT_EQ(stavovyRadek(jiny.ctiOdpoved()), "HTTP/1.1 200 OK");
+    EXPECT_LT(std::chrono::steady_clock::now() - zacatek, 2s);
+    // The first four are the address's connections, which wait for a request; of the rest,
+    // those refused while few refusals were under way were told 503, the others only closed.
+    int odpovedi = 0;
+    for (std::size_t i = 4; i < zaplava.size(); ++i) {
+        zaplava[i]->ctiDoKonce(3s);
+        EXPECT_TRUE(zaplava[i]->zavreno()) << i;
+        odpovedi += stavovyRadek(zaplava[i]->prijato()) == "HTTP/1.1 503 Service Unavailable";
+    }
+    EXPECT_GE(odpovedi, 2);
+    zaplava.clear();
+    jiny.zavri();
+    EXPECT_TRUE(dockej([&] { return s.server->klienti() == 0; }));
+}
+
 // Streams open, a request half sent and a heartbeat far away: the server stops within a second
 // and every client sees its connection closed.
 TEST(ServerZive, ZastaveniDoSekundy) {
