@@ -20,7 +20,7 @@ struct LimityServeru {
     int naAdresu = 32;            // connections of one client address (an IPv6 client's /64)
     int proudyNaAdresu = 8;       // event streams of one client address
     int odmitanych = 512;         // connections told 503 at once; more wait in the system's queue
-    int odmitanychNaAdresu = 16;  // of one address; more from it (a flood) are closed unanswered
+    int odmitanychNaAdresu = 64;  // of one address; more from it (a flood) are closed unanswered
     std::size_t pozadavek = 16 * 1024;  // bytes of a request: its line, headers and any body
     std::size_t adresa = 2048;          // bytes of the request's target (path and query): 414
     ms casPozadavku{10000};             // a request must arrive whole within this
