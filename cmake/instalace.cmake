@@ -36,8 +36,8 @@ endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (Qt, Qt Charts and SQLite
 # of the race history, zlib and libqrencode of the live results, whose web server, Boost.Beast,
-# is compiled in); Qt's platform plugins are a separate package that the program cannot start
-# without.
+# is compiled in, libmosquitto of the broker); Qt's platform plugins are a separate package that
+# the program cannot start without.
 set(CPACK_PACKAGE_NAME vorlenta)
 set(CPACK_PACKAGE_VENDOR Tamerix)
 set(CPACK_PACKAGE_CONTACT "Tamerix")

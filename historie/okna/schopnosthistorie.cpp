@@ -12,7 +12,7 @@ SchopnostHistorie::SchopnostHistorie(const ZdrojeSchopnosti& zdroje)
     : dialogy_(zdroje.dialogy),
       okno_(zdroje.okno),
       historie_({.prenos = zdroje.rizeni.prenos(),
-                 .nastaveni = zdroje.nastaveni,
+                 .nastaveni = zdroje.rizeni.kopieNastaveni(),
                  .dialogy = zdroje.dialogy,
                  .oznameni = zdroje.oznameni,
                  .soubor = SluzbaHistorie::souborVeSlozce(zdroje.slozky.data),

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <fstream>
 
 #include "odpovedi.h"
 #include "pozadavekhttp.h"
@@ -338,6 +339,9 @@ Odpoved ServerZive::obsah(const Pozadavek& pozadavek, std::string_view cesta) co
     if (cesta == "/vysledky.csv") {
         return vysledky();
     }
+    if (cesta.size() == 8 && cesta.starts_with("/fotka/") && cesta[7] >= '1' && cesta[7] <= '8') {
+        return fotka(cesta[7] - '0');
+    }
     return textovaOdpoved(404, "Taková stránka tu není.");
 }
 
@@ -391,6 +395,29 @@ Odpoved ServerZive::vysledky() const {
         "Content-Disposition",
         "attachment; filename=\"vysledky-" + std::to_string(v->snimek->cisloZavodu) + ".csv\"");
     o.telo = std::shared_ptr<const std::string>(v, &v->vysledky);
+    return o;
+}
+
+// The photo the club's roster gives the racer of a channel: a file the program wrote itself for
+// the race (the request names the channel only, never a path).
+Odpoved ServerZive::fotka(int kanal) const {
+    constexpr std::size_t NEJVETSI = 4 << 20;
+    const VydaniPtr v = vydavatel_.aktualni();
+    const std::string& cesta =
+        v->snimek->zavodnici[static_cast<std::size_t>(kanal - 1)].identita.fotka;
+    auto bajty = std::make_shared<std::string>();
+    if (std::ifstream soubor(cesta, std::ios::binary); !cesta.empty() && soubor) {
+        bajty->resize(NEJVETSI);
+        soubor.read(bajty->data(), static_cast<std::streamsize>(NEJVETSI));
+        bajty->resize(static_cast<std::size_t>(soubor.gcount()));
+    }
+    if (bajty->empty()) {
+        return textovaOdpoved(404, "Závodník na tomto kanálu nemá fotku.");
+    }
+    Odpoved o = odpoved(200);
+    o.hlavicky.emplace_back("Content-Type", cesta.ends_with(".png") ? "image/png" : "image/jpeg");
+    o.hlavicky.emplace_back("Cache-Control", "no-cache");
+    o.telo = std::move(bajty);
     return o;
 }
 

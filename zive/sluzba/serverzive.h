@@ -65,6 +65,7 @@ class ServerZive : private ObsluhaSpojeni {
     Odpoved soubor(const Pozadavek& pozadavek, const SouboryStranek::Soubor& s) const;
     Odpoved kola(std::string_view cil) const;
     Odpoved vysledky() const;
+    Odpoved fotka(int kanal) const;
     void prijimej();
     void pockejNaPrijem(std::chrono::milliseconds cekani);
     void prijmi(Tcp::socket socket);
