@@ -549,6 +549,30 @@ TEST(ServerZive, VysledkyPoDojeti) {
     EXPECT_EQ(cp1250NaUtf8(telo(odpoved)), konec.vysledky);
 }
 
+// The roster's photo of a channel's racer: the file's bytes; 404 for a racer without one, a
+// channel outside 1..8 and anything that looks like a path.
+TEST(ServerZive, FotkaZavodnika) {
+    Server s;
+    QTemporaryDir slozka;
+    const std::string cesta = slozka.filePath(QStringLiteral("fotka.png")).toStdString();
+    const std::string bajty("\x89PNG\r\n\x1a\n\0obrazek", 16);
+    std::ofstream(cesta, std::ios::binary) << bajty;
+    SnimekZavodu z = zavod(FazeZavodu::bezi, {jezdec(1, "Adam", 1, 1), jezdec(2, "Eva", 2, 1)}, 6);
+    z.zavodnici[1].identita.fotka = cesta;
+    s.server->pridej(std::make_shared<const SnimekZavodu>(z));
+    KlientHttp k(s.port());
+    k.posli(get("/api/udalosti"));
+    ASSERT_TRUE(k.cekejNa(R"("fotka":"/fotka/2")"));
+
+    const std::string odpoved = s.odpoved(get("/fotka/2"));
+    EXPECT_EQ(stavovyRadek(odpoved), "HTTP/1.1 200 OK");
+    EXPECT_NE(odpoved.find("Content-Type: image/png"), std::string::npos);
+    EXPECT_EQ(telo(odpoved), bajty);
+    for (const char* cil : {"/fotka/1", "/fotka/9", "/fotka/0", "/fotka/22", "/fotka/..%2f"}) {
+        EXPECT_EQ(stavovyRadek(s.odpoved(get(cil))), "HTTP/1.1 404 Not Found") << cil;
+    }
+}
+
 // Connect: the state at once with the snapshot's number as its id; a lap: an event; nothing:
 // a sign of life; reconnect with Last-Event-ID: the state as it is now.
 TEST(ServerZive, UdalostiPoPripojeni) {
