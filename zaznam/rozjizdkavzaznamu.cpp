@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "textjson.h"
+
 namespace vorlenta {
 
 namespace {
@@ -83,7 +85,7 @@ void ctiPole(const Json& vecer, PoleRadku& pole, RozjizdkaVecera& r) {
             pole.selhani("pole \"definice\" musí být objekt.");
             return;
         }
-        r.definice = definice->dump(-1, ' ', false, Json::error_handler_t::replace);
+        r.definice = textJson(*definice);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ctenisouboru.h"
 #include "rozpis.h"
+#include "textjson.h"
 #include "zapissouboru.h"
 
 namespace vorlenta {
@@ -447,11 +448,11 @@ std::string textVecera(const Vecer& vecer) {
     Json j = jsonVecera(vecer);
     zapisPrubeh(vecer, j);
     // Names that are no valid UTF-8 are written with the replacement character, not thrown.
-    return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return textJson(j, 2) + "\n";
 }
 
 std::string definiceVecera(const Vecer& vecer) {
-    return jsonVecera(vecer).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return textJson(jsonVecera(vecer));
 }
 
 NactenyVecer vecerZTextu(std::string_view text) {
