@@ -1,5 +1,6 @@
 #include "schopnostvecera.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
@@ -17,6 +18,7 @@
 #include "sestava.h"
 #include "soupiska.h"
 #include "tabule.h"
+#include "ulozenehodnoty.h"
 #include "zdrojeschopnosti.h"
 
 namespace vorlenta {
@@ -24,6 +26,8 @@ namespace vorlenta {
 namespace {
 
 constexpr int SEKUNDA_MS = 1000;
+const QString SKUPINA = QStringLiteral("KlubovyVecer");
+const QString SOUBOR = QStringLiteral("soubor");
 
 }  // namespace
 
@@ -55,7 +59,10 @@ SchopnostVecera::SchopnostVecera(const ZdrojeSchopnosti& zdroje, SchopnostKlubu*
     pas_->setStyleSheet(
         QStringLiteral("QLabel { background-color: #10306a; color: #ffffff; padding: 6px; }"));
     pas_->hide();
-    QObject::connect(&sluzba_, &SluzbaVecera::zmena, &sluzba_, [this] { obnovPas(); });
+    QObject::connect(&sluzba_, &SluzbaVecera::zmena, &sluzba_, [this] {
+        obnovPas();
+        zapamatujSoubor();
+    });
     QObject::connect(&sluzba_, &SluzbaVecera::rozjizdkaOdjeta, &sluzba_, [this] { poRozjizdce(); });
     QObject::connect(&sluzba_, &SluzbaVecera::chyba, &sluzba_, [this](const QString& text) {
         oznameni_.oznam(text, QStringLiteral("Varování"), Ikona::varovani);
@@ -70,6 +77,24 @@ SchopnostVecera::SchopnostVecera(const ZdrojeSchopnosti& zdroje, SchopnostKlubu*
 }
 
 SchopnostVecera::~SchopnostVecera() = default;
+
+void SchopnostVecera::spust() {
+    const QString cesta = UlozeneHodnoty().moznost(SKUPINA, SOUBOR, QString()).toString();
+    if (cesta.isEmpty() || !QFileInfo::exists(cesta)) {
+        return;
+    }
+    const QString chyba = sluzba_.otevri(cesta);
+    if (!chyba.isEmpty()) {
+        oznameni_.oznam(chyba, QStringLiteral("Varování"), Ikona::varovani);
+    }
+}
+
+void SchopnostVecera::zapamatujSoubor() {
+    UlozeneHodnoty hodnoty;
+    if (hodnoty.moznost(SKUPINA, SOUBOR, QString()).toString() != sluzba_.cesta()) {
+        hodnoty.ulozMoznost(SKUPINA, SOUBOR, sluzba_.cesta());
+    }
+}
 
 void SchopnostVecera::zastav() {
     tik_.stop();

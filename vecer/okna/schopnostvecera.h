@@ -35,6 +35,9 @@ class SchopnostVecera : public Schopnost {
     ~SchopnostVecera() override;
 
     void pripravZavod(PripravaZavodu& priprava) override;
+    // The evening open when the program last ended is open again (after a crash mid-evening
+    // too): its heats run are in its file.
+    void spust() override;
     void zastav() override;
 
     void OnVecer();
@@ -47,6 +50,7 @@ class SchopnostVecera : public Schopnost {
 
   private:
     void obnovPas();
+    void zapamatujSoubor();
     void umistiPas();
     void poRozjizdce();
     std::string jmenoZeSoupisky(std::int64_t id) const;
