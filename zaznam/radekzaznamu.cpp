@@ -9,6 +9,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "poleradku.h"
+#include "rozjizdkavzaznamu.h"
 #include "textjson.h"
 #include "typzavodu.h"
 
@@ -254,6 +255,7 @@ void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
     udalost.ini = std::move(*ini);
     ctiNastaveniZavodu(pole, udalost.zavod);
     ctiZavodniky(objekt, pole, udalost.zavod);
+    ctiRozjizdku(objekt, pole, udalost.zavod);
 }
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
@@ -267,6 +269,7 @@ void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
         objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
     }
     zapisZavodniky(zavod, objekt);
+    zapisRozjizdku(zavod, objekt);
 }
 
 void ctiOpravu(PoleRadku& pole, Udalost& udalost) {
