@@ -9,6 +9,8 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "poleradku.h"
+#include "rozjizdkavzaznamu.h"
+#include "textjson.h"
 #include "typzavodu.h"
 
 namespace vorlenta {
@@ -253,6 +255,7 @@ void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
     udalost.ini = std::move(*ini);
     ctiNastaveniZavodu(pole, udalost.zavod);
     ctiZavodniky(objekt, pole, udalost.zavod);
+    ctiRozjizdku(objekt, pole, udalost.zavod);
 }
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
@@ -266,6 +269,7 @@ void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
         objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
     }
     zapisZavodniky(zavod, objekt);
+    zapisRozjizdku(zavod, objekt);
 }
 
 void ctiOpravu(PoleRadku& pole, Udalost& udalost) {
@@ -401,7 +405,7 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             break;
     }
     // Settings text that is not valid UTF-8 gets U+FFFD rather than a lost line.
-    return objekt.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    return textJson(objekt) + '\n';
 }
 
 PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku, int verze) {

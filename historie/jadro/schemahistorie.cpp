@@ -230,9 +230,6 @@ BEGIN
   ORDER BY v.nejlepsi_kolo_ms, coalesce(z.zacatek, ''), z.id, v.kanal LIMIT 1;
 END;
 )",
-    // Version 3 holds the club evenings' tables, which come with the evening's service; this
-    // step stands for them until then and changes nothing.
-    "",
     // The championships ("Seriál") the club defines: name and season, the points system, the
     // team's best K, its rounds as groups of races and the racers' classes. Only the definition
     // is kept: the standings are computed from the results whenever they are shown, so they

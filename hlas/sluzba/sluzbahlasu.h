@@ -28,6 +28,7 @@ class SluzbaHlasu : public QObject {
     void nactiMoznosti();
 
     const HlasZavodu& hlas() const { return hlas_; }
+    HlasZavodu& hlas() { return hlas_; }
     const MluvciEspeak& mluvci() const { return mluvci_; }
 
   private:

@@ -29,9 +29,13 @@ class OknoVTestu {
   public:
     ZavislostiOkna zavislosti;
     std::optional<Nastaveni> nastaveni;
-    VyberSchopnosti schopnosti{
-        .zive = false, .hlas = false, .historie = false, .klub = false, .serial = false,
-        .vysilani = false};
+    VyberSchopnosti schopnosti{.zive = false,
+                               .hlas = false,
+                               .historie = false,
+                               .klub = false,
+                               .serial = false,
+                               .vysilani = false,
+                               .vecer = false};
 
     // The window; it deletes itself when closed, and the test holds it until then.
     CHlavniOkno* postav();
