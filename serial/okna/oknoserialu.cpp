@@ -138,6 +138,7 @@ OknoSerialu::OknoSerialu(SluzbaSerialu& sluzba, Dialogy& dialogy, QWidget* rodic
     hlaseni_->setObjectName(QStringLiteral("hlaseni"));
     svisle->addWidget(hlaseni_);
     connect(serialy_, &QComboBox::currentIndexChanged, this, [this] {
+        keSmazani_.reset();
         definice_.reset();
         prepocti();
     });
@@ -694,11 +695,21 @@ void OknoSerialu::novySerial() {
     hlaseni(QStringLiteral("Nový seriál: vyplňte název, bodování a kola a uložte jej."));
 }
 
+// A second click deletes: one click by mistake must not take a season's definition, and a
+// question in a box is not asked while a race may run.
 void OknoSerialu::smazSerial() {
     const auto id = zvoleny();
     if (!id) {
         return;
     }
+    if (keSmazani_ != id) {
+        keSmazani_ = id;
+        hlaseni(QStringLiteral("Seriál \"%1\" smažete dalším klepnutím na \"Smazat seriál\" "
+                               "(výsledky závodů zůstanou).")
+                    .arg(serialy_->currentText()));
+        return;
+    }
+    keSmazani_.reset();
     QString chyba;
     if (!sluzba_.smaz(*id, chyba)) {
         hlaseni(QStringLiteral("Seriál nelze smazat: %1.").arg(chyba));

@@ -81,6 +81,7 @@ class OknoSerialu : public QWidget {
     std::vector<KoloSerialu> kolaFormulare_;
     std::vector<SluzbaSerialu::ZavodKVyberu> zavodyHistorie_;
     std::optional<std::int64_t> jezdec_;
+    std::optional<std::int64_t> keSmazani_;  // asked once to be deleted
 
     QComboBox* serialy_ = nullptr;
     QTabWidget* karty_ = nullptr;

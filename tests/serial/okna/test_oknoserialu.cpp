@@ -211,6 +211,15 @@ class TestOknoSerialu : public QObject {
         QCOMPARE(poradi.size(), 5);
         QCOMPARE(poradi[2].toObject()[QStringLiteral("jmeno")].toString(), QStringLiteral("=1+1"));
         QCOMPARE(serial[QStringLiteral("tymy")].toArray().size(), 2);
+        // A championship deleted by a second click; the races stay.
+        auto& seznam = prvek<QComboBox>("serialy");
+        serialy().smazSerial();
+        QCOMPARE(seznam.count(), 1);
+        QVERIFY(prvek<QLabel>("hlaseni").text().contains(QStringLiteral("dalším klepnutím")));
+        serialy().smazSerial();
+        QCOMPARE(seznam.count(), 0);
+        QCOMPARE(prvek<QTableWidget>("poradi").rowCount(), 0);
+        QCOMPARE(prvek<QTableWidget>("zavodyHistorie").rowCount(), 7);
         // No box, whatever happened.
         QVERIFY(!d_->zaznam.join(QLatin1Char('\n')).contains(QStringLiteral("zprava")));
     }
