@@ -102,24 +102,23 @@ std::vector<DefiniceSerialu> SerialyKlubu::seznam() {
     return serialy;
 }
 
-std::optional<DefiniceSerialu> SerialyKlubu::nacti(std::int64_t id) {
-    Prikaz dotaz =
-        databaze_.prikaz(std::string("SELECT ") + SLOUPCE + " FROM serialy WHERE id = ?");
-    dotaz.s(id);
+template <typename Hodnota>
+std::optional<DefiniceSerialu> SerialyKlubu::jeden(const char* sloupec, const Hodnota& hodnota) {
+    Prikaz dotaz = databaze_.prikaz(std::string("SELECT ") + SLOUPCE + " FROM serialy WHERE " +
+                                    sloupec + " = ?");
+    dotaz.s(hodnota);
     if (!dotaz.radek()) {
         return std::nullopt;
     }
     return doplnenaDefinice(zRadku(dotaz));
 }
 
+std::optional<DefiniceSerialu> SerialyKlubu::nacti(std::int64_t id) {
+    return jeden("id", id);
+}
+
 std::optional<DefiniceSerialu> SerialyKlubu::najdi(const std::string& nazev) {
-    Prikaz dotaz =
-        databaze_.prikaz(std::string("SELECT ") + SLOUPCE + " FROM serialy WHERE nazev = ?");
-    dotaz.s(nazev);
-    if (!dotaz.radek()) {
-        return std::nullopt;
-    }
-    return doplnenaDefinice(zRadku(dotaz));
+    return jeden("nazev", nazev);
 }
 
 std::int64_t SerialyKlubu::uloz(const DefiniceSerialu& definice) {

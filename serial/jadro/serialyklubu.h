@@ -32,6 +32,9 @@ class SerialyKlubu {
     std::optional<std::int64_t> zavod(const KlicZavodu& klic);
 
   private:
+    // The championship whose column has the value, whole.
+    template <typename Hodnota>
+    std::optional<DefiniceSerialu> jeden(const char* sloupec, const Hodnota& hodnota);
     DefiniceSerialu doplnenaDefinice(DefiniceSerialu definice);
     void smazCasti(std::int64_t id);
 

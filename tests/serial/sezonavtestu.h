@@ -17,21 +17,18 @@
 // the best two: Modří (Jan, Eva) 18 16 18 16 16 9 = 93, Červení (Petr, Jana, Tomáš) 11 13 11
 // 13 13 18 = 79.
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "blokcteni.h"
 #include "databaze.h"
 #include "definiceserialu.h"
 #include "obnovahistorie.h"
 #include "scenar.h"
 #include "serialyklubu.h"
 #include "souborhistorie.h"
-#include "zaznamenavanyzavod.h"
-#include "zaznamovyhost.h"
+#include "zaznamyscenaru.h"
 
 namespace vorlenta::test {
 
@@ -50,36 +47,16 @@ inline void zapisZavodVPoradi(const std::string& cesta, const std::vector<std::s
         zmeny[indexJmena(r)] =
             static_cast<std::size_t>(r) < jmena.size() ? jmena[static_cast<std::size_t>(r)] : "";
     }
-    const Nastaveni nastaveni = nastaveniScenare(zmeny);  // the race keeps a reference
-    ZaznamovyHost host;
-    ZapisovacZaznamu zapisovac(cesta);
-    ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
-    zavod.nastaveni(0);
-    std::vector<Prujezd> synchronizace;
     std::vector<Prujezd> prujezdy;
     for (std::size_t r = 0; r < jmena.size(); ++r) {
         const int kanal = static_cast<int>(r) + 1;
-        synchronizace.push_back({.kanal = kanal, .cas = 100 + kanal});
         for (int k = 0; k <= kol; ++k) {
             prujezdy.push_back({.kanal = kanal,
                                 .cas = 3000 + 50 * kanal + k * (4000 + 300 * static_cast<int>(r))});
         }
     }
-    std::sort(prujezdy.begin(), prujezdy.end(),
-              [](const Prujezd& a, const Prujezd& b) { return a.cas < b.cas; });
-    zavod.cteni(350, blokCteni(synchronizace, zavod.zavod().stav().ZaznamKanalu));
-    zavod.start(1000);
-    zavod.tabule(1500);
-    std::size_t dalsi = 0;
-    for (std::int64_t t = 1750; dalsi < prujezdy.size() || t < prujezdy.back().cas + 1000;
-         t += 350) {
-        std::vector<Prujezd> blok;
-        while (dalsi < prujezdy.size() && prujezdy[dalsi].cas <= t) {
-            blok.push_back(prujezdy[dalsi++]);
-        }
-        zavod.cteni(t, blokCteni(blok, zavod.zavod().stav().ZaznamKanalu));
-    }
-    zavod.konec(prujezdy.back().cas + 2000);
+    zapisPrujezdy(cesta, nastaveniScenare(zmeny), static_cast<int>(jmena.size()),
+                  std::move(prujezdy));
 }
 
 struct SezonaVTestu {
