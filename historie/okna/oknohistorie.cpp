@@ -92,6 +92,7 @@ void OknoHistorie::postavOkno() {
     rozvrzeni->addWidget(postavHorniRadek());
     rekord_ = new QLabel(this);
     rekord_->setObjectName(QStringLiteral("rekordDrahy"));
+    rekord_->setTextFormat(Qt::PlainText);  // a racer's name, never markup
     rozvrzeni->addWidget(rekord_);
 
     auto* delic = new QSplitter(Qt::Vertical, this);
@@ -133,6 +134,7 @@ void OknoHistorie::postavOkno() {
     auto* rozvrzeniStranky = new QVBoxLayout(stranka);
     souhrnZavodnika_ = new QLabel(stranka);
     souhrnZavodnika_->setObjectName(QStringLiteral("souhrnZavodnika"));
+    souhrnZavodnika_->setTextFormat(Qt::PlainText);
     rozvrzeniStranky->addWidget(souhrnZavodnika_);
     drahyZavodnika_ = novaTabulka(
         QStringLiteral("drahyZavodnika"),
@@ -162,6 +164,7 @@ QWidget* OknoHistorie::postavHorniRadek() {
     rozvrzeni->addWidget(filtr_);
     stav_ = new QLabel(radek);
     stav_->setObjectName(QStringLiteral("stavHistorie"));
+    stav_->setTextFormat(Qt::PlainText);  // the file's name and its errors
     rozvrzeni->addWidget(stav_, 1);
     auto* obnovit = new QPushButton(QStringLiteral("&Obnovit"), radek);
     connect(obnovit, &QPushButton::clicked, this, &OknoHistorie::nacti);
