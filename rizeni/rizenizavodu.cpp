@@ -9,15 +9,15 @@
 
 namespace vorlenta {
 
-RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, PrehravacZvuku& zvuky,
-                           Casovace& casovace, const Hodiny& hodiny, const QString& slozkaZaznamu,
-                           QObject* rodic)
+RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Oznameni& oznameni,
+                           PrehravacZvuku& zvuky, Casovace& casovace, const Hodiny& hodiny,
+                           const QString& slozkaZaznamu, QObject* rodic)
     : QObject(rodic),
       nastaveni_(nastaveni),
       casovace_(casovace),
       hodiny_(hodiny),
-      host_(dialogy, zvuky, casovace, prenos_),
-      souborZaznamu_(dialogy, slozkaZaznamu),
+      host_(dialogy, oznameni, zvuky, casovace, prenos_),
+      souborZaznamu_(oznameni, slozkaZaznamu),
       zavod_(host_, nastaveni, souborZaznamu_.zapisovac()),
       kanal_(dialogy, casovace) {
     casovace_.obsluhuj(CASOVAC_CTENI, [this] { OnCteni(); });

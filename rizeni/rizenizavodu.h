@@ -20,6 +20,7 @@ namespace vorlenta {
 class Casovace;
 class Dialogy;
 class Hodiny;
+class Oznameni;
 class PrehravacZvuku;
 
 // The race as the program runs it: the engine with its race log, the log file, the line to the
@@ -40,10 +41,11 @@ class RizeniZavodu : public QObject {
     Q_OBJECT
   public:
     // The settings stay the caller's (the main window's); the engine reads them at every event.
-    // slozkaZaznamu empty: the folder of race logs of this user.
-    RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, PrehravacZvuku& zvuky,
-                 Casovace& casovace, const Hodiny& hodiny, const QString& slozkaZaznamu,
-                 QObject* rodic = nullptr);
+    // slozkaZaznamu empty: the folder of race logs of this user. What befalls the race log is
+    // a notice (oznameni), never a box in the race's way.
+    RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Oznameni& oznameni,
+                 PrehravacZvuku& zvuky, Casovace& casovace, const Hodiny& hodiny,
+                 const QString& slozkaZaznamu, QObject* rodic = nullptr);
     // Writes "konec" if it was not written yet.
     ~RizeniZavodu() override;
     RizeniZavodu(const RizeniZavodu&) = delete;

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "dialogy.h"
+#include "oznameni.h"
 
 using namespace vorlenta;
 
-SouborZaznamu::SouborZaznamu(Dialogy& dialogy, const QString& slozka)
-    : dialogy_(dialogy), slozka_(slozka.isEmpty() ? vychoziSlozka() : slozka) {}
+SouborZaznamu::SouborZaznamu(Oznameni& oznameni, const QString& slozka)
+    : oznameni_(oznameni), slozka_(slozka.isEmpty() ? vychoziSlozka() : slozka) {}
 
 QString SouborZaznamu::vychoziSlozka() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -56,8 +56,7 @@ void SouborZaznamu::ohlasSelhani() {
     }
 }
 
-// Set before the box opens: events handled while it is open must not show it again.
 void SouborZaznamu::varuj(const QString& text) {
     ohlaseno_ = true;
-    dialogy_.zprava(text, QStringLiteral("Varování"), Ikona::varovani);
+    oznameni_.oznam(text, QStringLiteral("Varování"), Ikona::varovani);
 }

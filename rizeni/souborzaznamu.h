@@ -6,16 +6,17 @@
 #include "zapisovaczaznamu.h"
 
 namespace vorlenta {
-class Dialogy;
+class Oznameni;
 }
 
 // The race log of one run of the program. The file is created at the first start of a race,
 // in the folder of race logs, and named by the date and time of that start. A log that cannot
-// be created or written is reported once; the race goes on without it.
+// be created or written is reported once, as a notice that keeps out of the race's way; the
+// race goes on without it.
 class SouborZaznamu {
   public:
     // slozka empty: the folder of race logs of this user.
-    SouborZaznamu(vorlenta::Dialogy& dialogy, const QString& slozka);
+    SouborZaznamu(vorlenta::Oznameni& oznameni, const QString& slozka);
 
     static QString vychoziSlozka();
     // "zavod-2026-12-15-093012.jsonl"
@@ -36,7 +37,7 @@ class SouborZaznamu {
     QString volnaCesta(const QDateTime& ted) const;
     void varuj(const QString& text);
 
-    vorlenta::Dialogy& dialogy_;
+    vorlenta::Oznameni& oznameni_;
     QString slozka_;
     QString cesta_;
     vorlenta::ZapisovacZaznamu zapisovac_;

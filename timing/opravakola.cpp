@@ -22,7 +22,7 @@ OpravaKola::OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, const Nasta
             .razitko = stav.PosledniRazitko[index(radek)]} {}
 
 void OpravaKola::odmitni(const std::string& text) {
-    host_.zprava(text, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
+    host_.oznam(text, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
 }
 
 bool OpravaKola::odmitnuta(std::int32_t pocet) {

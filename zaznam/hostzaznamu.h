@@ -13,6 +13,7 @@ class HostZaznamu : public HostZavodu {
     explicit HostZaznamu(HostZavodu& host) : host_(host) {}
 
     void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
+    void oznam(const std::string& text, const std::string& titulek, Ikona ikona) override;
     bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
     void zvuk(const std::string& cesta) override;
     void spustCasovacCteni(std::int32_t intervalMs) override;

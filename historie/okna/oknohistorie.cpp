@@ -20,6 +20,7 @@
 #include "dialogy.h"
 #include "exporthistorie.h"
 #include "grafyzavodu.h"
+#include "oznameni.h"
 #include "prevody.h"
 #include "souborhistorie.h"
 
@@ -76,8 +77,11 @@ QString stavZavodnika(const VysledekZavodnika& v) {
 
 }  // namespace
 
-OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic)
-    : QWidget(rodic, Qt::Window), soubor_(std::move(soubor)), dialogy_(dialogy) {
+OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni, QWidget* rodic)
+    : QWidget(rodic, Qt::Window),
+      soubor_(std::move(soubor)),
+      dialogy_(dialogy),
+      oznameni_(oznameni) {
     setObjectName(QStringLiteral("oknoHistorie"));
     setWindowTitle(QStringLiteral("Historie závodů"));
     postavOkno();
@@ -412,7 +416,7 @@ void OknoHistorie::ukazRekord() {
 }
 
 void OknoHistorie::chyba(const QString& zprava) {
-    dialogy_.zprava(zprava, QStringLiteral("Chyba"), Ikona::chyba);
+    oznameni_.oznam(zprava, QStringLiteral("Chyba"), Ikona::chyba);
 }
 
 bool OknoHistorie::zapisBajty(const QString& cesta, const QByteArray& bajty) {

@@ -10,10 +10,10 @@ namespace vorlenta {
 
 SchopnostHistorie::SchopnostHistorie(const ZdrojeSchopnosti& zdroje)
     : dialogy_(zdroje.dialogy),
+      oznameni_(zdroje.oznameni),
       okno_(zdroje.okno),
       historie_({.prenos = zdroje.rizeni.prenos(),
                  .nastaveni = zdroje.nastaveni,
-                 .dialogy = zdroje.dialogy,
                  .oznameni = zdroje.oznameni,
                  .soubor = SluzbaHistorie::souborVeSlozce(zdroje.slozky.data),
                  .slozkaZaznamu = zdroje.slozky.zaznamy,
@@ -37,7 +37,7 @@ QString SchopnostHistorie::doplnekTitulku() const {
 
 void SchopnostHistorie::OnHistorieZavodu() {
     if (!oknoHistorie_) {
-        oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, &okno_);
+        oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, oznameni_, &okno_);
         oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&historie_, &SluzbaHistorie::historieDoplnena, oknoHistorie_,
                          &OknoHistorie::nacti);

@@ -22,6 +22,7 @@
 #include "obnovahistorie.h"
 #include "oknohistorie.h"
 #include "oknovtestu.h"
+#include "oznameniboxem.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "skriptovanedialogy.h"
@@ -70,7 +71,8 @@ class TestOknoHistorie : public QObject {
     // The list, newest first; a race's results, laps and both charts; the screenshots.
     void seznamAZavodSGrafy() {
         SkriptovaneDialogy dialogy;
-        OknoHistorie okno(soubor_, dialogy);
+        OznameniBoxem oznameni(dialogy);
+        OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
         auto* seznam = okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"));
         QCOMPARE(seznam->rowCount(), 3);
@@ -114,7 +116,8 @@ class TestOknoHistorie : public QObject {
     // The filter keeps a racer's races; the racer's page has their tracks.
     void zavodnik() {
         SkriptovaneDialogy dialogy;
-        OknoHistorie okno(soubor_, dialogy);
+        OznameniBoxem oznameni(dialogy);
+        OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.vyberZavodnika(QStringLiteral("Eva Černá"));
         QCOMPARE(okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"))->rowCount(), 2);
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("souhrnZavodnika"))->text(),
@@ -131,7 +134,8 @@ class TestOknoHistorie : public QObject {
     // The laps as the results file is written, the race as JSON, the chart as PNG.
     void exporty() {
         SkriptovaneDialogy dialogy;
-        OknoHistorie okno(soubor_, dialogy);
+        OznameniBoxem oznameni(dialogy);
+        OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
         const QString csv = slozka_.filePath(QStringLiteral("kola.csv"));
         const QString json = slozka_.filePath(QStringLiteral("zavod.json"));
