@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "predoknem.h"
+
 namespace vorlenta {
 
 namespace {
@@ -77,7 +79,10 @@ QString QtDialogy::ulozitSouborBezDotazu(const QString& filtr) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+// In front of the board, which stays on top while a race runs.
 int QtDialogy::spustDialog(QDialog& dialog) {
+    predOknem(dialog, dialog.parentWidget() != nullptr ? dialog.parentWidget()->window()
+                                                       : vlastnik_.data());
     return dialog.exec();
 }
 

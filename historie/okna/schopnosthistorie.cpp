@@ -2,6 +2,7 @@
 
 #include "nabidkaokna.h"
 #include "oknohistorie.h"
+#include "predoknem.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
 #include "zdrojeschopnosti.h"
@@ -39,6 +40,7 @@ void SchopnostHistorie::OnHistorieZavodu() {
     if (!oknoHistorie_) {
         oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, oznameni_, &okno_);
         oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
+        predOknem(*oknoHistorie_, &okno_);
         QObject::connect(&historie_, &SluzbaHistorie::historieDoplnena, oknoHistorie_,
                          &OknoHistorie::nacti);
     } else {

@@ -182,6 +182,35 @@ class TestPlatforma : public QObject {
         QCOMPARE(odpoved.zobrazeny, text);
     }
 
+    // A dialog opened while the board stays on top comes in front of it: it stands on top as
+    // the main window does; once closed, the main window is in front again. A dialog of an
+    // ordinary window stays ordinary.
+    void dialogPredTabuli_data() {
+        QTest::addColumn<bool>("hlavniNaVrchu");
+        QTest::newRow("tabule na vrchu") << true;
+        QTest::newRow("obycejne okno") << false;
+    }
+    void dialogPredTabuli() {
+        QFETCH(bool, hlavniNaVrchu);
+        QWidget hlavni;
+        hlavni.setWindowFlag(Qt::WindowStaysOnTopHint, hlavniNaVrchu);
+        hlavni.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QtDialogy dialogy(&hlavni);
+        QDialog dialog(&hlavni);
+        bool naVrchu = !hlavniNaVrchu;
+        QTimer::singleShot(0, &dialog, [&] {
+            naVrchu = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            dialog.accept();
+        });
+        QCOMPARE(dialogy.spustDialog(dialog), int(QDialog::Accepted));
+        QCOMPARE(naVrchu, hlavniNaVrchu);
+        QVERIFY(!dialog.isVisible());
+        if (hlavniNaVrchu) {
+            QTRY_COMPARE(QApplication::activeWindow(), &hlavni);
+        }
+    }
+
     void zvukChybiNeboJeVadny() {
         QTemporaryDir slozka;
         int pipnuti = 0;

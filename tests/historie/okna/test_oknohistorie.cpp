@@ -173,6 +173,9 @@ class TestOknoHistorie : public QObject {
         historie->trigger();
         auto* oknoHistorie = okno->findChild<OknoHistorie*>();
         QVERIFY(oknoHistorie && oknoHistorie->isVisible());
+        // In front of the board, which stays on top: the window does too.
+        QVERIFY(okno->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(oknoHistorie->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         historie->trigger();
         QCOMPARE(okno->findChildren<OknoHistorie*>().size(), 1);
     }
