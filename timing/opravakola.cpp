@@ -77,7 +77,7 @@ void OpravaKola::proved(std::int32_t pocet) {
         pridejRazitko();
     }
     if (!stav_.Diskvalifikovan[index(r)]) {
-        razeni.zaradPoOprave(predtimVedouci);
+        razeni.zaradPoOprave(predtimVedouci, zavod_.ztratyPoOprave);
     }
     Deni deni = kolo_.deni(DruhDeni::opravaKola);
     deni.pocet = pocet;

@@ -5,6 +5,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "provedeniudalosti.h"
+#include "radekzaznamu.h"
 
 namespace vorlenta {
 
@@ -20,9 +21,10 @@ void ZaznamenavanyZavod::pocatecniRadky() {
 
 void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni,
                                    std::optional<std::int32_t> cisloZavodu) {
-    // The log is of this version, whose races count laps only after the start: so does the race.
+    // The log is of this version, whose races count laps only after the start and have its
+    // mends: so does the race.
     NastaveniZavodu zavodVerze = zavod;
-    zavodVerze.kolaAzPoStartu = true;
+    zavodVerze.podleVerze(VERZE_ZAZNAMU);
     proved({.druh = DruhUdalosti::nastaveni,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
