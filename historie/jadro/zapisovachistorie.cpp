@@ -1,6 +1,7 @@
 #include "zapisovachistorie.h"
 
 #include "prevody.h"
+#include "textvysledku.h"
 
 namespace vorlenta {
 
@@ -97,8 +98,6 @@ void ZapisovacHistorie::zapis(const VstupHistorie& vstup) {
 void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tStart) {
     zalozen_ = true;
     tStart_ = tStart;
-    soucetKol_.fill(0);
-    neznamyCas_.fill(false);
     opraven_.fill(false);
     const std::optional<std::string> zaznam = nebNic(zaznam_.nazev);
     if (zaznam && najdiZavod_.s(*zaznam, vstup.cisloZavodu).radek()) {
@@ -140,8 +139,6 @@ void ZapisovacHistorie::zapisDeni(const Deni& deni, const VstupHistorie& vstup) 
             .s(*id_, deni.radek + 1, vstup.jmena[r], deni.kolo, deni.casKola, deni.rychlost,
                deni.poradi, deni.ztrata, deni.t - tStart_)
             .proved();
-        soucetKol_[r] += deni.casKola.value_or(0);
-        neznamyCas_[r] = neznamyCas_[r] || !deni.casKola;
         return;
     }
     if (deni.druh == DruhDeni::opravaKola && r < POCET_ZAVODNIKU) {
@@ -175,8 +172,9 @@ void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {
         const RadekTabulky& radek = vstup.tabulka[i];
         const std::int32_t poradi = TextNaCislo(radek[SLOUPEC_PORADI]);
         const std::int32_t kola = TextNaCislo(radek[SLOUPEC_KOLA]);
-        const std::optional<std::int64_t> celkem =
-            kola > 0 && !neznamyCas_[i] ? std::optional(soucetKol_[i]) : std::nullopt;
+        // As the results file has it: the winner's race time, nobody else's.
+        const std::optional<std::int32_t> celkem =
+            celkovyCas(radek, static_cast<double>(vstup.casZavodu));
         aktualizujVysledek_
             .s(poradi > 0 ? std::optional(poradi) : std::nullopt, kola,
                TextNaCas(radek[SLOUPEC_NEJLEPSI_KOLO]), cisloBunky(radek[SLOUPEC_MAX_RYCHLOST]),

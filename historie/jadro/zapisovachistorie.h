@@ -61,8 +61,6 @@ class ZapisovacHistorie {
     std::optional<std::int64_t> id_;  // the race being written; none when skipped or closed
     std::int64_t tStart_ = 0;         // the program's clock of its start
     std::vector<Deni> predStartem_;   // what happened before the start, written with it
-    std::array<std::int64_t, POCET_ZAVODNIKU> soucetKol_{};
-    std::array<bool, POCET_ZAVODNIKU> neznamyCas_{};
     std::array<bool, POCET_ZAVODNIKU> opraven_{};
     // A rebuild writes the racers' results once, as the race's last input left them.
     std::optional<VstupHistorie> posledniVstup_;
