@@ -70,7 +70,7 @@ void RizeniZavodu::proved(const Vstup& vstup) {
         zapisNastaveni(vstup.t, false);
     }
     vstup.udalost(vstup.t);
-    souborZaznamu_.ohlasSelhani();
+    souborZaznamu_.ohlasStav();
     if (vstup.cteni) {
         poCteni(spusteni);
     }
@@ -101,7 +101,7 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
     ++cisloZavodu_;
     odpocet_ = true;
     zapisNastaveni(hodiny_.ted(), true);
-    souborZaznamu_.ohlasSelhani();
+    souborZaznamu_.ohlasStav();
     vydejSnimek();
     davky_ = DavkyZaznamu();
     posledniKratky_ = false;

@@ -50,13 +50,24 @@ QString SouborZaznamu::volnaCesta(const QDateTime& ted) const {
     return cesta;
 }
 
-void SouborZaznamu::ohlasSelhani() {
-    if (!ohlaseno_ && !zapisovac_.vPoradku()) {
-        varuj(QString::fromStdString(zapisovac_.chyba()));
+// Each change is told once: lines that wait, that they are all in the file again, the end.
+void SouborZaznamu::ohlasStav() {
+    const ZapisovacZaznamu::Stav stav = zapisovac_.stav();
+    if (stav == ohlasenyStav_ || ohlasenyStav_ == ZapisovacZaznamu::Stav::ukoncen) {
+        return;
     }
+    if (stav == ZapisovacZaznamu::Stav::vPoradku) {
+        ohlasenyStav_ = stav;
+        oznameni_.oznam(QStringLiteral("Záznam závodu \"%1\" se opět zapisuje; nic se neztratilo.")
+                            .arg(QDir::toNativeSeparators(cesta_)),
+                        QStringLiteral("Informace"), Ikona::informace);
+        return;
+    }
+    varuj(QString::fromStdString(zapisovac_.chyba()));
+    ohlasenyStav_ = stav;
 }
 
 void SouborZaznamu::varuj(const QString& text) {
-    ohlaseno_ = true;
+    ohlasenyStav_ = ZapisovacZaznamu::Stav::ukoncen;
     oznameni_.oznam(text, QStringLiteral("Varování"), Ikona::varovani);
 }

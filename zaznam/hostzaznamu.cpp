@@ -35,6 +35,7 @@ void HostZaznamu::nastavTitulek(const std::string& titulek) {
 }
 
 void HostZaznamu::deni(const Deni& deni) {
+    cil_ = cil_ || deni.druh == DruhDeni::cil || deni.druh == DruhDeni::konecZavodu;
     host_.deni(deni);
 }
 
