@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <memory>
 
 #include "prostrediaplikace.h"
 #include "zavislostiokna.h"
 
 class CHlavniOkno;
+
+namespace vorlenta {
+class JedinyProgram;
+class SignalyUkonceni;
+}  // namespace vorlenta
 
 // The one application object: the Czech texts of the standard buttons and dialogs, the
 // program's faces and icon, the services of the desktop and of time, and the main window. The
@@ -23,7 +29,9 @@ class CAplikace : public QApplication {
     // program's capabilities beyond the race.
     static void doplnSluzby(ZavislostiOkna& zavislosti);
 
-    // Creates and shows the main window; empty dependencies are the desktop's own.
+    // Creates and shows the main window; empty dependencies are the desktop's own. False, with
+    // a word, when the program already runs on the same data folder (which is then asked to
+    // the front). From here on SIGTERM, SIGINT and SIGHUP end the program as "Konec" does.
     bool InitInstance(ZavislostiOkna zavislosti = {});
     // The main window, or null once it was closed.
     CHlavniOkno* hlavniOkno() const;
@@ -31,6 +39,12 @@ class CAplikace : public QApplication {
     int ExitInstance();
 
   private:
+    bool zaberSlozku(ZavislostiOkna& zavislosti);
+    void ukonciRadne();
+
     vorlenta::ProstrediAplikace prostredi_;
+    std::unique_ptr<vorlenta::JedinyProgram> jediny_;
+    std::unique_ptr<vorlenta::SignalyUkonceni> signaly_;
     QPointer<CHlavniOkno> hlavniOkno_;
+    int pokusyUkonceni_ = 0;
 };

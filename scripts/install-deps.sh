@@ -36,6 +36,9 @@ balicky_npm() {
     npm ci --no-audit --no-fund
   fi
 }
+# The race on a message broker: Eclipse Mosquitto's client library; its tests start Debian's
+# broker with a configuration of their own and subscribe with its clients.
+balicky+=(libmosquitto-dev mosquitto mosquitto-clients)
 # The Czech voice: espeak-ng with its Czech voice (run as a program), and the libraries that read
 # recorded clips and convert their rate.
 balicky+=(espeak-ng libsndfile1-dev libsamplerate0-dev)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "deni.h"
+#include "identitazavodnika.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -46,6 +47,9 @@ struct ZavodnikSnimku {
     bool vCili = false;
     bool odstartovan = false;  // the racer has crossed the line since the start sequence began
     bool opraven = false;      // the race director corrected the racer's laps
+    // Who drives the channel as the club's roster knows them, from the race's settings; empty
+    // when the name is all the race knows.
+    IdentitaZavodnika identita{};
 
     bool operator==(const ZavodnikSnimku&) const = default;
 };

@@ -9,6 +9,11 @@ bool ChybaHistorie::poskozeny() const {
     return primarni == SQLITE_CORRUPT || primarni == SQLITE_NOTADB;
 }
 
+bool ChybaHistorie::prechodna() const {
+    const int primarni = kod_ & 0xff;
+    return primarni == SQLITE_BUSY || primarni == SQLITE_LOCKED;
+}
+
 std::string duvodChyby(int kod) {
     if (kod == KOD_NOVEJSI_VERZE) {
         return "soubor je z novější verze programu";

@@ -15,6 +15,9 @@ class ChybaHistorie : public std::runtime_error {
     int kod() const { return kod_; }
     // The file is damaged or no database at all: it is moved aside rather than written.
     bool poskozeny() const;
+    // Another connection holds the file for a while (busy or locked): the same write succeeds
+    // once it lets go, so it is tried again rather than given up.
+    bool prechodna() const;
 
   private:
     int kod_;

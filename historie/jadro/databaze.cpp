@@ -24,7 +24,11 @@ Databaze::Databaze(const std::string& cesta, Rezim rezim) : cesta_(cesta) {
         throw ChybaHistorie(kod, duvod);
     }
     sqlite3_extended_result_codes(spojeni_, 0);
-    sqlite3_busy_timeout(spojeni_, CEKANI_NA_ZAMEK_MS);
+    cekejNaZamek(CEKANI_NA_ZAMEK_MS);
+}
+
+void Databaze::cekejNaZamek(int ms) {
+    sqlite3_busy_timeout(spojeni_, ms);
 }
 
 Databaze::~Databaze() {

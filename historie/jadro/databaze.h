@@ -22,6 +22,8 @@ class Databaze {
     Databaze& operator=(const Databaze&) = delete;
 
     const std::string& cesta() const { return cesta_; }
+    // How long a statement waits for another connection's write lock before it fails as busy.
+    void cekejNaZamek(int ms);
 
     // Statements without results, several separated by ";".
     void proved(std::string_view sql);

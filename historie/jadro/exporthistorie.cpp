@@ -37,6 +37,14 @@ nlohmann::ordered_json hodnota(const std::optional<T>& volitelna) {
 
 }  // namespace
 
+std::string bezVzorce(std::string_view hodnota) {
+    constexpr std::string_view ZACATKY_VZORCU = "=+-@";
+    std::string pole = !hodnota.empty() && ZACATKY_VZORCU.find(hodnota.front()) != hodnota.npos
+                           ? std::string("'")
+                           : std::string();
+    return pole.append(hodnota);
+}
+
 std::string csvKol(const DetailZavodu& zavod) {
     std::string text;
     for (std::size_t i = 0; i < NADPISY_KOL.size(); ++i) {
@@ -49,7 +57,7 @@ std::string csvKol(const DetailZavodu& zavod) {
             kolo.ztrata,   cas(kolo.odStartu)};
         text += "\r\n";
         for (std::size_t i = 0; i < pole.size(); ++i) {
-            text += (i == 0 ? "" : ",") + vUvozovkach(pole[i]);
+            text += (i == 0 ? "" : ",") + vUvozovkach(bezVzorce(pole[i]));
         }
     }
     return text;

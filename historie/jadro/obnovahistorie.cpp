@@ -1,15 +1,17 @@
 #include "obnovahistorie.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "caszaznamu.h"
-#include "ctenisouboru.h"
 #include "databaze.h"
+#include "deskriptor.h"
 #include "prehravanizaznamu.h"
 #include "transakce.h"
 #include "vstuphistorie.h"
@@ -56,12 +58,14 @@ class ObnovaZaznamu {
 
 }  // namespace
 
+// Read as it is replayed: a log of a long day is never held in memory, and a read that fails
+// half way stops the replay, whose transaction then adds nothing.
 VysledekObnovy pridejZaznam(Databaze& databaze, const std::string& cesta) {
-    const PrectenySoubor soubor = ctiSoubor(cesta, NEJVETSI_ZAZNAM);
-    if (!soubor.chyba.empty()) {
-        return {.chyba = "Záznam závodu " + cesta + ' ' + soubor.chyba + '.'};
+    std::ifstream text(cestaSouboru(cesta), std::ios::binary);
+    if (!text) {
+        return {.chyba =
+                    "Záznam závodu " + cesta + " nelze otevřít: " + std::strerror(errno) + '.'};
     }
-    std::istringstream text(soubor.bajty);
     return pridejZaznam(databaze, cesta, text);
 }
 

@@ -1,5 +1,6 @@
 #include "zapisovachistorie.h"
 
+#include "chybahistorie.h"
 #include "prevody.h"
 #include "textvysledku.h"
 
@@ -37,7 +38,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
       vlozZavod_(databaze.prikaz(
           "INSERT INTO zavody (zaznam, cislo_zavodu, zacatek, typ, pocet_kol, delka_drahy_m, "
           "meritko) VALUES (?, ?, ?, ?, ?, ?, ?)")),
-      vlozVysledek_(databaze.prikaz("INSERT INTO vysledky (zavod, kanal, jmeno) VALUES (?, ?, ?)")),
+      vlozVysledek_(databaze.prikaz(
+          "INSERT INTO vysledky (zavod, kanal, jmeno, zavodnik) VALUES (?, ?, ?, ?)")),
       vlozKolo_(databaze.prikaz(
           "INSERT INTO kola (zavod, kanal, jmeno, kolo, cas_ms, rychlost_kmh, poradi, ztrata, "
           "od_startu_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
@@ -48,7 +50,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
           "celkovy_cas_ms = ?, ztrata = ?, diskvalifikovan = ?, v_cili = ?, opraven = ? "
           "WHERE zavod = ? AND kanal = ?")),
       aktualizujZavod_(databaze.prikaz("UPDATE zavody SET cas_zavodu_ms = ? WHERE id = ?")),
-      uzavriZavod_(databaze.prikaz("UPDATE zavody SET uzavren = 1 WHERE id = ?")) {
+      uzavriZavod_(databaze.prikaz("UPDATE zavody SET uzavren = 1 WHERE id = ?")),
+      identita_(databaze) {
     if (!zaznam_.nazev.empty()) {
         databaze_.prikaz("INSERT OR IGNORE INTO zaznamy (nazev) VALUES (?)")
             .s(zaznam_.nazev)
@@ -57,15 +60,37 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
 }
 
 bool ZapisovacHistorie::zmeni(const VstupHistorie& vstup) const {
-    return !vstup.deni.empty() || vstup.cisloZavodu != cislo_ || (vstup.poRestartu && id_);
+    return !vstup.deni.empty() || vstup.cisloZavodu != stav_.cislo ||
+           (vstup.poRestartu && stav_.id);
+}
+
+// A rebuild writes a whole log in one transaction, and a failure leaves all of it out: only the
+// running program writes the same input again.
+template <typename Zapis>
+void ZapisovacHistorie::celeNeboNic(Zapis zapis) {
+    if (rezim_ == Rezim::obnova) {
+        zapis();
+        return;
+    }
+    Stav predtim = stav_;
+    try {
+        zapis();
+    } catch (const ChybaHistorie&) {
+        stav_ = std::move(predtim);
+        throw;
+    }
 }
 
 void ZapisovacHistorie::zapis(const VstupHistorie& vstup) {
-    if (vstup.cisloZavodu != cislo_) {
+    celeNeboNic([&] { zapisVstup(vstup); });
+}
+
+void ZapisovacHistorie::zapisVstup(const VstupHistorie& vstup) {
+    if (vstup.cisloZavodu != stav_.cislo) {
         uzavriZavod();
-        cislo_ = vstup.cisloZavodu;
-        zalozen_ = false;
-        predStartem_.clear();
+        stav_.cislo = vstup.cisloZavodu;
+        stav_.zalozen = false;
+        stav_.predStartem.clear();
     }
     if (vstup.poRestartu || vstup.cisloZavodu == 0) {
         // The reset's own reports describe the empty rows, not the race.
@@ -74,18 +99,18 @@ void ZapisovacHistorie::zapis(const VstupHistorie& vstup) {
     }
     for (const Deni& deni : vstup.deni) {
         if (deni.druh == DruhDeni::start) {
-            if (!zalozen_) {
+            if (!stav_.zalozen) {
                 zalozZavod(vstup, deni.t);
             }
-        } else if (!zalozen_) {
+        } else if (!stav_.zalozen) {
             if (!kodDeni(deni).empty()) {
-                predStartem_.push_back(deni);
+                stav_.predStartem.push_back(deni);
             }
-        } else if (id_) {
+        } else if (stav_.id) {
             zapisDeni(deni, vstup);
         }
     }
-    if (id_ && !vstup.deni.empty()) {
+    if (stav_.id && !vstup.deni.empty()) {
         if (rezim_ == Rezim::zive) {
             aktualizujVysledky(vstup);
         } else {
@@ -96,17 +121,17 @@ void ZapisovacHistorie::zapis(const VstupHistorie& vstup) {
 }
 
 void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tStart) {
-    zalozen_ = true;
-    tStart_ = tStart;
-    opraven_.fill(false);
+    stav_.zalozen = true;
+    stav_.tStart = tStart;
+    stav_.opraven.fill(false);
     const std::optional<std::string> zaznam = nebNic(zaznam_.nazev);
     if (zaznam && najdiZavod_.s(*zaznam, vstup.cisloZavodu).radek()) {
         const std::int64_t id = najdiZavod_.cislo(0);
         const bool uzavren = najdiZavod_.cislo(1) != 0;
         najdiZavod_.s();  // done with the row before it is deleted
         if (rezim_ == Rezim::obnova && uzavren) {
-            ++preskoceno_;
-            predStartem_.clear();
+            ++stav_.preskoceno;
+            stav_.predStartem.clear();
             return;
         }
         smazZavod_.s(id).proved();
@@ -118,31 +143,33 @@ void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tSta
         .s(zaznam, vstup.cisloZavodu, zacatek, nazevTypu(vstup.typ), vstup.pocetKol,
            vstup.delkaDrahy, vstup.meritko)
         .proved();
-    id_ = databaze_.posledniId();
+    stav_.id = databaze_.posledniId();
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        const std::string& jmeno = vstup.jmena[static_cast<std::size_t>(r)];
+        const auto i = static_cast<std::size_t>(r);
+        const std::string& jmeno = vstup.jmena[i];
         if (!jmeno.empty()) {
-            vlozVysledek_.s(*id_, r + 1, jmeno).proved();
+            vlozVysledek_.s(*stav_.id, r + 1, jmeno, identita_.zavodnik(jmeno, vstup.klice[i]))
+                .proved();
         }
     }
-    for (const Deni& deni : predStartem_) {
+    for (const Deni& deni : stav_.predStartem) {
         zapisDeni(deni, vstup);
     }
-    predStartem_.clear();
-    ++pridano_;
+    stav_.predStartem.clear();
+    ++stav_.pridano;
 }
 
 void ZapisovacHistorie::zapisDeni(const Deni& deni, const VstupHistorie& vstup) {
     const auto r = static_cast<std::size_t>(deni.radek);
     if (deni.druh == DruhDeni::kolo && r < POCET_ZAVODNIKU) {
         vlozKolo_
-            .s(*id_, deni.radek + 1, vstup.jmena[r], deni.kolo, deni.casKola, deni.rychlost,
-               deni.poradi, deni.ztrata, deni.t - tStart_)
+            .s(*stav_.id, deni.radek + 1, vstup.jmena[r], deni.kolo, deni.casKola, deni.rychlost,
+               deni.poradi, deni.ztrata, deni.t - stav_.tStart)
             .proved();
         return;
     }
     if (deni.druh == DruhDeni::opravaKola && r < POCET_ZAVODNIKU) {
-        opraven_[r] = true;
+        stav_.opraven[r] = true;
     }
     if (const std::string_view druh = kodDeni(deni); !druh.empty()) {
         std::optional<std::int32_t> pocet;
@@ -160,7 +187,7 @@ void ZapisovacHistorie::zapisUdalost(const Deni& deni, std::string_view druh,
                                      std::optional<std::int32_t> pocet) {
     const std::optional<std::int32_t> kanal =
         deni.radek >= 0 ? std::optional(deni.radek + 1) : std::nullopt;
-    vlozUdalost_.s(*id_, deni.t - tStart_, kanal, druh, pocet).proved();
+    vlozUdalost_.s(*stav_.id, deni.t - stav_.tStart, kanal, druh, pocet).proved();
 }
 
 void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {
@@ -179,24 +206,28 @@ void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {
             .s(poradi > 0 ? std::optional(poradi) : std::nullopt, kola,
                TextNaCas(radek[SLOUPEC_NEJLEPSI_KOLO]), cisloBunky(radek[SLOUPEC_MAX_RYCHLOST]),
                celkem, radek[SLOUPEC_ZTRATA], vstup.diskvalifikovan[i],
-               radek[SLOUPEC_PRAPOR] == PRAPOR_CIL, opraven_[i], *id_, r + 1)
+               radek[SLOUPEC_PRAPOR] == PRAPOR_CIL, stav_.opraven[i], *stav_.id, r + 1)
             .proved();
     }
-    aktualizujZavod_.s(vstup.casZavodu, *id_).proved();
+    aktualizujZavod_.s(vstup.casZavodu, *stav_.id).proved();
 }
 
 void ZapisovacHistorie::uzavriZavod() {
-    if (id_ && posledniVstup_) {
+    if (stav_.id && posledniVstup_) {
         aktualizujVysledky(*posledniVstup_);
     }
     posledniVstup_.reset();
-    if (id_) {
-        uzavriZavod_.s(*id_).proved();
-        id_.reset();
+    if (stav_.id) {
+        uzavriZavod_.s(*stav_.id).proved();
+        stav_.id.reset();
     }
 }
 
 void ZapisovacHistorie::uzavri() {
+    celeNeboNic([this] { uzavriZaznam(); });
+}
+
+void ZapisovacHistorie::uzavriZaznam() {
     uzavriZavod();
     if (!zaznam_.nazev.empty()) {
         databaze_.prikaz("UPDATE zaznamy SET uplny = 1 WHERE nazev = ?").s(zaznam_.nazev).proved();

@@ -8,6 +8,7 @@
 
 #include "caszaznamu.h"
 #include "databaze.h"
+#include "identitavhistorii.h"
 #include "vstuphistorie.h"
 
 namespace vorlenta {
@@ -32,9 +33,10 @@ class ZapisovacHistorie {
     void zapis(const VstupHistorie& vstup);
     // The log ends: the race written last is closed, and the log counts as whole.
     void uzavri();
+    // zapis and uzavri throw ChybaHistorie and then leave the writer as it was before them.
 
-    std::int32_t pridano() const { return pridano_; }
-    std::int32_t preskoceno() const { return preskoceno_; }
+    std::int32_t pridano() const { return stav_.pridano; }
+    std::int32_t preskoceno() const { return stav_.preskoceno; }
 
   private:
     void zalozZavod(const VstupHistorie& vstup, std::int64_t tStart);
@@ -55,17 +57,30 @@ class ZapisovacHistorie {
     Prikaz aktualizujVysledek_;
     Prikaz aktualizujZavod_;
     Prikaz uzavriZavod_;
+    IdentitaVHistorii identita_;
 
-    std::int32_t cislo_ = 0;          // the race number of the inputs
-    bool zalozen_ = false;            // the start of race cislo_ was seen
-    std::optional<std::int64_t> id_;  // the race being written; none when skipped or closed
-    std::int64_t tStart_ = 0;         // the program's clock of its start
-    std::vector<Deni> predStartem_;   // what happened before the start, written with it
-    std::array<bool, POCET_ZAVODNIKU> opraven_{};
-    // A rebuild writes the racers' results once, as the race's last input left them.
+    // What the writer knows of the race being written. A write that fails puts it back as it
+    // was, as the rollback of its transaction puts back the file, so that the same input can be
+    // written again once the file is free.
+    struct Stav {
+        std::int32_t cislo = 0;          // the race number of the inputs
+        bool zalozen = false;            // the start of race cislo was seen
+        std::optional<std::int64_t> id;  // the race being written; none when skipped or closed
+        std::int64_t tStart = 0;         // the program's clock of its start
+        std::vector<Deni> predStartem;   // what happened before the start, written with it
+        std::array<bool, POCET_ZAVODNIKU> opraven{};
+        std::int32_t pridano = 0;
+        std::int32_t preskoceno = 0;
+    };
+    template <typename Zapis>
+    void celeNeboNic(Zapis zapis);
+    void zapisVstup(const VstupHistorie& vstup);
+    void uzavriZaznam();
+
+    Stav stav_;
+    // A rebuild writes the racers' results once, as the race's last input left them. A failed
+    // rebuild leaves the whole log out, so this needs no putting back.
     std::optional<VstupHistorie> posledniVstup_;
-    std::int32_t pridano_ = 0;
-    std::int32_t preskoceno_ = 0;
 };
 
 }  // namespace vorlenta

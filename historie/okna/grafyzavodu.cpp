@@ -2,9 +2,12 @@
 
 #include <QChart>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <map>
+
+#include "osagrafu.h"
 
 namespace vorlenta {
 
@@ -16,6 +19,9 @@ QChart* graf(const DetailZavodu& zavod, const QString& nadpis, const QString& os
              Hodnota hodnota) {
     auto* graf = new QChart;
     graf->setTitle(nadpis);
+    // Numbers as a Czech reader writes them: 12,5 s.
+    graf->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    graf->setLocalizeNumbers(true);
     std::map<std::int32_t, QLineSeries*> rady;
     int nejvicKol = 1;
     double nejmene = 0, nejvice = 1;
@@ -40,7 +46,8 @@ QChart* graf(const DetailZavodu& zavod, const QString& nadpis, const QString& os
     }
     auto* osaKol = new QValueAxis(graf);
     osaKol->setTitleText(QStringLiteral("Kolo"));
-    osaKol->setLabelFormat(QStringLiteral("%d"));
+    // Localised numbers take a format with a precision only; without one the labels stay empty.
+    osaKol->setLabelFormat(QStringLiteral("%.0f"));
     osaKol->setRange(1, std::max(2, nejvicKol));
     osaKol->setTickType(QValueAxis::TicksDynamic);
     osaKol->setTickAnchor(0);
@@ -54,8 +61,12 @@ QChart* graf(const DetailZavodu& zavod, const QString& nadpis, const QString& os
         rada->attachAxis(osaKol);
         rada->attachAxis(osaHodnot);
     }
-    const double okraj = std::max(0.5, (nejvice - nejmene) * 0.05);
-    osaHodnot->setRange(nejmene - okraj, nejvice + okraj);
+    const OsaGrafu osa = kulataOsa(nejmene, nejvice, 0.5);
+    osaHodnot->setRange(osa.od, osa.az);
+    osaHodnot->setTickType(QValueAxis::TicksDynamic);
+    osaHodnot->setTickAnchor(osa.od);
+    osaHodnot->setTickInterval(osa.krok);
+    osaHodnot->setLabelFormat(QStringLiteral("%.6g"));  // 12,5 and 15, no 15,0
     graf->legend()->setAlignment(Qt::AlignBottom);
     return graf;
 }

@@ -14,7 +14,7 @@ SchopnostHistorie::SchopnostHistorie(const ZdrojeSchopnosti& zdroje)
       oznameni_(zdroje.oznameni),
       okno_(zdroje.okno),
       historie_({.prenos = zdroje.rizeni.prenos(),
-                 .nastaveni = zdroje.nastaveni,
+                 .nastaveni = zdroje.rizeni.kopieNastaveni(),
                  .oznameni = zdroje.oznameni,
                  .soubor = SluzbaHistorie::souborVeSlozce(zdroje.slozky.data),
                  .slozkaZaznamu = zdroje.slozky.zaznamy,

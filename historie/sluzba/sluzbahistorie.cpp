@@ -28,7 +28,7 @@ std::vector<std::string> retezce(const QStringList& cesty) {
 SluzbaHistorie::SluzbaHistorie(Zdroje zdroje, QObject* rodic)
     : QObject(rodic),
       zdroje_(std::move(zdroje)),
-      pracovnik_(new PracovnikHistorie(zdroje_.soubor.toStdString())) {
+      pracovnik_(new PracovnikHistorie(zdroje_.soubor.toStdString(), zdroje_.trpelivost)) {
     pracovnik_->moveToThread(&vlakno_);
     connect(pracovnik_, &PracovnikHistorie::zprava, this, &SluzbaHistorie::zprava);
     connect(pracovnik_, &PracovnikHistorie::chybejici, this, &SluzbaHistorie::poChybejicich);

@@ -15,7 +15,10 @@ std::optional<VolbyProgramu> VolbyProgramu::zArgumentu(const QStringList& argume
                                     QStringLiteral("Čtení linky, jak bajty přicházejí."));
     const QCommandLineOption kontrola(QStringLiteral("kontrola-instalace"),
                                       QStringLiteral("Kontrola instalace."));
-    parser.addOptions({zive, hlas, rychle, kontrola});
+    const QCommandLineOption obrazovka(QStringLiteral("stranky-obrazovky"),
+                                       QStringLiteral("Zapíše stránky obrazovky všech tratí."),
+                                       QStringLiteral("SLOZKA"));
+    parser.addOptions({zive, hlas, rychle, kontrola, obrazovka});
     if (!parser.parse(argumenty)) {
         chyba = parser.errorText();
         return std::nullopt;
@@ -31,6 +34,9 @@ std::optional<VolbyProgramu> VolbyProgramu::zArgumentu(const QStringList& argume
     volby.hlas = parser.isSet(hlas);
     volby.rychleCteni = parser.isSet(rychle);
     volby.kontrolaInstalace = parser.isSet(kontrola);
+    if (parser.isSet(obrazovka)) {
+        volby.strankyObrazovky = parser.value(obrazovka);
+    }
     return volby;
 }
 

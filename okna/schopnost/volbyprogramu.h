@@ -13,6 +13,9 @@ struct VolbyProgramu {
     bool hlas = false;               // --hlas: the Czech voice
     bool rychleCteni = false;        // --rychle-cteni: the line read as the bytes arrive
     bool kontrolaInstalace = false;  // --kontrola-instalace
+    // --stranky-obrazovky SLOZKA: the pages of the screen of every track written there, and no
+    // window.
+    std::optional<QString> strankyObrazovky;
 
     // From the arguments (the program's name first). None, with chyba in Czech, for an option
     // the program does not know or one without its value.

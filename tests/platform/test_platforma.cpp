@@ -9,11 +9,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 #include "celysoubor.h"
+#include "jedinyprogram.h"
 #include "prehravaczvuku.h"
 #include "prostreditestu.h"
 #include "qtcasovace.h"
 #include "qtdialogy.h"
+#include "signalyukonceni.h"
 #include "systemovausporaenergie.h"
 #include "ulozenehodnoty.h"
 
@@ -364,6 +368,50 @@ class TestPlatforma : public QObject {
         QVERIFY(std::all_of(tiky.begin(), tiky.end(), [](int id) { return id == 3; }));
         casovace.spust(3, 1000);
         QCOMPARE(casovace.interval(3), 1000);
+    }
+
+    // A signal that ends the program reaches the event loop as the number it was; once the
+    // handling goes, the signal's earlier handling is back.
+    void signalyUkonceni_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void signalyUkonceni() {
+        QFETCH(int, signal);
+        struct sigaction predtim {};
+        ::sigaction(signal, nullptr, &predtim);
+        {
+            SignalyUkonceni signaly;
+            QSignalSpy ukonceni(&signaly, &SignalyUkonceni::ukonceni);
+            QCOMPARE(::raise(signal), 0);
+            QVERIFY(ukonceni.wait(5000));
+            QCOMPARE(ukonceni.size(), 1);
+            QCOMPARE(ukonceni[0][0].toInt(), signal);
+        }
+        struct sigaction potom {};
+        ::sigaction(signal, nullptr, &potom);
+        QVERIFY(potom.sa_handler == predtim.sa_handler);
+    }
+
+    // One program per data folder: a second on the same folder may not start and asks the first
+    // to the front; one on another folder starts; once the first is gone, the folder is free.
+    void jedinyProgram() {
+        QTemporaryDir domov;
+        const QString data = domov.filePath(QStringLiteral("data/Tamerix/vorlenta"));
+        auto prvni = std::make_unique<JedinyProgram>(data);
+        QVERIFY(prvni->zaber());
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/vorlenta.zamek")));
+        QSignalSpy vyzva(prvni.get(), &JedinyProgram::vyzva);
+        JedinyProgram druhy(data);
+        QVERIFY(!druhy.zaber());
+        QVERIFY(vyzva.wait(5000));
+        JedinyProgram jinde(domov.filePath(QStringLiteral("jinde")));
+        QVERIFY(jinde.zaber());
+        prvni.reset();
+        JedinyProgram dalsi(data);
+        QVERIFY(dalsi.zaber());
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <optional>
 
 #include "frontaspojeni.h"
@@ -204,6 +205,9 @@ void ServerZive::nastavCesty() {
     });
     Get("/api/udalosti", [this](const Request&, Response& odpoved) { udalosti(odpoved); });
     Get(R"(/vysledky\.csv)", [this](const Request&, Response& odpoved) { vysledky(odpoved); });
+    Get(R"(/fotka/([1-8]))", [this](const Request& pozadavek, Response& odpoved) {
+        fotka(std::stoi(pozadavek.matches[1].str()), odpoved);
+    });
     set_pre_routing_handler([this](const Request& pozadavek, Response& odpoved) {
         return predSmerovanim(pozadavek, odpoved);
     });
@@ -301,6 +305,29 @@ void ServerZive::vysledky(Response& odpoved) const {
         "Content-Disposition",
         "attachment; filename=\"vysledky-" + std::to_string(v->snimek->cisloZavodu) + ".csv\"");
     odpoved.set_content(v->vysledky, "text/csv; charset=windows-1250");
+}
+
+// The photo the club's roster gives the racer of a channel: a file the program wrote itself for
+// the race (the request names the channel only, never a path).
+void ServerZive::fotka(int kanal, Response& odpoved) const {
+    constexpr std::size_t NEJVETSI = 4 << 20;
+    const VydaniPtr v = vydavatel_.aktualni();
+    const std::string& cesta =
+        v->snimek->zavodnici[static_cast<std::size_t>(kanal - 1)].identita.fotka;
+    std::ifstream soubor(cesta, std::ios::binary);
+    std::string bajty;
+    if (!cesta.empty() && soubor) {
+        bajty.resize(NEJVETSI);
+        soubor.read(bajty.data(), static_cast<std::streamsize>(NEJVETSI));
+        bajty.resize(static_cast<std::size_t>(soubor.gcount()));
+    }
+    if (bajty.empty()) {
+        odpoved.status = 404;
+        odpoved.set_content("Závodník na tomto kanálu nemá fotku.", TEXT);
+        return;
+    }
+    odpoved.set_header("Cache-Control", "no-cache");
+    odpoved.set_content(bajty, cesta.ends_with(".png") ? "image/png" : "image/jpeg");
 }
 
 bool ServerZive::spust(const std::string& adresa, int port, const std::string& kod,

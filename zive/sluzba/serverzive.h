@@ -53,6 +53,7 @@ class ServerZive : private httplib::Server {
                                    httplib::Response& odpoved) const;
     void udalosti(httplib::Response& odpoved);
     void vysledky(httplib::Response& odpoved) const;
+    void fotka(int kanal, httplib::Response& odpoved) const;
     bool process_and_close_socket(socket_t socket) override;
     bool obsluz(socket_t socket, const LimityServeru& limity, bool odmitnout);
 

@@ -55,6 +55,13 @@ function ukaz(stav) {
   document.title = `${z.jmeno} – Živé výsledky`;
   document.getElementById('pruh').className = `pruh ${tridaDrahy(kanal)}`;
   nastav('jmeno', z.jmeno);
+  // The photo and the colour the club's roster gives the racer.
+  const fotka = document.getElementById('fotka');
+  fotka.hidden = !z.fotka;
+  if (z.fotka && fotka.getAttribute('src') !== z.fotka) {
+    fotka.src = z.fotka;
+  }
+  document.getElementById('jmeno').style.setProperty('--barva-zavodnika', z.barva || 'transparent');
   nastav('posledni', casKola(z.posledni_ms));
   const posledni = document.getElementById('posledni');
   posledni.className = 'velky-cas';

@@ -146,15 +146,72 @@ export function prvek(znacka, trida, text) {
   return e;
 }
 
+function bunka(trida, popis, text) {
+  const b = prvek('span', `bunka ${trida}`);
+  b.append(prvek('span', 'popis', popis), prvek('span', 'hodnota', text));
+  return b;
+}
+
+// A racer's row of the board. `videnaKola` (channel → laps) is the board's own memory: a racer's
+// new lap lights the row up for a moment. `odkaz` is where a tap on the row leads; none on a
+// page that has no racer's view (the screen that follows the broker).
+export function radekTabule(z, videnaKola, odkaz) {
+  const r = prvek('li', `radek ${tridaDrahy(z.kanal)}`);
+  r.dataset.kanal = z.kanal;
+  if (z.diskvalifikovan) {
+    r.classList.add('diskvalifikovan');
+  }
+  if (z.v_cili) {
+    r.classList.add('v-cili');
+  }
+  const obsah = prvek('a', 'odkaz');
+  if (odkaz) {
+    obsah.href = odkaz;
+  }
+  const jmeno = prvek('span', 'jmeno', z.jmeno);
+  // The racer's own colour from the club's roster, beside the lane's.
+  if (z.barva) {
+    jmeno.classList.add('s-barvou');
+    jmeno.style.setProperty('--barva-zavodnika', z.barva);
+  }
+  obsah.append(
+    prvek('span', 'poradi', z.poradi > 0 ? `${z.poradi}` : '–'),
+    prvek('span', 'pruh'),
+    jmeno,
+    bunka('kola', 'Kola', `${z.kola}`),
+    bunka('posledni', 'Poslední', casKola(z.posledni_ms)),
+    bunka('nejlepsi', 'Nejlepší', casKola(z.nejlepsi_ms)),
+    prvek('span', 'ztrata', ztrata(z)),
+  );
+  const posledni = obsah.querySelector('.posledni');
+  if (z.posledni_ms !== null && z.posledni_ms === z.nejlepsi_ms) {
+    posledni.classList.add(z.nejlepsi_zavodu ? 'nej-zavodu' : 'nej-jezdce');
+  }
+  if (z.nejlepsi_zavodu) {
+    obsah.querySelector('.nejlepsi').classList.add('nej-zavodu');
+  }
+  if (z.v_cili) {
+    obsah.querySelector('.jmeno').append(prvek('span', 'znacka-cil', 'cíl'));
+  }
+  if (videnaKola.has(z.kanal) && videnaKola.get(z.kanal) < z.kola) {
+    r.classList.add('nove-kolo');
+  }
+  videnaKola.set(z.kanal, z.kola);
+  r.append(obsah);
+  return r;
+}
+
 // The header shared by the pages: session type, state, clock, laps and the track call.
-export function ukazHlavicku(stav) {
-  document.getElementById('typ').textContent = nazevTypu(stav);
-  const stavZavodu = document.getElementById('stav');
+// `najdi` finds each of its parts ("typ", "stav", "cas", "kola", "preruseni"): by default the
+// page's one header; the screen of every track has a header per track.
+export function ukazHlavicku(stav, najdi = (cast) => document.getElementById(cast)) {
+  najdi('typ').textContent = nazevTypu(stav);
+  const stavZavodu = najdi('stav');
   stavZavodu.textContent = nazevStavu(stav);
   stavZavodu.dataset.stav = stav.zavod.stav;
-  document.getElementById('cas').textContent = hodinyZavodu(stav);
-  document.getElementById('kola').textContent = kolaZavodu(stav);
-  document.getElementById('preruseni').hidden = !stav.zavod.prerusen;
+  najdi('cas').textContent = hodinyZavodu(stav);
+  najdi('kola').textContent = kolaZavodu(stav);
+  najdi('preruseni').hidden = !stav.zavod.prerusen;
 }
 
 export function ukazSpojeni(spojeno) {

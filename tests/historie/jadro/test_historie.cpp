@@ -12,8 +12,10 @@
 #include "dohistorie.h"
 #include "dotazyhistorie.h"
 #include "exporthistorie.h"
+#include "historievtestu.h"
 #include "kodovani.h"
 #include "obnovahistorie.h"
+#include "osagrafu.h"
 #include "prehravani.h"
 #include "prehravanizaznamu.h"
 #include "prevody.h"
@@ -21,6 +23,7 @@
 #include "schemahistorie.h"
 #include "souborhistorie.h"
 #include "souborytestu.h"
+#include "textvysledku.h"
 #include "vypishistorie.h"
 #include "zaznamyscenaru.h"
 
@@ -29,18 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slozkaTestu(const std::string& nazev) {
-    const std::string slozka = test::souborTestu(nazev);
-    fs::remove_all(slozka);
-    fs::create_directories(slozka);
-    return slozka;
-}
-
-std::unique_ptr<Databaze> novaHistorie(const std::string& cesta) {
-    OtevrenaHistorie historie = otevriHistorii(cesta);
-    EXPECT_TRUE(historie.databaze) << duvodChyby(historie.kod);
-    return std::move(historie.databaze);
-}
+using test::novaHistorie;
+using test::slozkaTestu;
 
 std::string obsah(const std::string& cesta) {
     std::ifstream soubor(cesta, std::ios::binary);
@@ -160,15 +153,26 @@ TEST(SouborHistorie, PoskozenyOdlozenNovejsiNedotcen) {
     EXPECT_THROW(otevriKeCteni(novejsi), ChybaHistorie);
 }
 
-// The history as the first version of the program wrote it (committed as SQL) opens and reads
-// with this one; a later schema version upgrades it here.
-TEST(SouborHistorie, Verze1SeOtevreAPrecte) {
+// The history as the first version of the program wrote it (committed as SQL) is upgraded in
+// place: every race kept, each name a racer of the roster, the figures as a recount gives
+// them, and the whole as a rebuild of the same log into a new history writes it.
+TEST(SouborHistorie, Verze1SeAktualizujeNaMiste) {
     const std::string slozka = slozkaTestu("verze1");
     const std::string soubor = slozka + "/historie.sqlite";
     Databaze(soubor, Databaze::Rezim::zapis)
         .proved(obsah(std::string(VORLENTA_TESTY_HISTORIE) + "/historie-verze1.sql"));
+    const auto pocty = [](Databaze& databaze) {
+        return std::to_string(databaze.hodnota("SELECT count(*) FROM zavody")) + "/" +
+               std::to_string(databaze.hodnota("SELECT count(*) FROM vysledky")) + "/" +
+               std::to_string(databaze.hodnota("SELECT count(*) FROM kola")) + "/" +
+               std::to_string(databaze.hodnota("SELECT count(*) FROM udalosti"));
+    };
+    const std::string predtim = pocty(*std::make_unique<Databaze>(soubor, Databaze::Rezim::cteni));
     auto historie = novaHistorie(soubor);
     EXPECT_EQ(verzeSchematu(*historie), VERZE_HISTORIE);
+    EXPECT_EQ(pocty(*historie), predtim);
+    EXPECT_EQ(historie->hodnota("SELECT count(*) FROM vysledky WHERE zavodnik IS NULL"), 0);
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
     const auto seznam = seznamZavodu(*historie);
     ASSERT_EQ(seznam.size(), 1u);
     EXPECT_EQ(seznam[0].zacatek, "2026-12-15 09:30:13");
@@ -178,6 +182,46 @@ TEST(SouborHistorie, Verze1SeOtevreAPrecte) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->kola.size(), 8u);
     EXPECT_EQ(rekordDrahy(*historie, 20)->jmeno, "Jan Novák");
+    const auto zavodnici = zavodniciHistorie(*historie);
+    ASSERT_EQ(zavodnici.size(), 2u);
+    const StrankaZavodnika eva = strankaZavodnika(*historie, zavodnici[0].id);
+    EXPECT_EQ(eva.jmeno, "Eva Černá");
+    EXPECT_EQ(eva.vitezstvi, 1);
+
+    const std::string zaznam = slozka + "/zavod-2026-12-15-093012.jsonl";
+    fs::copy_file(std::string(VORLENTA_TESTY_ZAZNAMU) + "/kola.jsonl", zaznam);
+    auto obnovena = novaHistorie(slozka + "/obnovena.sqlite");
+    ASSERT_EQ(pridejZaznam(*obnovena, zaznam).pridano, 1);
+    EXPECT_EQ(test::vypisHistorie(*obnovena), test::vypisHistorie(*historie));
+}
+
+// The figures kept as the history is written equal a recount after every way it is written:
+// races rebuilt from logs, a race held in part written anew, a best lap that got worse and a
+// winner who lost the lead.
+TEST(SouborHistorie, UlozeneSouhrnyOdpovidajiPrepoctu) {
+    const std::string slozka = slozkaTestu("souhrny");
+    auto historie = novaHistorie(slozka + "/historie.sqlite");
+    for (const std::string& zaznam : test::zaznamyTestu(slozka)) {
+        pridejZaznam(*historie, zaznam);
+    }
+    ASSERT_GT(historie->hodnota("SELECT count(*) FROM souhrny"), 3);
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
+
+    const std::int64_t rekordni = historie->hodnota("SELECT zavod FROM rekordy LIMIT 1");
+    historie->proved("UPDATE zavody SET uzavren = 0 WHERE id = " + std::to_string(rekordni));
+    historie->proved("UPDATE zaznamy SET uplny = 0");
+    for (const std::string& zaznam : test::zaznamyTestu(slozka)) {
+        pridejZaznam(*historie, zaznam);
+    }
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
+
+    historie->proved(
+        "UPDATE vysledky SET nejlepsi_kolo_ms = nejlepsi_kolo_ms + 100000 WHERE "
+        "(zavod, kanal) IN (SELECT zavod, kanal FROM rekordy)");
+    historie->proved("UPDATE vysledky SET poradi = 2 WHERE poradi = 1 AND kanal = 1");
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
+    historie->proved("DELETE FROM zavody WHERE id IN (SELECT zavod FROM rekordy)");
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
 }
 
 // A tmpfs of its own, read-only or tiny; skipped where the test may not mount.
@@ -204,7 +248,7 @@ class MalaSlozka {
 TEST(SouborHistorie, SlozkaJenProCteniAPlnyDisk) {
     const std::string slozka = slozkaTestu("tmpfs");
     MalaSlozka ctena(slozka + "/ctena", "size=1m");
-    MalaSlozka plna(slozka + "/plna", "size=96k");
+    MalaSlozka plna(slozka + "/plna", "size=192k");
     if (!ctena.pripojena() || !plna.pripojena()) {
         GTEST_SKIP() << "tmpfs cannot be mounted here";
     }
@@ -237,7 +281,8 @@ TEST(CasZaznamu, ZNazvuAPosun) {
     EXPECT_EQ(posunCas("2026-12-15 09:30:12", -13), "2026-12-15 09:29:59");
 }
 
-// The laps as CSV in the results file's way, byte for byte in Windows-1250, and as JSON.
+// The laps as CSV in the results file's way, byte for byte in Windows-1250 (no field a formula
+// for a spreadsheet: the leader's gap begins with "-"), and as JSON.
 TEST(Export, CsvAJsonJednohoZavodu) {
     DetailZavodu zavod;
     zavod.zavod = {.id = 1,
@@ -268,7 +313,7 @@ TEST(Export, CsvAJsonJednohoZavodu) {
               utf8NaCp1250("\"Jméno závodníka:\",\"Kanál:\",\"Kolo:\",\"Čas kola:\",\"Rychlost:\","
                            "\"Pořadí:\",\"Ztráty na vedoucího závodníka:\",\"Čas od startu:\"\r\n"
                            "\"Jan Novák\",\"1\",\"1\",\"0:04:512 [m:s:ms]\",\"510 [km/h]\","
-                           "\"1\",\"- průběžné vedení -\",\"0:04:600 [m:s:ms]\"\r\n"
+                           "\"1\",\"'- průběžné vedení -\",\"0:04:600 [m:s:ms]\"\r\n"
                            "\"Eva \"\"Blesk\"\" Černá\",\"2\",\"1\",\"... [m:s:ms]\","
                            "\"... [km/h]\",\"2\",\"...\",\"0:05:100 [m:s:ms]\""));
     const auto json = nlohmann::json::parse(jsonZavodu(zavod));
@@ -276,6 +321,55 @@ TEST(Export, CsvAJsonJednohoZavodu) {
     EXPECT_EQ(json["kola"][1]["jmeno"], "Eva \"Blesk\" Černá");
     EXPECT_TRUE(json["kola"][1]["cas_ms"].is_null());
     EXPECT_EQ(json["udalosti"][0]["druh"], "vyjeti");
+}
+
+// A field a spreadsheet would take for a formula is neutralised, in a name as in any other
+// field of the export; a sign or an at-sign inside a text is left as it is.
+TEST(Export, ZadneVzorceProTabulku) {
+    const std::vector<std::pair<std::string, std::string>> pripady = {
+        {"=1+1", "'=1+1"},
+        {"+420 777 123 456", "'+420 777 123 456"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"Eva = Blesk", "Eva = Blesk"},
+        {"'=1+1", "'=1+1"},
+        {"", ""},
+    };
+    for (const auto& [hodnota, ocekavano] : pripady) {
+        EXPECT_EQ(bezVzorce(hodnota), ocekavano) << hodnota;
+        DetailZavodu zavod;
+        zavod.kola = {{.kanal = 1, .jmeno = hodnota, .kolo = 1, .poradi = 1, .ztrata = "..."}};
+        const std::string csv = csvKol(zavod);
+        EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, vUvozovkach(ocekavano).size() + 1),
+                  vUvozovkach(ocekavano) + ",")
+            << hodnota;
+    }
+}
+
+// The lap times' axis ticks round numbers: a step of 1, 2, 2.5 or 5 times a power of ten, the
+// ends multiples of it, the values inside with room to spare.
+TEST(OsaGrafu, KulateZnacky) {
+    struct Pripad {
+        double nejmene, nejvice;
+        OsaGrafu osa;
+    };
+    const std::vector<Pripad> pripady = {
+        {12.6, 21.5, {12, 22, 2}},      // seconds of a club race
+        {4.21, 4.58, {3.5, 5.5, 0.5}},  // a short track, laps within a few tenths
+        {4.5, 4.5, {4, 5, 0.2}},        // one lap only
+        {9.8, 37.4, {0, 40, 10}},       // a lap with a leaving of the track
+        {61.2, 143.9, {40, 160, 20}},   // minutes of a long track
+        {0.731, 0.742, {0, 1.25, 0.25}},
+    };
+    for (const Pripad& p : pripady) {
+        const OsaGrafu osa = kulataOsa(p.nejmene, p.nejvice, 0.5);
+        EXPECT_DOUBLE_EQ(osa.krok, p.osa.krok) << p.nejmene << ".." << p.nejvice;
+        EXPECT_DOUBLE_EQ(osa.od, p.osa.od) << p.nejmene << ".." << p.nejvice;
+        EXPECT_DOUBLE_EQ(osa.az, p.osa.az) << p.nejmene << ".." << p.nejvice;
+        EXPECT_LT(osa.od, p.nejmene);
+        EXPECT_GT(osa.az, p.nejvice);
+        EXPECT_LE((osa.az - osa.od) / osa.krok, 7.0 + 1e-9);
+    }
 }
 
 TEST(RekordZavodu, JenPrekonanyVTomtoZavode) {

@@ -13,7 +13,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -75,7 +77,9 @@ class TestOknoHistorie : public QObject {
         OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
         auto* seznam = okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"));
-        QCOMPARE(seznam->rowCount(), 3);
+        // The window is up before the history answers; the list and the race follow.
+        QTRY_COMPARE(seznam->rowCount(), 3);
+        QTRY_VERIFY(okno.zavod());
         QCOMPARE(seznam->item(0, 0)->text(), QStringLiteral("2026-12-15 20:00:01"));
         QCOMPARE(seznam->item(0, 1)->text(), QStringLiteral("Závod na kola"));
         QCOMPARE(seznam->item(0, 2)->text(),
@@ -97,6 +101,24 @@ class TestOknoHistorie : public QObject {
         QCOMPARE(rady("grafCasu").size(), 4);
         QCOMPARE(rady("grafPoradi").size(), 4);
         QCOMPARE(static_cast<QLineSeries*>(rady("grafCasu")[0])->count(), 12);
+        // The lap times in Czech numbers on round ticks: "4,5", never "4.47".
+        QChart* casy = okno.findChild<QChartView*>(QStringLiteral("grafCasu"))->chart();
+        QVERIFY(casy->localizeNumbers());
+        QCOMPARE(casy->locale().decimalPoint(), QStringLiteral(","));
+        auto* osa = qobject_cast<QValueAxis*>(casy->axes(Qt::Vertical).value(0));
+        QVERIFY(osa);
+        QCOMPARE(osa->labelFormat(), QStringLiteral("%.6g"));
+        QCOMPARE(osa->tickType(), QValueAxis::TicksDynamic);
+        const double rad = std::pow(10.0, std::floor(std::log10(osa->tickInterval())));
+        const double nasobek = osa->tickInterval() / rad;
+        QVERIFY2(std::abs(nasobek - 1) < 1e-9 || std::abs(nasobek - 2) < 1e-9 ||
+                     std::abs(nasobek - 2.5) < 1e-9 || std::abs(nasobek - 5) < 1e-9,
+                 qPrintable(QString::number(osa->tickInterval())));
+        for (const double konec : {osa->min(), osa->max(), osa->tickAnchor()}) {
+            const double kroku = konec / osa->tickInterval();
+            QVERIFY2(std::abs(kroku - std::round(kroku)) < 1e-9,
+                     qPrintable(QString::number(konec)));
+        }
         QVERIFY(okno.findChild<QLabel*>(QStringLiteral("rekordDrahy"))
                     ->text()
                     .startsWith(QStringLiteral("Rekord dráhy 20 m: 0:0")));
@@ -109,8 +131,10 @@ class TestOknoHistorie : public QObject {
         ulozSnimek(okno, QStringLiteral("historie-poradi"));
 
         okno.vyberZavod(2);
-        QCOMPARE(okno.zavod()->zavod.zaznam, std::string("zavod-2026-12-14-180000.jsonl"));
+        QTRY_COMPARE(okno.zavod()->zavod.zaznam, std::string("zavod-2026-12-14-180000.jsonl"));
         QCOMPARE(rady("grafCasu").size(), 2);
+        karty->setCurrentIndex(2);
+        ulozSnimek(okno, QStringLiteral("historie-casy-kol-2"));
     }
 
     // The filter keeps a racer's races; the racer's page has their tracks.
@@ -119,9 +143,9 @@ class TestOknoHistorie : public QObject {
         OznameniBoxem oznameni(dialogy);
         OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.vyberZavodnika(QStringLiteral("Eva Černá"));
-        QCOMPARE(okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"))->rowCount(), 2);
-        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("souhrnZavodnika"))->text(),
-                 QStringLiteral("Eva Černá: závodů 2, vítězství 1"));
+        QTRY_COMPARE(okno.findChild<QLabel*>(QStringLiteral("souhrnZavodnika"))->text(),
+                     QStringLiteral("Eva Černá: závodů 2, vítězství 1"));
+        QTRY_COMPARE(okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"))->rowCount(), 2);
         auto* drahy = okno.findChild<QTableWidget*>(QStringLiteral("drahyZavodnika"));
         QCOMPARE(drahy->rowCount(), 1);
         QCOMPARE(drahy->item(0, 0)->text(), QStringLiteral("20 m"));
@@ -137,6 +161,7 @@ class TestOknoHistorie : public QObject {
         OznameniBoxem oznameni(dialogy);
         OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
+        QTRY_VERIFY(okno.zavod());
         const QString csv = slozka_.filePath(QStringLiteral("kola.csv"));
         const QString json = slozka_.filePath(QStringLiteral("zavod.json"));
         const QString png = slozka_.filePath(QStringLiteral("graf.png"));

@@ -90,6 +90,8 @@ std::vector<Pripad> pripady() {
     poCase.typ = TypZavodu::kvalifikace;
     poCase.zbyvaMs = 0;
     poCase.prerusen = true;
+    ZavodnikSnimku zeSoupisky = jezdec(2, "Eva Černá");
+    zeSoupisky.identita = {.klic = "aa11", .barva = "#ff8800", .fotka = "/data/fotka-aa11.jpg"};
     return {
         {"ceka: every field of the race and of a racer, no lap yet",
          zavod(FazeZavodu::ceka, {jezdec(1, "Adam"), jezdec(3, "Cyril")}, 0),
@@ -101,8 +103,11 @@ std::vector<Pripad> pripady() {
                {"kanal":1,"jmeno":"Adam","poradi":0,"kola":0,"posledni_ms":null,
                 "nejlepsi_ms":null,"kmh":null,"max_kmh":null,"ztrata":"","ztrata_kol":null,
                 "ztrata_ms":null,"nadrz":8,"prapor":1,"diskvalifikovan":false,"v_cili":false,
-                "nejlepsi_zavodu":false},
+                "nejlepsi_zavodu":false,"barva":null,"fotka":null},
                {"kanal":3,"jmeno":"Cyril"}]})"},
+        {"a racer of the club's roster: the colour, and the photo by channel, never its file",
+         zavod(FazeZavodu::ceka, {zeSoupisky}, 0),
+         R"({"zavodnici":[{"kanal":2,"barva":"#ff8800","fotka":"/fotka/2"}]})"},
         {"odpocet", zavod(FazeZavodu::odpocet, {jezdec(2, "Eva Černá")}, 7),
          R"({"zavod":{"stav":"odpocet","cislo":7,"cislo_zavodu":1},
              "zavodnici":[{"kanal":2,"jmeno":"Eva Černá"}]})"},
