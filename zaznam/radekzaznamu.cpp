@@ -9,6 +9,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "poleradku.h"
+#include "textjson.h"
 #include "typzavodu.h"
 
 namespace vorlenta {
@@ -403,7 +404,7 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             break;
     }
     // Settings text that is not valid UTF-8 gets U+FFFD rather than a lost line.
-    return objekt.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    return textJson(objekt) + '\n';
 }
 
 PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku, int verze) {
