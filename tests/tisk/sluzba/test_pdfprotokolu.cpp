@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "databaze.h"
+#include "historievtestu.h"
+#include "obnovahistorie.h"
+#include "pdfprotokolu.h"
+#include "pdfvtestu.h"
+#include "prevody.h"
+#include "prikaz.h"
+#include "protokolyzhistorie.h"
+#include "zaznamyscenaru.h"
+
+namespace vorlenta {
+
+namespace {
+
+// Names a report must print whole: one long with spaces, one long without any.
+const std::string DLOUHE =
+    "Maximilián Bartoloměj Křišťan Vondráček-Hohenzollern z Dlouhé Louky "
+    "nad Vltavou a Labem, mistr republiky v kategorii open";
+const std::string BEZ_MEZER =
+    "Nejdelšíjménobezjedinémezerykterénaštěstížádnýjezdecklubunemá"
+    "alereportmusíunéstikdyby";
+
+struct Historie {
+    std::unique_ptr<Databaze> databaze;
+    std::int64_t zavod = 0;
+};
+
+// A race of eight over 15 laps in a new history, two of its racers renamed to names no line
+// holds.
+Historie osmNaPatnact(const std::string& slozka) {
+    Historie h{test::novaHistorie(slozka + "/historie.sqlite")};
+    const std::string zaznam = slozka + "/zavod-2027-01-15-190500.jsonl";
+    test::zapisZavod(zaznam, 8, 15, 7);
+    EXPECT_EQ(pridejZaznam(*h.databaze, zaznam).pridano, 1);
+    Prikaz prejmenuj = h.databaze->prikaz("UPDATE zavodnici SET jmeno = ? WHERE jmeno = ?");
+    prejmenuj.s(DLOUHE, std::string("Eva Černá")).proved();
+    prejmenuj.s(BEZ_MEZER, std::string("Tomáš Král")).proved();
+    h.zavod = seznamZavodu(*h.databaze).front().id;
+    return h;
+}
+
+HlavickaProtokolu hlavickaKlubu() {
+    QImage logo(300, 200, QImage::Format_RGB32);
+    logo.fill(QColor(0x1e, 0x88, 0xe5));
+    QPainter p(&logo);
+    p.fillRect(40, 40, 220, 120, Qt::yellow);
+    return {QStringLiteral("Autodráhový klub Vorlenta Horní Dolní, z. s."), logo};
+}
+
+std::string zapis(const Protokol& s, const std::string& cesta) {
+    EXPECT_EQ(ulozPdf(s, hlavickaKlubu(), QString::fromStdString(cesta)).toStdString(), "");
+    return test::textPdf(cesta);
+}
+
+}  // namespace
+
+TEST(PdfProtokolu, ZavodVysledkyAKolaJakoHistorie) {
+    const std::string slozka = test::slozkaTestu("zavod");
+    Historie h = osmNaPatnact(slozka);
+    const DetailZavodu detail = *detailZavodu(*h.databaze, h.zavod);
+    const std::string pdf = slozka + "/zavod.pdf";
+    const std::string text = zapis(*protokolZavoduZHistorie(*h.databaze, h.zavod), pdf);
+    test::snimkyPdf(pdf, "zavod");
+
+    ASSERT_EQ(detail.vysledky.size(), 8u);
+    std::vector<std::string> radky = {"Autodráhový klub Vorlenta", "Výsledky"};
+    for (const VysledekZavodnika& v : detail.vysledky) {
+        radky.push_back((v.poradi ? std::to_string(*v.poradi) + "." : "\u2013") +
+                        std::to_string(v.kanal) + v.jmeno + std::to_string(v.kola) +
+                        CasNaText(v.nejlepsiKolo.value()));
+    }
+    EXPECT_TRUE(test::obsahujePoSobe(text, radky));
+    EXPECT_NE(text.find(test::bezMezer(DLOUHE)), std::string::npos);
+    EXPECT_NE(text.find(BEZ_MEZER), std::string::npos);
+    // Every lap with the position after it, lap by lap in the results' order of racers.
+    std::vector<std::string> kola;
+    for (int kolo = 1; kolo <= 15; ++kolo) {
+        kola.push_back(std::to_string(kolo));
+        for (const VysledekZavodnika& v : detail.vysledky) {
+            for (const KoloHistorie& k : detail.kola) {
+                if (k.kanal == v.kanal && k.kolo == kolo) {
+                    kola.push_back(CasNaText(k.cas.value()) + "(" + std::to_string(k.poradi) +
+                                   ".)");
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(test::obsahujePoSobe(text, kola));
+    EXPECT_TRUE(test::obsahujePoSobe(text, {"Časykol", "Pořadí"}));
+    const int stran = test::stranPdf(pdf);
+    EXPECT_GE(stran, 2);
+    EXPECT_NE(text.find("Strana" + std::to_string(stran) + "z" + std::to_string(stran)),
+              std::string::npos);
+    // The carried face, embedded: the same report on every machine.
+    const std::string pisma = test::pismaPdf(pdf);
+    EXPECT_NE(pisma.find("LiberationSans"), std::string::npos) << pisma;
+    EXPECT_TRUE(test::vseVlozeno(pisma)) << pisma;
+}
+
+TEST(PdfProtokolu, KartaZavodnikaSRekordem) {
+    const std::string slozka = test::slozkaTestu("karta");
+    Historie h = osmNaPatnact(slozka);
+    const DetailZavodu detail = *detailZavodu(*h.databaze, h.zavod);
+    const std::int64_t vitez = detail.vysledky.front().zavodnik;
+    const StrankaZavodnika stranka = strankaZavodnika(*h.databaze, vitez);
+    const std::string pdf = slozka + "/karta.pdf";
+    const std::string text = zapis(
+        kartaZavodnikaZHistorie(*h.databaze, vitez, {{"Zimní seriál 2027", 1, 10, 1, 1}}), pdf);
+    test::snimkyPdf(pdf, "karta");
+    EXPECT_TRUE(test::obsahujePoSobe(
+        text, {stranka.jmeno, "Zimní seriál 2027", "1.", "10", "1 z 1", "Závodů: 1", "vítězství: 1",
+               "20 m", CasNaText(*stranka.drahy.front().nejlepsiKolo)}));
+    const RekordDrahy rekord = *rekordDrahy(*h.databaze, 20);
+    if (rekord.jmeno == stranka.jmeno) {
+        EXPECT_TRUE(test::obsahujePoSobe(text, {"Rekordy dráhy", CasNaText(rekord.cas)}));
+    }
+}
+
+TEST(PdfProtokolu, DiplomyPrvnimTremNaStranuKazdy) {
+    const std::string slozka = test::slozkaTestu("diplomy");
+    Historie h = osmNaPatnact(slozka);
+    const DetailZavodu detail = *detailZavodu(*h.databaze, h.zavod);
+    TextyDiplomu texty;
+    texty.uvod = "za vynikající umístění";
+    texty.podpis = "Jiří Předseda, předseda klubu";
+    const std::string pdf = slozka + "/diplomy.pdf";
+    const std::string text = zapis(*diplomyZavoduZHistorie(*h.databaze, h.zavod, texty), pdf);
+    test::snimkyPdf(pdf, "diplomy");
+    EXPECT_EQ(test::stranPdf(pdf), 3);
+    std::vector<std::string> ocekavane;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ocekavane.insert(ocekavane.end(),
+                         {"DIPLOM", std::to_string(i + 1) + ".místo", detail.vysledky[i].jmeno,
+                          "za vynikající umístění", "Závodnakola", "15.1.2027",
+                          "Jiří Předseda, předseda klubu"});
+    }
+    EXPECT_TRUE(test::obsahujePoSobe(text, ocekavane));
+}
+
+TEST(PdfProtokolu, NezapisovatelnySouborNicNeprepise) {
+    const std::string slozka = test::slozkaTestu("chyba");
+    const QString chyba =
+        ulozPdf(Protokol{"Titul"}, {}, QString::fromStdString(slozka + "/neni/x.pdf"));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor "))) << chyba.toStdString();
+}
+
+}  // namespace vorlenta
+
+int main(int argc, char** argv) {
+    // No screen is needed to write a PDF; the list of tests is read without one too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication aplikace(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
