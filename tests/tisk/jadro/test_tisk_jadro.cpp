@@ -3,6 +3,7 @@
 #include "diplomy.h"
 #include "protokolzavodu.h"
 #include "textyprotokolu.h"
+#include "webvysledku.h"
 
 namespace vorlenta {
 
@@ -84,6 +85,23 @@ TEST(Diplomy, PrvniTriBezDiskvalifikovanych) {
     EXPECT_EQ(d[0].nadpis, "DIPLOM");
     EXPECT_EQ(d[0].podpis, "Předseda klubu");
     EXPECT_TRUE(diplomy({{4, "Čtvrtý"}}, "", "", texty).empty());
+}
+
+TEST(WebVysledku, StrankaZavoduBezSkriptuSRelativnimiOdkazy) {
+    DetailZavodu d = trojice();
+    d.vysledky[0].jmeno = "Eva <b>\"Černá\"</b> & 'spol'";
+    d.vysledky[0].zavodnik = 12;
+    const std::string stranka = htmlZavodu(d, std::nullopt, "Klub & <přátelé>");
+    EXPECT_EQ(stranka.rfind("<!DOCTYPE html>\n<html lang=\"cs\">", 0), 0u);
+    EXPECT_NE(stranka.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(stranka.find("Eva &lt;b&gt;&quot;Černá&quot;&lt;/b&gt; &amp; &#39;spol&#39;"),
+              std::string::npos);
+    EXPECT_NE(stranka.find("Klub &amp; &lt;přátelé&gt;"), std::string::npos);
+    EXPECT_NE(stranka.find("href=\"zavodnik-12.html\""), std::string::npos);
+    EXPECT_NE(stranka.find("href=\"vysledky.css\""), std::string::npos);
+    EXPECT_EQ(stranka.find("<script"), std::string::npos);
+    EXPECT_EQ(stranka.find("href=\"/"), std::string::npos);
+    EXPECT_EQ(stranka.find("http"), std::string::npos);
 }
 
 }  // namespace vorlenta
