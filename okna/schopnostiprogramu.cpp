@@ -5,6 +5,7 @@
 #include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
+#include "schopnosttisku.h"
 #include "schopnosttypu.h"
 #include "schopnostvysilani.h"
 #include "schopnostzive.h"
@@ -12,8 +13,9 @@
 namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
-// reading, voice, race director) and of the items at each place of the menu ("Historie závodů ..."
-// before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu ..." and "Sestava závodu
+// reading, voice, reports and site, race director) and of the items at each place of the menu
+// ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu
+// ..." and "Sestava závodu
 // ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
@@ -29,7 +31,11 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::make_unique<SchopnostHlasu>(zdroje));
         }
         if (vyber.historie) {
-            schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
+            auto historie = std::make_unique<SchopnostHistorie>(zdroje);
+            // The reports add their items to the history's window.
+            auto tisk = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            schopnosti.push_back(std::move(historie));
+            schopnosti.push_back(std::move(tisk));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -76,7 +78,7 @@ QString stavZavodnika(const VysledekZavodnika& v) {
 }  // namespace
 
 OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic)
-    : QWidget(rodic, Qt::Window), dialogy_(dialogy), ctenar_(std::move(soubor)) {
+    : QWidget(rodic, Qt::Window), soubor_(soubor), dialogy_(dialogy), ctenar_(std::move(soubor)) {
     setObjectName(QStringLiteral("oknoHistorie"));
     setWindowTitle(QStringLiteral("Historie závodů"));
     postavOkno();
@@ -85,6 +87,16 @@ OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic)
 }
 
 OknoHistorie::~OknoHistorie() = default;
+
+void OknoHistorie::pridejPolozku(const QString& text, std::function<void()> akce) {
+    if (!nabidka_) {
+        auto* lista = new QMenuBar(this);
+        nabidka_ = lista->addMenu(QStringLiteral("&Výsledky"));
+        nabidka_->setObjectName(QStringLiteral("nabidkaVysledku"));
+        layout()->setMenuBar(lista);
+    }
+    connect(nabidka_->addAction(text), &QAction::triggered, this, std::move(akce));
+}
 
 void OknoHistorie::postavOkno() {
     auto* rozvrzeni = new QVBoxLayout(this);

@@ -150,6 +150,40 @@ TEST(PdfProtokolu, NezapisovatelnySouborNicNeprepise) {
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor "))) << chyba.toStdString();
 }
 
+// `vorlenta-vecer pdf` and `web` as a club's script runs them, on the history's file.
+TEST(PdfProtokolu, PrikazovaRadkaPdfAWeb) {
+    const std::string slozka = test::slozkaTestu("prikaz");
+    std::int64_t zavod = 0;
+    {
+        Historie h = osmNaPatnact(slozka);
+        zavod = h.zavod;
+    }
+    const std::string h = slozka + "/historie.sqlite";
+    const std::string program = std::string("'") + VECER_PROGRAM + "' ";
+    const auto spust = [&](const std::string& argumenty) {
+        return WEXITSTATUS(std::system(
+            (program + argumenty + " >'" + slozka + "/vystup' 2>'" + slozka + "/chyby'").c_str()));
+    };
+    EXPECT_EQ(spust("pdf '" + h + "' --zavod " + std::to_string(zavod) + " -o '" + slozka +
+                    "/z.pdf' --klub 'Klub z příkazové řádky'"),
+              0);
+    EXPECT_TRUE(test::obsahujePoSobe(test::textPdf(slozka + "/z.pdf"),
+                                     {"Klub z příkazové řádky", "Výsledky", "Jan Novák"}));
+    EXPECT_EQ(spust("pdf '" + h + "' --zavod " + std::to_string(zavod) + " --diplomy -o '" +
+                    slozka + "/d.pdf'"),
+              0);
+    EXPECT_EQ(test::stranPdf(slozka + "/d.pdf"), 3);
+    EXPECT_EQ(spust("web '" + h + "' -o '" + slozka + "/web'"), 0);
+    EXPECT_TRUE(std::filesystem::exists(slozka + "/web/index.html"));
+    EXPECT_TRUE(std::filesystem::exists(slozka + "/web/zavod-" + std::to_string(zavod) + ".html"));
+    EXPECT_EQ(spust("pdf '" + h + "' --zavod 999 -o '" + slozka + "/x.pdf'"), 1);
+    EXPECT_EQ(test::vystupPrikazu("cat '" + slozka + "/chyby'"),
+              "V historii závodů není závod 999.\n");
+    EXPECT_FALSE(std::filesystem::exists(slozka + "/x.pdf"));
+    EXPECT_EQ(spust("pdf '" + h + "' -o '" + slozka + "/x.pdf'"), 2);
+    EXPECT_EQ(spust("web '" + h + "'"), 2);
+}
+
 }  // namespace vorlenta
 
 int main(int argc, char** argv) {
