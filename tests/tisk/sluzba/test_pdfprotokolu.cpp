@@ -7,11 +7,15 @@
 #include "databaze.h"
 #include "historievtestu.h"
 #include "obnovahistorie.h"
+#include "odjezd.h"
 #include "pdfprotokolu.h"
 #include "pdfvtestu.h"
 #include "prevody.h"
 #include "prikaz.h"
+#include "protokolserialu.h"
+#include "protokolvecera.h"
 #include "protokolyzhistorie.h"
+#include "stavvecera.h"
 #include "zaznamyscenaru.h"
 
 namespace vorlenta {
@@ -148,6 +152,110 @@ TEST(PdfProtokolu, NezapisovatelnySouborNicNeprepise) {
     const QString chyba =
         ulozPdf(Protokol{"Titul"}, {}, QString::fromStdString(slozka + "/neni/x.pdf"));
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor "))) << chyba.toStdString();
+}
+
+// An evening of six on four channels, two with names no line holds: heats by the ranking ranked
+// by total laps, then finals A and B over 5 laps with one moving up; every heat run as the plan
+// has it, the lower id ahead.
+TEST(PdfProtokolu, VecerProgramRozjizdkyPoradiAVysledek) {
+    Vecer vecer;
+    vecer.nazev = "Klubový večer – zimní pohár";
+    vecer.datum = "2027-01-15";
+    vecer.kanalu = 4;
+    const std::map<std::int64_t, std::string> jmena = {{1, "Jan Novák"},    {2, DLOUHE},
+                                                       {3, "Petr Svoboda"}, {4, BEZ_MEZER},
+                                                       {5, "Lucie Malá"},   {6, "Hana Veselá"}};
+    for (std::int64_t id = 1; id <= 6; ++id) {
+        vecer.ucastnici.push_back({id, ""});
+    }
+    vecer.rundy.push_back({.typ = TypZavodu::naCas,
+                           .delkaMs = 30000,
+                           .format = FormatRozjizdek::podlePoradi,
+                           .poradi = PravidloPoradi::kola});
+    vecer.rundy.push_back({.typ = TypZavodu::naKola,
+                           .kol = 5,
+                           .format = FormatRozjizdek::finale,
+                           .postup = 1,
+                           .poradi = PravidloPoradi::finale});
+    std::vector<std::vector<VysledekRozjizdky>> odjete(2);
+    for (StavVecera stav = stavVecera(vecer, odjete); stav.pristi;
+         stav = stavVecera(vecer, odjete)) {
+        const auto [r, h] = *stav.pristi;
+        odjete[r].push_back(test::odjed(stav.rundy[r].plan.rozjizdky[h], test::nizsiVpredu));
+    }
+    const StavVecera stav = stavVecera(vecer, odjete);
+    ASSERT_TRUE(stav.hotovo);
+    const std::string slozka = test::slozkaTestu("vecer");
+    const std::string pdf = slozka + "/vecer.pdf";
+    const std::string text = zapis(protokolVecera(vecer, odjete, jmena), pdf);
+    test::snimkyPdf(pdf, "vecer");
+    // The result, the program, then every heat and each round's ranking, in order.
+    std::vector<std::string> udaje = {"Výsledek večera"};
+    for (const RadekVecera& r : stav.vysledek) {
+        udaje.push_back(std::to_string(r.poradi) + "." + jmena.at(r.ucastnik) +
+                        std::to_string(r.body));
+    }
+    udaje.insert(udaje.end(), {"Program", "1", "Závod na čas", "0:30 min", "Rozjížďky podle pořadí",
+                               "kola celkem", "2", "Závod na kola", "5 kol", "Finále"});
+    for (std::size_t r = 0; r < 2; ++r) {
+        udaje.push_back("Runda " + std::to_string(r + 1));
+        for (const VysledekRozjizdky& v : odjete[r]) {
+            std::vector<VysledekJezdce> jezdci = v.jezdci;
+            std::sort(jezdci.begin(), jezdci.end(),
+                      [](const auto& a, const auto& b) { return a.poradi < b.poradi; });
+            for (const VysledekJezdce& j : jezdci) {
+                udaje.push_back(std::to_string(*j.poradi) + "." + std::to_string(j.kanal) +
+                                jmena.at(j.ucastnik) + std::to_string(j.kola) +
+                                CasNaText(*j.nejlepsiKolo));
+            }
+        }
+        udaje.push_back("Pořadí rundy " + std::to_string(r + 1));
+        for (const RadekPoradi& p : *stav.rundy[r].poradi) {
+            udaje.push_back(std::to_string(p.poradi) + "." + jmena.at(p.ucastnik));
+        }
+    }
+    EXPECT_TRUE(test::obsahujePoSobe(text, udaje));
+}
+
+// A season of three rounds with the worst result dropped: every racer's position, total and
+// points of each round, the dropped one in parentheses, a round without a result as a dash.
+TEST(PdfProtokolu, SerialPoradiSeSkrtanymiABody) {
+    const std::map<std::int64_t, std::string> jmena = {
+        {1, "Jan Novák"}, {2, "Eva Černá"}, {3, DLOUHE}, {4, "Olga Malá"}};
+    std::vector<ZavodSerialu> kola(3);
+    kola[0].vysledky = {{.jezdec = 2, .poradi = 1},
+                        {.jezdec = 1, .poradi = 2},
+                        {.jezdec = 3, .diskvalifikovan = true},
+                        {.jezdec = 4, .poradi = 3}};
+    kola[1].vysledky = {{.jezdec = 1, .poradi = 1}, {.jezdec = 2, .poradi = 2}};
+    kola[2].vysledky = {
+        {.jezdec = 3, .poradi = 1}, {.jezdec = 1, .poradi = 2}, {.jezdec = 2, .poradi = 3}};
+    BodovaniSerialu bodovani;
+    bodovani.skrtat = 1;
+    const std::vector<RadekSerialu> poradi = poradiSerialu(kola, bodovani);
+    const std::string slozka = test::slozkaTestu("serial");
+    const std::string pdf = slozka + "/serial.pdf";
+    const std::string text =
+        zapis(protokolSerialu("Zimní seriál 2027", {"Večer 15. 1.", "Večer 22. 1.", "Večer 29. 1."},
+                              poradi, jmena),
+              pdf);
+    test::snimkyPdf(pdf, "serial");
+    std::vector<std::string> udaje = {"Zimní seriál 2027", "Pořadí"};
+    for (const RadekSerialu& r : poradi) {
+        std::string radek = (r.poradi ? std::to_string(*r.poradi) + "." : "–") +
+                            jmena.at(r.jezdec) + std::to_string(r.celkem);
+        for (const BodyZavodu& b : r.zavody) {
+            const std::string body = b.vysledek ? std::to_string(b.body) : "–";
+            radek += b.skrtnuto ? "(" + body + ")" : body;
+        }
+        udaje.push_back(radek);
+    }
+    udaje.insert(udaje.end(), {"Kola", "Večer 29. 1.", "Body po kolech"});
+    EXPECT_TRUE(test::obsahujePoSobe(text, udaje));
+    // Jan: 8 + 10 + 8 with the earlier 8 dropped; Olga: 6, then two rounds without a result,
+    // the earlier dropped.
+    EXPECT_TRUE(test::obsahujePoSobe(text, {"1.JanNovák18(8)108"}));
+    EXPECT_TRUE(test::obsahujePoSobe(text, {"OlgaMalá66(–)–"}));
 }
 
 // `vorlenta-vecer pdf` and `web` as a club's script runs them, on the history's file.
