@@ -116,7 +116,8 @@ class TestTiskOkna : public QObject {
         polozka(*historie, QStringLiteral("Výsledky na &web ..."))->trigger();
         QVERIFY(QFile::exists(soubor("web/index.html")));
         QVERIFY(QFile::exists(soubor("web/zavod-1.html")));
-        QVERIFY(o.dialogy->zaznam.filter(QStringLiteral("Web výsledků zapsán")).size() == 1);
+        QVERIFY(okno->oznameni().zaznam().filter(QStringLiteral("Web výsledků zapsán")).size() ==
+                1);
         QVERIFY(o.dialogy->zaznam.filter(QStringLiteral("CHYBI")).isEmpty());
     }
 };
