@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,23 +13,26 @@
 class QChartView;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTableWidget;
 
 namespace vorlenta {
 
 class Dialogy;
+class Oznameni;
 
 // "Historie závodů ...": a window of its own beside the race. The list of races (filtered by a
 // racer), the chosen race's results, its laps and two charts (lap times, positions), the
 // chosen racer's page, the track record of the chosen race's track, and the exports of a
 // race (its laps as CSV, the whole race as JSON, the chart in view as PNG). It reads the
 // history on a thread and a connection of its own and never writes to it: the window shows at
-// once, each part as its answer comes, and the list a page at a time as the user scrolls.
+// once, each part as its answer comes, and the list a page at a time as the user scrolls. An
+// export that fails is a notice, not a box: the window may be open while a race runs.
 class OknoHistorie : public QWidget {
     Q_OBJECT
   public:
-    OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic = nullptr);
+    OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni, QWidget* rodic = nullptr);
     ~OknoHistorie() override;
 
     // Reads the history again: the racers, the list, the chosen race.
@@ -46,6 +50,11 @@ class OknoHistorie : public QWidget {
     void exportujPng();
 
     const std::optional<DetailZavodu>& zavod() const { return zavod_; }
+    const QString& soubor() const { return soubor_; }
+
+    // An item of the window's menu "Výsledky", added by another capability (the reports): the
+    // history knows nothing of what it does.
+    void pridejPolozku(const QString& text, std::function<void()> akce);
 
   signals:
     // The first page of the list is shown (after nacti or a new filter).
@@ -77,8 +86,11 @@ class OknoHistorie : public QWidget {
     void chyba(const QString& text);
     bool zapisBajty(const QString& cesta, const QByteArray& bajty);
 
+    QString soubor_;
     Dialogy& dialogy_;
+    Oznameni& oznameni_;
     CtenarHistorie ctenar_;
+    QMenu* nabidka_ = nullptr;
     std::vector<PolozkaSeznamu> seznam_;
     bool celySeznam_ = false;       // the last page came: nothing more to ask for
     bool strankaNaCeste_ = false;   // a page was asked for and has not come yet
