@@ -18,6 +18,9 @@
 #include "dialogy.h"
 #include "exportserialu.h"
 #include "grafserialu.h"
+#include "pdfprotokolu.h"
+#include "protokolserialu.h"
+#include "volbytisku.h"
 
 namespace vorlenta {
 
@@ -123,6 +126,7 @@ OknoSerialu::OknoSerialu(SluzbaSerialu& sluzba, Dialogy& dialogy, QWidget* rodic
     horni->addStretch();
     tlacitko(QStringLiteral("Export do CSV ..."), [this] { exportujCsv(); });
     tlacitko(QStringLiteral("Export do JSON ..."), [this] { exportujJson(); });
+    tlacitko(QStringLiteral("Uložit jako PDF ..."), [this] { ulozPdf(); });
     svisle->addLayout(horni);
     karty_ = new QTabWidget(this);
     karty_->addTab(stranaPoradi(), QStringLiteral("Pořadí"));
@@ -568,23 +572,26 @@ void OknoSerialu::predvolbaZmenena() {
 }
 
 // A round's races as the form lists them: their start times where the history has them.
+QString OknoSerialu::zavodyKola(const KoloSerialu& kolo) const {
+    QStringList zavody;
+    for (const KlicZavodu& klic : kolo.zavody) {
+        const auto z = std::find_if(zavodyHistorie_.begin(), zavodyHistorie_.end(),
+                                    [&](const auto& h) { return h.klic == klic; });
+        zavody << (z != zavodyHistorie_.end()
+                       ? QStringLiteral("%1 %2").arg(text(z->polozka.zacatek), text(z->polozka.typ))
+                       : QStringLiteral("%1 #%2").arg(text(klic.zaznam)).arg(klic.cislo));
+    }
+    return zavody.join(QStringLiteral("; "));
+}
+
 void OknoSerialu::vyplnKola() {
     const QSignalBlocker blok(kola_);
     kola_->setRowCount(static_cast<int>(kolaFormulare_.size()));
     for (std::size_t k = 0; k < kolaFormulare_.size(); ++k) {
-        QStringList zavody;
-        for (const KlicZavodu& klic : kolaFormulare_[k].zavody) {
-            const auto z = std::find_if(zavodyHistorie_.begin(), zavodyHistorie_.end(),
-                                        [&](const auto& h) { return h.klic == klic; });
-            zavody << (z != zavodyHistorie_.end()
-                           ? QStringLiteral("%1 %2").arg(text(z->polozka.zacatek),
-                                                         text(z->polozka.typ))
-                           : QStringLiteral("%1 #%2").arg(text(klic.zaznam)).arg(klic.cislo));
-        }
         auto* nazev =
             new QTableWidgetItem(text(nazevKola(DefiniceSerialu{.kola = kolaFormulare_}, k)));
         kola_->setItem(static_cast<int>(k), 0, nazev);
-        auto* seznam = bunka(zavody.join(QStringLiteral("; ")));
+        auto* seznam = bunka(zavodyKola(kolaFormulare_[k]));
         seznam->setFlags(seznam->flags() & ~Qt::ItemIsEditable);
         kola_->setItem(static_cast<int>(k), 1, seznam);
     }
@@ -793,6 +800,37 @@ void OknoSerialu::exportujJson() {
     if (!cesta.isEmpty()) {
         zapis(cesta, QByteArray::fromStdString(jsonSerialu(*definice_, *stav_)));
     }
+}
+
+// The standings in view (the class chosen) as the season's report on A4, with the header of
+// "Tisk a web".
+void OknoSerialu::ulozPdf() {
+    if (!stav_ || !definice_) {
+        return;
+    }
+    const QString cesta = dialogy_.ulozitSoubor(QStringLiteral("PDF (*.pdf)|*.pdf|"));
+    if (cesta.isEmpty()) {
+        return;
+    }
+    std::map<std::int64_t, std::string> jmena;
+    for (const auto& [id, jezdec] : stav_->jezdci) {
+        jmena[id] = jezdec.jmeno;
+    }
+    std::string nazev = definice_->nazev;
+    if (trida_->currentIndex() > 0) {
+        nazev += " – " + trida_->currentText().toStdString();
+    }
+    // A round in the report: its name, then its races.
+    std::vector<std::string> kola;
+    for (std::size_t k = 0; k < definice_->kola.size(); ++k) {
+        const QString nazevKola = text(definice_->kola[k].nazev);
+        const QString zavody = zavodyKola(definice_->kola[k]);
+        kola.push_back((nazevKola.isEmpty() ? zavody : nazevKola + QStringLiteral(": ") + zavody)
+                           .toStdString());
+    }
+    const QString chyba = vorlenta::ulozPdf(protokolSerialu(nazev, kola, poradiVeVyberu(), jmena),
+                                            VolbyTisku::nacti().hlavicka(), cesta);
+    hlaseni(chyba.isEmpty() ? QStringLiteral("Zapsáno do \"%1\".").arg(cesta) : chyba);
 }
 
 }  // namespace vorlenta

@@ -52,6 +52,7 @@ class OknoSerialu : public QWidget {
     void ukazJezdce(std::int64_t jezdec);
     void exportujCsv();
     void exportujJson();
+    void ulozPdf();
 
   private:
     QWidget* stranaPoradi();
@@ -63,6 +64,8 @@ class OknoSerialu : public QWidget {
     void prepocti();
     void vyplnFormular(const DefiniceSerialu& definice);
     void vyplnKola();
+    // The races of a round as the history lists them (start and kind).
+    QString zavodyKola(const KoloSerialu& kolo) const;
     void vyplnTridy(bool zachovat);
     void vyplnZavodyHistorie();
     void ukazPoradi();
