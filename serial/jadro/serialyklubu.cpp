@@ -205,6 +205,26 @@ std::optional<KlicZavodu> SerialyKlubu::klic(std::int64_t zavod) {
     return KlicZavodu{dotaz.text(0), static_cast<int>(dotaz.cislo(1))};
 }
 
+std::vector<std::pair<std::int64_t, KlicZavodu>> SerialyKlubu::klice(
+    const std::vector<std::int64_t>& zavody) {
+    Prikaz dotaz =
+        databaze_.prikaz("SELECT coalesce(zaznam, ''), cislo_zavodu FROM zavody WHERE id = ?");
+    std::vector<std::pair<std::int64_t, KlicZavodu>> klice;
+    for (const std::int64_t id : zavody) {
+        dotaz.s(id);
+        if (dotaz.radek()) {
+            klice.emplace_back(id, KlicZavodu{dotaz.text(0), static_cast<int>(dotaz.cislo(1))});
+        }
+    }
+    return klice;
+}
+
+std::pair<std::int64_t, std::int64_t> SerialyKlubu::znamkaZavodu() {
+    Prikaz dotaz = databaze_.prikaz("SELECT count(*), coalesce(max(id), 0) FROM zavody");
+    dotaz.radek();
+    return {dotaz.cislo(0), dotaz.cislo(1)};
+}
+
 std::optional<std::int64_t> SerialyKlubu::zavod(const KlicZavodu& klic) {
     Prikaz dotaz = databaze_.prikaz(
         "SELECT id FROM zavody WHERE zaznam IS nullif(?, '') AND cislo_zavodu = ?");

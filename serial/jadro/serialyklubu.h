@@ -29,6 +29,11 @@ class SerialyKlubu {
 
     // A race of the history by its key and back; none for a race the history lacks.
     std::optional<KlicZavodu> klic(std::int64_t zavod);
+    // The keys of these races in their order; a race the history lacks is left out.
+    std::vector<std::pair<std::int64_t, KlicZavodu>> klice(const std::vector<std::int64_t>& zavody);
+    // Changes whenever a race is added, written anew or taken out: how many there are and the
+    // newest id.
+    std::pair<std::int64_t, std::int64_t> znamkaZavodu();
     std::optional<std::int64_t> zavod(const KlicZavodu& klic);
 
   private:

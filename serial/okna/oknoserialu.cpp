@@ -350,20 +350,16 @@ void OknoSerialu::nacti() {
         const int i = byl ? serialy_->findData(QVariant::fromValue<qlonglong>(*byl)) : -1;
         serialy_->setCurrentIndex(i >= 0 ? i : (serialy_->count() > 0 ? 0 : -1));
     }
-    // Refilled only when the races changed, so that a choice under way stays chosen while the
-    // history writes a race.
+    // Read and refilled only when a race came or went: while the history writes the laps of a
+    // race, the window reads no list on the race's thread, and a choice under way stays chosen.
     QString chybaZavodu;
-    auto zavody = sluzba_.zavody(ZAVODU_K_VYBERU, chybaZavodu);
-    const auto klice = [](const std::vector<SluzbaSerialu::ZavodKVyberu>& z) {
-        std::vector<KlicZavodu> k;
-        for (const auto& h : z) {
-            k.push_back(h.klic);
+    const auto znamka = sluzba_.znamkaZavodu(chybaZavodu);
+    if (znamka && znamka != znamkaZavodu_) {
+        if (auto zavody = sluzba_.zavody(ZAVODU_K_VYBERU, chybaZavodu)) {
+            znamkaZavodu_ = znamka;
+            zavodyHistorie_ = std::move(*zavody);
+            vyplnZavodyHistorie();
         }
-        return k;
-    };
-    if (zavody && klice(*zavody) != klice(zavodyHistorie_)) {
-        zavodyHistorie_ = std::move(*zavody);
-        vyplnZavodyHistorie();
     }
     prepocti();
 }

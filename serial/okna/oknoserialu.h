@@ -83,6 +83,7 @@ class OknoSerialu : public QWidget {
     std::optional<StavSerialu> stav_;
     std::vector<KoloSerialu> kolaFormulare_;
     std::vector<SluzbaSerialu::ZavodKVyberu> zavodyHistorie_;
+    std::optional<std::pair<std::int64_t, std::int64_t>> znamkaZavodu_;
     std::optional<std::int64_t> jezdec_;
     std::optional<std::int64_t> keSmazani_;  // asked once to be deleted
 

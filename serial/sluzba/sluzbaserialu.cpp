@@ -118,16 +118,27 @@ std::optional<std::int64_t> SluzbaSerialu::idZavodu(const KlicZavodu& klic, QStr
 std::optional<std::vector<SluzbaSerialu::ZavodKVyberu>> SluzbaSerialu::zavody(int pocet,
                                                                               QString& chyba) {
     return proved(chyba, [&] {
-        std::vector<ZavodKVyberu> zavody;
         DotazSeznamu dotaz;
         dotaz.pocet = pocet;
-        for (PolozkaSeznamu& p : seznamZavodu(*databaze_, dotaz)) {
-            if (const auto klic = serialy_->klic(p.id)) {
-                zavody.push_back({*klic, std::move(p)});
+        std::vector<PolozkaSeznamu> seznam = seznamZavodu(*databaze_, dotaz);
+        std::vector<std::int64_t> id;
+        for (const PolozkaSeznamu& p : seznam) {
+            id.push_back(p.id);
+        }
+        std::vector<ZavodKVyberu> zavody;
+        std::size_t i = 0;
+        for (auto& [zavod, klic] : serialy_->klice(id)) {
+            while (seznam[i].id != zavod) {
+                ++i;
             }
+            zavody.push_back({std::move(klic), std::move(seznam[i])});
         }
         return zavody;
     });
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> SluzbaSerialu::znamkaZavodu(QString& chyba) {
+    return proved(chyba, [&] { return serialy_->znamkaZavodu(); });
 }
 
 // SQLite counts every commit of another connection in data_version: one number read tells

@@ -56,6 +56,8 @@ class SluzbaSerialu : public QObject {
         PolozkaSeznamu polozka;
     };
     std::optional<std::vector<ZavodKVyberu>> zavody(int pocet, QString& chyba);
+    // Changes whenever a race is added, written anew or taken out (see SerialyKlubu).
+    std::optional<std::pair<std::int64_t, std::int64_t>> znamkaZavodu(QString& chyba);
 
     // Looks at once whether another connection changed the file (the timer does it too).
     void over();
