@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "penalizace.h"
 #include "typzavodu.h"
 
 namespace vorlenta {
@@ -19,6 +20,9 @@ struct NastaveniZavodu {
     // anew. Races logged before version 4 counted a car's crossings during the countdown as
     // laps once it had crossed, and replay so.
     bool kolaAzPoStartu = true;
+    // The race director's choice for a jump start, and the seconds of its penalty.
+    ReakceNaUlityStart ulityStart = ReakceNaUlityStart::otazka;
+    std::int32_t penalizaceUlitehoStartuS = 5;
 
     bool operator==(const NastaveniZavodu&) const = default;
 
@@ -27,6 +31,13 @@ struct NastaveniZavodu {
     // Ranked by the best lap, the gap column the difference to the best lap of all.
     bool podleNejlepsihoKola() const {
         return typ == TypZavodu::kvalifikace || typ == TypZavodu::trenink;
+    }
+    // What the start does with a jump start. Where the best lap ranks, a time penalty would
+    // mean nothing: the crossing gets no reaction then.
+    ReakceNaUlityStart reakceNaUlityStart() const {
+        return ulityStart == ReakceNaUlityStart::penalizace && podleNejlepsihoKola()
+                   ? ReakceNaUlityStart::bezReakce
+                   : ulityStart;
     }
 };
 

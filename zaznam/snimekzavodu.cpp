@@ -40,6 +40,10 @@ ZavodnikSnimku zavodnik(const StavZavodu& stav, const Nastaveni& nastaveni, int 
     z.vCili = radek[SLOUPEC_PRAPOR] == PRAPOR_CIL;
     z.odstartovan = stav.PriznakyKanalu[i].Odstartovan;
     z.opraven = stav.Opraven[i];
+    const SoucetPenalizaci penalizace = soucetPenalizaci(stav.Penalizace, r + 1);
+    z.penalizaceMs = penalizace.ms;
+    z.penalizaceKol = penalizace.kola;
+    z.varovani = penalizace.varovani;
     return z;
 }
 
@@ -116,6 +120,8 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
         s.zavodnici[static_cast<std::size_t>(r)] = zavodnik(stav, nastaveni, r);
     }
     s.vysledky = zavod.vysledky();
+    s.casVysledku = casZavodu(zavod.casVysledku());
+    s.penalizace = stav.Penalizace;
     s.deni = std::move(deni);
     return s;
 }

@@ -46,6 +46,11 @@ struct ZavodnikSnimku {
     bool vCili = false;
     bool odstartovan = false;  // the racer has crossed the line since the start sequence began
     bool opraven = false;      // the race director corrected the racer's laps
+    // The race director's penalties not taken back: the seconds added at the finish, the laps
+    // taken, the warnings.
+    std::int32_t penalizaceMs = 0;
+    std::int32_t penalizaceKol = 0;
+    std::int32_t varovani = 0;
 
     bool operator==(const ZavodnikSnimku&) const = default;
 };
@@ -66,7 +71,12 @@ struct SnimekZavodu {
     std::string titulek;         // the scoreboard's title; empty before the race view
     Tabulka tabulka{};           // the board's texts
     std::array<ZavodnikSnimku, POCET_ZAVODNIKU> zavodnici{};
-    std::string vysledky;    // the results file's text (UTF-8, CR LF)
+    std::string vysledky;  // the results file's text (UTF-8, CR LF)
+    // The winner's total time as the results file has it, ms: the race clock, with the winner's
+    // time penalty where the race had one (Zavod::casVysledku).
+    std::int64_t casVysledku = 0;
+    // Every penalty and warning of this race, by its number, those taken back marked.
+    std::vector<UdelenaPenalizace> penalizace;
     std::vector<Deni> deni;  // what happened during the input, in order
 
     // The racer rows with a racer, in board order (position, then row).

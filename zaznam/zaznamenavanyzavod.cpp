@@ -5,6 +5,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "provedeniudalosti.h"
+#include "radekzaznamu.h"
 
 namespace vorlenta {
 
@@ -77,6 +78,16 @@ void ZaznamenavanyZavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int
     if (kanal >= 1 && kanal <= POCET_ZAVODNIKU && (pocet == 1 || pocet == -1)) {
         proved({.druh = DruhUdalosti::opravaKola, .t = t, .kanal = kanal, .pocet = pocet});
     }
+}
+
+void ZaznamenavanyZavod::penalizace(std::int64_t t, const Penalizace& penalizace) {
+    Penalizace zapsana = penalizace;
+    zapsana.duvod = textZaznamu(penalizace.duvod);
+    proved({.druh = DruhUdalosti::penalizace, .t = t, .penalizace = zapsana});
+}
+
+void ZaznamenavanyZavod::zruseniPenalizace(std::int64_t t, std::int32_t cislo) {
+    proved({.druh = DruhUdalosti::zruseniPenalizace, .t = t, .cislo = cislo});
 }
 
 void ZaznamenavanyZavod::konec(std::int64_t t) {
