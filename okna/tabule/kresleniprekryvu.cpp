@@ -1,5 +1,7 @@
 #include "kresleniprekryvu.h"
 
+#include <algorithm>
+
 #include "pismotabule.h"
 
 namespace vorlenta {
@@ -47,11 +49,18 @@ void KresleniPrekryvu::kresliPas(const QRegion& oblast) {
     if (pas == PrekryvTabule::Pas::zadny || !oblast.intersects(pruh)) {
         return;
     }
-    p_.fillRect(pruh, pas == PrekryvTabule::Pas::prerusen ? ZLUTA : ZELENA);
+    const bool oznameni = pas == PrekryvTabule::Pas::oznameni;
+    p_.fillRect(pruh, oznameni ? CERVENA : pas == PrekryvTabule::Pas::prerusen ? ZLUTA : ZELENA);
     p_.setPen(pas == PrekryvTabule::Pas::prerusen ? Qt::black : Qt::white);
-    p_.setFont(PismoTabule::podleVyskyBunky(pruh.height() * 7 / 10, true));
-    p_.drawText(pruh, Qt::AlignCenter | Qt::TextSingleLine,
-                QString::fromUtf8(PrekryvTabule::textPasu(pas)));
+    const QString text = QString::fromStdString(prekryv_.textPasu());
+    QFont pismo = PismoTabule::podleVyskyBunky(pruh.height() * (oznameni ? 5 : 7) / 10, true);
+    // A notice is a sentence: as large as the band's width lets it be.
+    while (oznameni && pismo.pixelSize() > 8 &&
+           QFontMetrics(pismo).horizontalAdvance(text) > pruh.width() - 20) {
+        pismo.setPixelSize(pismo.pixelSize() - 1);
+    }
+    p_.setFont(pismo);
+    p_.drawText(pruh, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void KresleniPrekryvu::kresliZnacky(const QRegion& oblast, int radek) {
@@ -65,6 +74,9 @@ void KresleniPrekryvu::kresliZnacky(const QRegion& oblast, int radek) {
             p_.drawText(znacka, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
     }
+    if (!prekryv_.penalizace(radek).empty()) {
+        kresliPenalizaci(oblast, radek);
+    }
     if (prekryv_.opraven(radek)) {
         const QRect znacka = naQRect(PrekryvTabule::oblastOpravy(roz_, radek));
         if (oblast.intersects(znacka)) {
@@ -76,6 +88,22 @@ void KresleniPrekryvu::kresliZnacky(const QRegion& oblast, int radek) {
             p_.drawText(znacka, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
         }
     }
+}
+
+// A small red label at the top right of the gap cell, above the gap, which it never covers.
+void KresleniPrekryvu::kresliPenalizaci(const QRegion& oblast, int radek) {
+    const QRect pruh = naQRect(PrekryvTabule::oblastPenalizace(roz_, radek));
+    if (!oblast.intersects(pruh)) {
+        return;
+    }
+    const QString text = QString::fromStdString(prekryv_.penalizace(radek));
+    const QFont pismo = pismoNaSirku(text, pruh.width() - 8, 9);
+    const int sirka = std::min(pruh.width(), QFontMetrics(pismo).horizontalAdvance(text) + 8);
+    const QRect stitek(pruh.right() - sirka + 1, pruh.top(), sirka, pruh.height());
+    p_.fillRect(stitek, CERVENA);
+    p_.setFont(pismo);
+    p_.setPen(Qt::white);
+    p_.drawText(stitek, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 }  // namespace vorlenta

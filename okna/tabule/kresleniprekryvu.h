@@ -11,7 +11,7 @@ namespace vorlenta {
 
 // Paints what the board shows over its cells (see PrekryvTabule), inside a region, after the
 // board itself: the band of a track call, the mark of a crossing that counted no lap, and the
-// mark of corrected laps.
+// mark of corrected laps, the mark of penalties and warnings, and a notice across the band.
 class KresleniPrekryvu {
   public:
     KresleniPrekryvu(QPainter& p, const RozlozeniTabule& rozlozeni, const PrekryvTabule& prekryv,
@@ -22,6 +22,7 @@ class KresleniPrekryvu {
   private:
     void kresliPas(const QRegion& oblast);
     void kresliZnacky(const QRegion& oblast, int radek);
+    void kresliPenalizaci(const QRegion& oblast, int radek);
 
     QPainter& p_;
     const RozlozeniTabule& roz_;
