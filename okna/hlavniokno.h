@@ -12,7 +12,7 @@
 #include "nastaveni.h"
 #include "oknonastaveni.h"
 #include "oknoodpoctu.h"
-#include "oznameniboxem.h"
+#include "pasoznameni.h"
 #include "prehravaczvuku.h"
 #include "rizenizavodu.h"
 #include "schopnost.h"
@@ -47,6 +47,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     const vorlenta::Zavod& zavod() const { return rizeni_.zavod(); }
     const vorlenta::Casovace& casovace() const { return *casovace_; }
     const vorlenta::PrehravacZvuku& zvuky() const { return zvuky_; }
+    // The strip of notices at the top of the window.
+    const vorlenta::PasOznameni& oznameni() const { return oznameni_; }
     // The menu, whose commands are the user's inputs.
     NabidkaOkna& nabidka() { return *nabidka_; }
     // The race log of this run; empty before the first start.
@@ -108,6 +110,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void OnPrikaz(int id);
     void restartZavodu();
     void umistiTabuli();
+    void umistiOznameni();
     void OnOknoOdpoctu();
     void titulekZavodu(const vorlenta::SnimekPtr& snimek);
     void OnOAplikaci();
@@ -124,7 +127,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void vstupDoTabule();
 
     std::unique_ptr<vorlenta::Dialogy> dialogy_;
-    vorlenta::OznameniBoxem oznameni_;
+    // A child of the window, made with it: the race controller reports through it.
+    vorlenta::PasOznameni oznameni_;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora_;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec_;
     std::unique_ptr<vorlenta::Casovace> casovace_;

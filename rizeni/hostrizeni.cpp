@@ -2,17 +2,22 @@
 
 #include "casovace.h"
 #include "dialogy.h"
+#include "oznameni.h"
 #include "prehravaczvuku.h"
 #include "prenoszavodu.h"
 
 namespace vorlenta {
 
-HostRizeni::HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace,
-                       PrenosZavodu& prenos)
-    : dialogy_(dialogy), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
+HostRizeni::HostRizeni(Dialogy& dialogy, Oznameni& oznameni, PrehravacZvuku& zvuky,
+                       Casovace& casovace, PrenosZavodu& prenos)
+    : dialogy_(dialogy), oznameni_(oznameni), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
 
 void HostRizeni::zprava(const std::string& text, const std::string& titulek, Ikona ikona) {
     dialogy_.zprava(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
+}
+
+void HostRizeni::oznam(const std::string& text, const std::string& titulek, Ikona ikona) {
+    oznameni_.oznam(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
 }
 
 bool HostRizeni::otazka(const std::string& text, const std::string& titulek, Ikona ikona) {

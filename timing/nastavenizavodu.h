@@ -20,11 +20,29 @@ struct NastaveniZavodu {
     // anew. Races logged before version 4 counted a car's crossings during the countdown as
     // laps once it had crossed, and replay so.
     bool kolaAzPoStartu = true;
+    // Mends of races logged from version 5 on; older logs' races ran without them, and replay
+    // so. The race clock that the first finish stopped stays stopped when a racer makes a late
+    // start crossing (it ran on, and the winner's total time with it).
+    bool hodinyStojiPoCili = true;
+    // A finishing lap moves the racers it passed down one place, as every other lap does (they
+    // kept their place, and two racers shared a position).
+    bool cilPosouvaOstatni = true;
+    // After a lap correction that changes the head of the race, every racer's gap is worked out
+    // anew from the crossings (each stood unknown, "...", until that racer's next lap).
+    bool ztratyPoOprave = true;
     // The race director's choice for a jump start, and the seconds of its penalty.
     ReakceNaUlityStart ulityStart = ReakceNaUlityStart::otazka;
     std::int32_t penalizaceUlitehoStartuS = 5;
 
     bool operator==(const NastaveniZavodu&) const = default;
+
+    // The mends of the race log's version: a race of an older log replays without them.
+    void podleVerze(int verze) {
+        kolaAzPoStartu = verze >= 4;
+        hodinyStojiPoCili = verze >= 5;
+        cilPosouvaOstatni = verze >= 5;
+        ztratyPoOprave = verze >= 5;
+    }
 
     // The session ends once its time is up and each racer has finished the lap under way.
     bool casovy() const { return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace; }

@@ -22,7 +22,7 @@ OpravaKola::OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, const Nasta
             .razitko = stav.PosledniRazitko[index(radek)]} {}
 
 void OpravaKola::odmitni(const std::string& text) {
-    host_.zprava(text, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
+    host_.oznam(text, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
 }
 
 bool OpravaKola::odmitnuta(std::int32_t pocet) {
@@ -84,7 +84,7 @@ void OpravaKola::uprav(std::int32_t pocet) {
         pridejRazitko();
     }
     if (!stav_.Diskvalifikovan[index(r)]) {
-        razeni.zaradPoOprave(predtimVedouci);
+        razeni.zaradPoOprave(predtimVedouci, zavod_.ztratyPoOprave);
     }
     const std::int32_t krok = pocet > 0 ? 1 : -1;
     for (std::int32_t kolo = predtim; kolo != kola(stav_, r);) {

@@ -253,8 +253,7 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         ohlasBezKola(prechod, DuvodBezKola::synchronizace);
     } else if (!priznaky.Odstartovan || predStartem) {
         priznaky.Odstartovan = true;
-        // A session against the clock keeps the race time of its end, whoever starts late.
-        stav_.BeziCasZavodu = stav_.StartDan && !(zavod_.casovy() && stav_.KonecOhlasen);
+        stav_.BeziCasZavodu = stav_.StartDan && !hodinyZastaveny();
         if (c < POCET_ZAVODNIKU) {
             // Started while the race is stopped, the first lap spans the rest of the call.
             stav_.KoloPresPreruseni[index(c)] = stav_.Prerusen;
@@ -423,6 +422,23 @@ void Zavod::zpracujPokracovani(std::int64_t t) {
     }
     host_.zvuk(hlaseni::ZVUK_PRERUSENI);
     ohlas(DruhDeni::pokracovani, -1);
+}
+
+// Once stopped, the race clock stays stopped for a racer who starts late: a session against the
+// clock keeps the race time of its end, a race over laps that of its first finish.
+bool Zavod::hodinyZastaveny() const {
+    if (zavod_.casovy()) {
+        return stav_.KonecOhlasen;
+    }
+    if (!zavod_.hodinyStojiPoCili) {
+        return false;
+    }
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        if (bunka(stav_, r, SLOUPEC_PRAPOR) == PRAPOR_CIL) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Zavod::zavodSkoncil() const {

@@ -112,7 +112,7 @@ void ctiTyp(PoleRadku& pole, NastaveniZavodu& zavod) {
     zavod.typ = *typ;
 }
 
-// What the start does with a jump start; without the fields, as before version 5, it asks.
+// What the start does with a jump start; without the fields, as before version 6, it asks.
 void ctiUlityStart(PoleRadku& pole, NastaveniZavodu& zavod) {
     if (pole.ma("ulity_start")) {
         const auto kod = pole.text("ulity_start");
@@ -159,8 +159,10 @@ void ctiCisloZavodu(PoleRadku& pole, Udalost& udalost) {
 }
 
 void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
-    // Before version 4 a car that had crossed during the countdown counted laps before the start.
-    udalost.zavod.kolaAzPoStartu = verze >= 4;
+    // Before version 4 a car that had crossed during the countdown counted laps before the start;
+    // before version 5 the race clock ran on after a late start crossing, a finishing lap left
+    // the racers it passed in their places and a correction left the gaps unknown.
+    udalost.zavod.podleVerze(verze);
     ctiRychleCteni(objekt, pole, udalost);
     ctiCisloZavodu(pole, udalost);
     auto ini = pole.text("ini");

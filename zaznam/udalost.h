@@ -25,8 +25,8 @@ enum class DruhUdalosti {
     preruseni,          // the race director's track call (version 3 on)
     pokracovani,        // the race goes on after a track call (version 3 on)
     opravaKola,         // a lap added to or taken from a racer (version 3 on)
-    penalizace,         // a penalty or a warning of the race director (version 5 on)
-    zruseniPenalizace,  // a penalty taken back by its number (version 5 on)
+    penalizace,         // a penalty or a warning of the race director (version 6 on)
+    zruseniPenalizace,  // a penalty taken back by its number (version 6 on)
     // Not an input: the answer to the question of the short poll on the line before. The poll
     // is written before the engine takes it, the answer once it is given; the reader hands
     // the two on as one poll.

@@ -2,6 +2,7 @@
 
 #include "nabidkaokna.h"
 #include "oknohistorie.h"
+#include "predoknem.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
 #include "zdrojeschopnosti.h"
@@ -10,10 +11,10 @@ namespace vorlenta {
 
 SchopnostHistorie::SchopnostHistorie(const ZdrojeSchopnosti& zdroje)
     : dialogy_(zdroje.dialogy),
+      oznameni_(zdroje.oznameni),
       okno_(zdroje.okno),
       historie_({.prenos = zdroje.rizeni.prenos(),
                  .nastaveni = zdroje.nastaveni,
-                 .dialogy = zdroje.dialogy,
                  .oznameni = zdroje.oznameni,
                  .soubor = SluzbaHistorie::souborVeSlozce(zdroje.slozky.data),
                  .slozkaZaznamu = zdroje.slozky.zaznamy,
@@ -37,8 +38,9 @@ QString SchopnostHistorie::doplnekTitulku() const {
 
 void SchopnostHistorie::OnHistorieZavodu() {
     if (!oknoHistorie_) {
-        oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, &okno_);
+        oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, oznameni_, &okno_);
         oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
+        predOknem(*oknoHistorie_, &okno_);
         QObject::connect(&historie_, &SluzbaHistorie::historieDoplnena, oknoHistorie_,
                          &OknoHistorie::nacti);
     } else {

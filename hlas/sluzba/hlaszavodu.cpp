@@ -107,13 +107,29 @@ bool HlasZavodu::platne(const Ohlaseni& ohlaseni) const {
     return true;
 }
 
+// A finish is said with the racer's position in the table when it is said: a correction while
+// it waited (a lap added to another racer, one taken from this one) has moved it, or taken the
+// finish away, which is then not said.
+bool HlasZavodu::podleTabule(Ohlaseni& ohlaseni) const {
+    if (ohlaseni.druh != DruhOhlaseni::cil || !prenos_.snimek() || ohlaseni.radek < 0 ||
+        ohlaseni.radek >= POCET_ZAVODNIKU) {
+        return true;
+    }
+    const ZavodnikSnimku& z = prenos_.snimek()->zavodnici[static_cast<std::size_t>(ohlaseni.radek)];
+    if (!z.vCili) {
+        return false;
+    }
+    ohlaseni.fraze = frazeVCili(z.jmeno, z.poradi);
+    return true;
+}
+
 void HlasZavodu::zkusMluvit() {
     if (!moznosti_.zapnuto || mluvi_ || faze_ == FazeZavodu::odpocet ||
         (zvukHraje_ && zvukHraje_()) || poZvuku_.isActive()) {
         return;
     }
     while (std::optional<Ohlaseni> ohlaseni = fronta_.dalsi()) {
-        if (!platne(*ohlaseni)) {
+        if (!platne(*ohlaseni) || !podleTabule(*ohlaseni)) {
             continue;
         }
         if (ohlaseni->druh == DruhOhlaseni::vedeni) {

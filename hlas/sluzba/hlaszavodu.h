@@ -52,6 +52,7 @@ class HlasZavodu : public QObject {
     void pripravJmena(const SnimekZavodu& snimek);
     void zkusMluvit();
     bool platne(const Ohlaseni& ohlaseni) const;
+    bool podleTabule(Ohlaseni& ohlaseni) const;
     void dorekl();
 
     const PrenosZavodu& prenos_;

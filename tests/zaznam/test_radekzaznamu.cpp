@@ -78,7 +78,7 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::akce, .t = 12, .id = 3101}),
               "{\"t\":12,\"udalost\":\"akce\",\"id\":3101}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::restart, .t = 0}, true),
-              "{\"verze\":5,\"t\":0,\"udalost\":\"restart\"}\n");
+              "{\"verze\":6,\"t\":0,\"udalost\":\"restart\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::preruseni, .t = 4}),
               "{\"t\":4,\"udalost\":\"preruseni\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::pokracovani, .t = 5}),
@@ -140,15 +140,24 @@ TEST(RadekZaznamu, CoSeJesteprijima) {
     EXPECT_FALSE(precteny.udalost->odpoved);
     precteny = ctiRadekZaznamu("{\"t\":1,\"udalost\":\"cteni\",\"data\":\"ab\"}", 5, 2);
     ASSERT_TRUE(precteny.udalost) << precteny.chyba;
-    // Laps count only after the start from version 4 on: the log's, or the line's own.
+    // Laps count only after the start from version 4 on, and the mends of the race clock, the
+    // finishing lap and the gaps after a correction hold from version 5 on: the log's version,
+    // or the line's own.
     const std::string nastaveni =
         radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = tovarniIni()});
     const std::string_view bezKonce(nastaveni.data(), nastaveni.size() - 1);
-    for (const int verze : {1, 2, 3, 4}) {
+    for (const int verze : {1, 2, 3, 4, 5, 6}) {
         precteny = ctiRadekZaznamu(bezKonce, 1, verze);
         ASSERT_TRUE(precteny.udalost) << precteny.chyba;
-        EXPECT_EQ(precteny.udalost->zavod.kolaAzPoStartu, verze >= 4) << verze;
+        const NastaveniZavodu& zavod = precteny.udalost->zavod;
+        EXPECT_EQ(zavod.kolaAzPoStartu, verze >= 4) << verze;
+        EXPECT_EQ(zavod.hodinyStojiPoCili, verze >= 5) << verze;
+        EXPECT_EQ(zavod.cilPosouvaOstatni, verze >= 5) << verze;
+        EXPECT_EQ(zavod.ztratyPoOprave, verze >= 5) << verze;
     }
+    precteny = ctiRadekZaznamu("{\"verze\":5," + std::string(bezKonce.substr(1)), 1, 4);
+    ASSERT_TRUE(precteny.udalost) << precteny.chyba;
+    EXPECT_TRUE(precteny.udalost->zavod.ztratyPoOprave);
     precteny = ctiRadekZaznamu("{\"verze\":4," + std::string(bezKonce.substr(1)), 1, 3);
     ASSERT_TRUE(precteny.udalost) << precteny.chyba;
     EXPECT_TRUE(precteny.udalost->zavod.kolaAzPoStartu);
@@ -224,11 +233,11 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3099}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3116}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":-3100}", "pole \"id\" musí ležet mezi 3100 a 3115."},
-        {"{\"verze\":6,\"t\":1,\"udalost\":\"start\"}",
-         "záznam má verzi 6, tento program čte verze 1 až 5."},
+        {"{\"verze\":7,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 7, tento program čte verze 1 až 6."},
         {"{\"verze\":18446744073709551615,\"t\":1,\"udalost\":\"start\"}",
          "záznam má verzi 18446744073709551615"},
-        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 5."},
+        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 6."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"pocet\":1}", "chybí pole \"kanal\"."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2}", "chybí pole \"pocet\"."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":9,\"pocet\":1}",

@@ -16,6 +16,7 @@
 #include "dotazyhistorie.h"
 #include "obnovahistorie.h"
 #include "oknohistorie.h"
+#include "oznameniboxem.h"
 #include "prehravani.h"
 #include "prostrediaplikace.h"
 #include "skriptovanedialogy.h"
@@ -174,7 +175,8 @@ int main(int argc, char* argv[]) {
     SkriptovaneDialogy dialogy;
     QElapsedTimer mereni;
     mereni.start();
-    OknoHistorie okno(cesta, dialogy);
+    OznameniBoxem oznameni(dialogy);
+    OknoHistorie okno(cesta, dialogy, oznameni);
     okno.show();
     okno.repaint();
     std::printf("history window with the list of %d races: %lld ms (goal <= 200 ms)\n", ZAVODU + 1,
