@@ -49,18 +49,11 @@ void KresleniPrekryvu::kresliPas(const QRegion& oblast) {
     if (pas == PrekryvTabule::Pas::zadny || !oblast.intersects(pruh)) {
         return;
     }
-    const bool oznameni = pas == PrekryvTabule::Pas::oznameni;
-    p_.fillRect(pruh, oznameni ? CERVENA : pas == PrekryvTabule::Pas::prerusen ? ZLUTA : ZELENA);
+    p_.fillRect(pruh, pas == PrekryvTabule::Pas::prerusen ? ZLUTA : ZELENA);
     p_.setPen(pas == PrekryvTabule::Pas::prerusen ? Qt::black : Qt::white);
-    const QString text = QString::fromStdString(prekryv_.textPasu());
-    QFont pismo = PismoTabule::podleVyskyBunky(pruh.height() * (oznameni ? 5 : 7) / 10, true);
-    // A notice is a sentence: as large as the band's width lets it be.
-    while (oznameni && pismo.pixelSize() > 8 &&
-           QFontMetrics(pismo).horizontalAdvance(text) > pruh.width() - 20) {
-        pismo.setPixelSize(pismo.pixelSize() - 1);
-    }
-    p_.setFont(pismo);
-    p_.drawText(pruh, Qt::AlignCenter | Qt::TextSingleLine, text);
+    p_.setFont(PismoTabule::podleVyskyBunky(pruh.height() * 7 / 10, true));
+    p_.drawText(pruh, Qt::AlignCenter | Qt::TextSingleLine,
+                QString::fromUtf8(PrekryvTabule::textPasu(pas)));
 }
 
 void KresleniPrekryvu::kresliZnacky(const QRegion& oblast, int radek) {

@@ -10,8 +10,8 @@
 namespace vorlenta {
 
 // Paints what the board shows over its cells (see PrekryvTabule), inside a region, after the
-// board itself: the band of a track call, the mark of a crossing that counted no lap, and the
-// mark of corrected laps, the mark of penalties and warnings, and a notice across the band.
+// board itself: the band of a track call, the mark of a crossing that counted no lap, the mark
+// of corrected laps, and the mark of penalties and warnings.
 class KresleniPrekryvu {
   public:
     KresleniPrekryvu(QPainter& p, const RozlozeniTabule& rozlozeni, const PrekryvTabule& prekryv,

@@ -49,12 +49,6 @@ PrekryvTabule::Zmeny PrekryvTabule::snimek(const SnimekZavodu& snimek) {
     return zmeny;
 }
 
-PrekryvTabule::Zmeny PrekryvTabule::oznam(std::string text) {
-    oznameni_ = std::move(text);
-    zbyvaOznameni_ = TIKY_OZNAMENI;
-    return {.pas = true, .radky = {}};
-}
-
 std::string PrekryvTabule::textPenalizace(const ZavodnikSnimku& z) {
     std::string text;
     const auto pridej = [&text](const std::string& cast) {
@@ -80,10 +74,6 @@ PrekryvTabule::Zmeny PrekryvTabule::tik() {
     if (pokracuje_ > 0) {
         zmeny.pas = --pokracuje_ == 0;
     }
-    if (zbyvaOznameni_ > 0 && --zbyvaOznameni_ == 0) {
-        oznameni_.clear();
-        zmeny.pas = true;
-    }
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
         int& zbyva = nezapocteno_[static_cast<std::size_t>(r)];
         if (zbyva > 0 && --zbyva == 0) {
@@ -102,17 +92,10 @@ void PrekryvTabule::novyZavod() {
 }
 
 PrekryvTabule::Pas PrekryvTabule::pas() const {
-    if (zbyvaOznameni_ > 0) {
-        return Pas::oznameni;
-    }
     if (prerusen_) {
         return Pas::prerusen;
     }
     return pokracuje_ > 0 ? Pas::pokracuje : Pas::zadny;
-}
-
-std::string PrekryvTabule::textPasu() const {
-    return pas() == Pas::oznameni ? oznameni_ : textPasu(pas());
 }
 
 const char* PrekryvTabule::textPasu(Pas pas) {
@@ -122,7 +105,6 @@ const char* PrekryvTabule::textPasu(Pas pas) {
         case Pas::pokracuje:
             return "ZÁVOD POKRAČUJE";
         case Pas::zadny:
-        case Pas::oznameni:
             break;
     }
     return "";

@@ -14,17 +14,14 @@ namespace vorlenta {
 // the race director's track call stops the race ("ZÁVOD PŘERUŠEN"), for a moment after it
 // ("ZÁVOD POKRAČUJE"), a crossing that counted no lap (during the call, or sooner than the
 // shortest lap) for a moment in its racer's row, the racers whose laps were corrected, and the
-// race director's penalties and warnings in each racer's row ("+5 s varování"). A notice for
-// the race director (a penalty the race refused) takes the band for a few seconds, whatever
-// it showed, which comes back after it. Moments are counted in logo ticks (one a second), so a
-// test ticks them by hand.
+// race director's penalties and warnings in each racer's row ("+5 s varování"). Moments are
+// counted in logo ticks (one a second), so a test ticks them by hand.
 class PrekryvTabule {
   public:
-    enum class Pas { zadny, prerusen, pokracuje, oznameni };
+    enum class Pas { zadny, prerusen, pokracuje };
 
     static constexpr int TIKY_NEZAPOCTENO = 2;  // the mark stays one to two seconds
     static constexpr int TIKY_POKRACUJE = 3;
-    static constexpr int TIKY_OZNAMENI = 6;  // long enough to read two lines' worth
 
     // What a change needs repainted: the band, and the rows whose marks changed.
     struct Zmeny {
@@ -34,8 +31,6 @@ class PrekryvTabule {
 
     Zmeny snimek(const SnimekZavodu& snimek);
     Zmeny tik();
-    // A notice for the race director across the band, for a few seconds.
-    Zmeny oznam(std::string text);
     // A race restart: nothing of the last race stays over the board.
     void novyZavod();
 
@@ -48,10 +43,7 @@ class PrekryvTabule {
     const std::string& penalizace(int radek) const {
         return penalizace_.at(static_cast<std::size_t>(radek));
     }
-    const std::string& oznameni() const { return oznameni_; }
 
-    // The band's text; the notice's own for Pas::oznameni.
-    std::string textPasu() const;
     static const char* textPasu(Pas pas);
     // "+5 s", "−1 kolo", "varování", "2× varování", joined by blanks.
     static std::string textPenalizace(const ZavodnikSnimku& zavodnik);
@@ -72,8 +64,6 @@ class PrekryvTabule {
     std::array<int, POCET_ZAVODNIKU> nezapocteno_{};
     std::array<bool, POCET_ZAVODNIKU> opraven_{};
     std::array<std::string, POCET_ZAVODNIKU> penalizace_{};
-    std::string oznameni_;
-    int zbyvaOznameni_ = 0;
 };
 
 }  // namespace vorlenta

@@ -159,10 +159,6 @@ void Tabule::snimek(const SnimekPtr& snimek) {
     ukazPreruseni(snimek_->prerusen);
 }
 
-void Tabule::oznam(const QString& text) {
-    obnovPrekryv(prekryv_.oznam(text.toStdString()));
-}
-
 void Tabule::ukazPreruseni(bool prerusen) {
     if (prerusen == ukazujePokracovani_) {
         return;

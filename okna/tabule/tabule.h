@@ -60,9 +60,6 @@ class Tabule : public QWidget {
 
     // The row is repainted at the next row tick.
     void radekZmenen(int radek);
-    // A notice for the race director across the top band for a few seconds (a penalty the race
-    // refused): nobody has to answer it, and the race goes on under it.
-    void oznam(const QString& text);
 
     // The track call's button in the header band; it never takes the keyboard focus.
     QPushButton* tlacitkoPreruseni() const { return tlacitkoPreruseni_; }

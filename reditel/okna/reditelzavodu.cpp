@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "hlaseni.h"
 #include "nabidkaokna.h"
+#include "oznameni.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
 #include "tabule.h"
@@ -87,11 +89,12 @@ void ReditelZavodu::pridejPenalizaceDoNabidky(int kanal) {
     zrusit->setEnabled(!zrusit->isEmpty());
 }
 
-// What the race refused is told on the board, beside the race; nobody has to answer it.
+// What the race refused is told as a notice, beside the race; nobody has to answer it.
 RizeniZavodu::Odpoved ReditelZavodu::odpoved() {
     return [tento = QPointer<ReditelZavodu>(this)](const std::optional<std::string>& odmitnuti) {
         if (tento && odmitnuti) {
-            tento->z_.tabule.oznam(QString::fromStdString(*odmitnuti));
+            tento->z_.oznameni.oznam(QString::fromStdString(*odmitnuti),
+                                     QString::fromUtf8(hlaseni::TITULEK_VAROVANI), Ikona::varovani);
         }
     };
 }

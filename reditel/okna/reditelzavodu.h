@@ -15,6 +15,7 @@ class QWidget;
 
 namespace vorlenta {
 
+class Oznameni;
 class Tabule;
 
 // The race director's tools in the windows: the track call (the space bar, the button in the
@@ -22,7 +23,7 @@ class Tabule;
 // menu, or the racer's number and "+" or "-"), and penalties and warnings (the row's context
 // menu opens a small window that stops nothing; the same menu takes one back). Each is an
 // input of the race through its controller, so it is in the race log; what the race makes of
-// it comes back through the feed, and a penalty it refuses as a notice on the board.
+// it comes back through the feed, and a penalty it refuses as a notice (Oznameni).
 class ReditelZavodu : public QObject {
     Q_OBJECT
   public:
@@ -30,7 +31,8 @@ class ReditelZavodu : public QObject {
         RizeniZavodu& rizeni;
         Tabule& tabule;
         NabidkaOkna& nabidka;
-        QWidget& okno;  // the window whose keys are the director's while the board is shown
+        QWidget& okno;       // the window whose keys are the director's while the board is shown
+        Oznameni& oznameni;  // what the race refused of a penalty, beside the race
     };
 
     // Adds "Přerušit závod" to the menu.

@@ -7,7 +7,7 @@
 namespace vorlenta {
 
 SchopnostReditele::SchopnostReditele(const ZdrojeSchopnosti& zdroje)
-    : reditel_({zdroje.rizeni, zdroje.tabule, zdroje.nabidka, zdroje.okno}) {}
+    : reditel_({zdroje.rizeni, zdroje.tabule, zdroje.nabidka, zdroje.okno, zdroje.oznameni}) {}
 
 // The shortest lap and the jump start hold from the next start, so nothing follows OK.
 std::vector<StrankaMoznosti*> SchopnostReditele::strankyMoznosti() {

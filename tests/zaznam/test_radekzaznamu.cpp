@@ -58,6 +58,31 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
         {.druh = DruhUdalosti::opravaKola, .t = 3200, .kanal = 1, .pocet = 1},
         {.druh = DruhUdalosti::konec, .t = 99},
         {.druh = DruhUdalosti::odpoved, .t = 700, .odpoved = false},
+        // The race director's penalties, as asked for: the engine refuses what makes no sense.
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 4,
+         .ini = tovarniIni(),
+         .zavod = {.ulityStart = ReakceNaUlityStart::penalizace, .penalizaceUlitehoStartuS = 10}},
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 4,
+         .ini = tovarniIni(),
+         .zavod = {.ulityStart = ReakceNaUlityStart::bezReakce}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4000,
+         .penalizace = {.druh = DruhPenalizace::cas,
+                        .kanal = 2,
+                        .pocet = 5,
+                        .duvod = "Krácení \"šikany\"\t"}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4100,
+         .penalizace = {.druh = DruhPenalizace::kola, .kanal = 9, .pocet = -3, .duvod = ""}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4200,
+         .penalizace = {.druh = DruhPenalizace::varovani, .kanal = 1, .duvod = "Nebezpečná jízda"}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4300,
+         .penalizace = {.druh = DruhPenalizace::ulityStart, .kanal = 3, .pocet = 5}},
+        {.druh = DruhUdalosti::zruseniPenalizace, .t = 4400, .cislo = 2},
     };
     for (const Udalost& udalost : udalosti) {
         for (const bool sVerzi : {false, true}) {
@@ -258,6 +283,20 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"odpoved\",\"odpoved\":\"snad\"}",
          "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},
         {"{\"verze\":\"1\",\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí být celé číslo."},
+        {nastaveniS("\"ulity_start\":\"trest\""),
+         "pole \"ulity_start\" musí být \"otazka\", \"penalizace\" nebo \"bez_reakce\"."},
+        {nastaveniS("\"ulity_start\":\"penalizace\",\"ulity_start_s\":61"),
+         "pole \"ulity_start_s\" musí ležet mezi 1 a 60."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"pokuta\",\"pocet\":5,"
+         "\"duvod\":\"x\"}",
+         "pole \"druh\" musí být \"cas\", \"kola\", \"varovani\" nebo \"ulity_start\"."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"druh\":\"cas\",\"pocet\":5,\"duvod\":\"x\"}",
+         "chybí pole \"kanal\"."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"cas\",\"duvod\":\"x\"}",
+         "chybí pole \"pocet\"."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"varovani\"}",
+         "chybí pole \"duvod\"."},
+        {"{\"t\":1,\"udalost\":\"zruseni_penalizace\"}", "chybí pole \"cislo\"."},
     };
     for (const auto& [radek, zprava] : pripady) {
         SCOPED_TRACE(radek.substr(0, 200));
