@@ -35,8 +35,9 @@ foreach(nastroj vorlenta-simulator vorlenta-prehravac vorlenta-vecer)
 endforeach()
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (Qt, Qt Charts and SQLite
-# of the race history, cpp-httplib and libqrencode of the live results, libmosquitto of the
-# broker); Qt's platform plugins are a separate package that the program cannot start without.
+# of the race history, zlib and libqrencode of the live results, whose web server, Boost.Beast,
+# is compiled in, libmosquitto of the broker); Qt's platform plugins are a separate package that
+# the program cannot start without.
 set(CPACK_PACKAGE_NAME vorlenta)
 set(CPACK_PACKAGE_VENDOR Tamerix)
 set(CPACK_PACKAGE_CONTACT "Tamerix")

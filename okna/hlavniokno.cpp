@@ -43,7 +43,7 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
               zavislosti.slozkaZaznamu),
       zpozdeni_(std::move(zavislosti.zpozdeni)),
       oknoOdpoctu_(ikona101()),
-      start_(*this, *casovace_, zvuky_, *dialogy_, Nastaveni, obsluhyStartu()),
+      start_(*this, *casovace_, zvuky_, *dialogy_, rizeni_.kopieNastaveni(), obsluhyStartu()),
       sekvence_(start_, oknoOdpoctu_.stav(), *zpozdeni_),
       spravce_(Nastaveni, CestaIniSouboru, *dialogy_, *this),
       konecZavodu_(*dialogy_, *casovace_) {
@@ -51,8 +51,9 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     setAttribute(Qt::WA_DeleteOnClose);
     obsluhujCasovace();
     vytvorOkno();
+    // The board shows the race as it runs: its own copy of the settings.
     tabule_ = new Tabule(
-        Nastaveni, [this](int id) { rizeni_.akce(id); }, this);
+        rizeni_.kopieNastaveni(), [this](int id) { rizeni_.akce(id); }, this);
     tabule_->snimek(rizeni_.snimek());
     connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, tabule_, &Tabule::snimek);
     connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, this, &CHlavniOkno::titulekZavodu);
@@ -323,7 +324,8 @@ void CHlavniOkno::OnStartZavodu() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
-    if (!rizeni_.zahaj(nastaveniPristihoZavodu())) {
+    const PripravaZavodu priprava = pripravaPristihoZavodu();
+    if (!rizeni_.zahaj(priprava.zavod, &priprava.kopie)) {
         return;
     }
     nabidka_->nastavText(PRIKAZ_START_ZAVODU, QStringLiteral("Odpočet ..."));
@@ -465,12 +467,16 @@ void CHlavniOkno::zastavSchopnosti() {
     }
 }
 
-NastaveniZavodu CHlavniOkno::nastaveniPristihoZavodu() const {
-    PripravaZavodu priprava{.nastaveni = Nastaveni};
+PripravaZavodu CHlavniOkno::pripravaPristihoZavodu() const {
+    PripravaZavodu priprava{.nastaveni = Nastaveni, .kopie = Nastaveni};
     for (const auto& schopnost : schopnosti_) {
         schopnost->pripravZavod(priprava);
     }
-    return priprava.zavod;
+    return priprava;
+}
+
+NastaveniZavodu CHlavniOkno::nastaveniPristihoZavodu() const {
+    return pripravaPristihoZavodu().zavod;
 }
 
 // "Další možnosti ...": every capability's pages, made anew; on OK each capability takes what

@@ -14,6 +14,7 @@
 #include "oknoodpoctu.h"
 #include "pasoznameni.h"
 #include "prehravaczvuku.h"
+#include "pripravazavodu.h"
 #include "rizenizavodu.h"
 #include "schopnost.h"
 #include "sekvencestartu.h"
@@ -82,8 +83,9 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void OnStartZavodu();
     // A second start of the program asked for this one: the window comes to the front.
     void predstup();
-    // The race's own settings the next start would hand the race, as the capabilities add to
-    // them.
+    // What the next start would hand the race, as the capabilities prepare it: the race's copy
+    // of the settings and its own settings.
+    vorlenta::PripravaZavodu pripravaPristihoZavodu() const;
     vorlenta::NastaveniZavodu nastaveniPristihoZavodu() const;
 
     // The configuration's view of the window.

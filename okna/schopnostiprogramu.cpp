@@ -2,6 +2,7 @@
 
 #include "schopnosthistorie.h"
 #include "schopnosthlasu.h"
+#include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
 #include "schopnosttypu.h"
@@ -12,7 +13,8 @@ namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
 // reading, voice, race director) and of the items at each place of the menu ("Historie závodů ..."
-// before "Uložit výsledky ...").
+// before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu ..." and "Sestava závodu
+// ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
@@ -31,6 +33,9 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
+        if (vyber.klub) {
+            schopnosti.push_back(std::make_unique<SchopnostKlubu>(zdroje));
+        }
         return schopnosti;
     };
 }

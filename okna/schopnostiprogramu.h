@@ -10,6 +10,7 @@ struct VyberSchopnosti {
     bool zive = true;      // the HTTP server
     bool hlas = true;      // espeak-ng and the voice's audio output
     bool historie = true;  // the SQLite worker and its file
+    bool klub = true;      // the club's roster in the history's file
     bool vysilani = true;  // the MQTT client's thread, once turned on
 };
 

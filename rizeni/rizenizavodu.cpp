@@ -18,8 +18,9 @@ RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Oznamen
       hodiny_(hodiny),
       host_(dialogy, oznameni, zvuky, casovace, prenos_),
       souborZaznamu_(oznameni, slozkaZaznamu),
-      zavod_(host_, nastaveni, souborZaznamu_.zapisovac()),
+      zavod_(host_, kopie_, souborZaznamu_.zapisovac()),
       kanal_(dialogy, casovace) {
+    obnovKopii();
     casovace_.obsluhuj(CASOVAC_CTENI, [this] { OnCteni(); });
     casovace_.obsluhuj(CASOVAC_HODIN, [this] { this->hodiny(); });
     casovace_.obsluhuj(CASOVAC_FRONTY, [this] { dalsiDavka(); });
@@ -35,6 +36,7 @@ RizeniZavodu::~RizeniZavodu() {
 }
 
 void RizeniZavodu::vyplnPocatecniRadky() {
+    obnovKopii();
     if (!souborZaznamu_.zahajen()) {
         zavod_.pocatecniRadky();
         vydejSnimek();
@@ -46,7 +48,14 @@ void RizeniZavodu::zapisNastaveni(std::int64_t t, bool zacatekZavodu) {
     ++vstupy_;
     zavod_.nastaveni(t, nastaveniZavodu_, rychle_,
                      zacatekZavodu ? std::optional(cisloZavodu_) : std::nullopt);
-    zapsaneNastaveni_ = nastaveni_;
+    zapsaneNastaveni_ = kopie_;
+}
+
+void RizeniZavodu::obnovKopii() {
+    for (int i = 0; i < POCET_NASTAVENI; ++i) {
+        const std::optional<std::string>& zmena = zmeny_[static_cast<std::size_t>(i)];
+        kopie_[i] = zmena ? *zmena : nastaveni_[i];
+    }
 }
 
 template <typename Udalost>
@@ -102,7 +111,8 @@ bool RizeniZavodu::dostDavky() {
 void RizeniZavodu::proved(const Vstup& vstup) {
     const quint64 spusteni = spusteniCteni_;
     ++vstupy_;
-    if (souborZaznamu_.zahajen() && nastaveni_ != zapsaneNastaveni_) {
+    obnovKopii();
+    if (souborZaznamu_.zahajen() && kopie_ != zapsaneNastaveni_) {
         zapisNastaveni(vstup.t, false);
     }
     vstup.udalost(vstup.t);
@@ -121,10 +131,16 @@ void RizeniZavodu::vydejSnimek() {
                                     .cisloZavodu = cisloZavodu_,
                                     .zahajen = odpocet_,
                                     .titulek = host_.titulek()};
-    prenos_.vydej(sestavSnimek(zavod_.zavod(), nastaveni_, okolnosti, prenos_.vezmiDeni()));
+    prenos_.vydej(sestavSnimek(zavod_.zavod(), kopie_, okolnosti, prenos_.vezmiDeni()));
 }
 
-bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
+bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu, const Nastaveni* kopie) {
+    std::array<std::optional<std::string>, POCET_NASTAVENI> zmeny{};
+    for (int i = 0; kopie != nullptr && i < POCET_NASTAVENI; ++i) {
+        if ((*kopie)[i] != nastaveni_[i]) {
+            zmeny[static_cast<std::size_t>(i)] = (*kopie)[i];
+        }
+    }
     rychle_ = rychleVolba_;
     if (rychle_) {
         kanal_.ctiPrubezne([this](const QByteArray& zaznamy) { priZaznamech(zaznamy); });
@@ -132,9 +148,11 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu) {
         kanal_.ctiPrubezne({});
     }
     // The port's parameters are built afresh from the settings in force at every open.
-    if (!kanal_.OtevriSeriovyPort(nastaveni_)) {
+    if (!kanal_.OtevriSeriovyPort(kopie != nullptr ? *kopie : nastaveni_)) {
         return false;
     }
+    zmeny_ = zmeny;
+    obnovKopii();
     nastaveniZavodu_ = nastaveniZavodu;
     souborZaznamu_.zahaj(QDateTime::currentDateTime());
     ++cisloZavodu_;

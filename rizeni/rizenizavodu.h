@@ -47,7 +47,8 @@ class PrehravacZvuku;
 class RizeniZavodu : public QObject {
     Q_OBJECT
   public:
-    // The settings stay the caller's (the main window's); the engine reads them at every event.
+    // The settings in force stay the caller's (the main window's); the engine reads the race's
+    // copy of them (kopieNastaveni) at every event.
     // slozkaZaznamu empty: the folder of race logs of this user. What befalls the race log is
     // a notice (oznameni), never a box in the race's way.
     RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Oznameni& oznameni,
@@ -63,12 +64,18 @@ class RizeniZavodu : public QObject {
     // was begun.
     void vyplnPocatecniRadky();
 
-    // Start after the configuration check: opens the port from the settings in force (false,
+    // Start after the configuration check: opens the port from the race's settings (false,
     // with its box shown, when it cannot), begins the race log at the first start, logs the
-    // settings with the race's own (kind of session, length, shortest lap: they hold for this
-    // race), the way the line is read and the race's number in this run, which goes up by one,
-    // and starts the poll.
-    bool zahaj(const NastaveniZavodu& nastaveniZavodu = {});
+    // settings with the race's own (kind of session, length, shortest lap, the roster's racers:
+    // they hold for this race), the way the line is read and the race's number in this run,
+    // which goes up by one, and starts the poll.
+    //
+    // The race runs on a copy of the settings of its own: `kopie`, the settings in force as the
+    // start's preparation changed them for this race only (a grid's names and logos), or those
+    // in force when none is given. What the copy changed stays this race's while the settings
+    // in force change meanwhile (a dialog during the countdown); they and the INI file never
+    // see it.
+    bool zahaj(const NastaveniZavodu& nastaveniZavodu = {}, const Nastaveni* kopie = nullptr);
     // Whether the line is read as the bytes arrive, from the next start on.
     void nastavRychleCteni(bool zapnuto) { rychleVolba_ = zapnuto; }
     // How the line is read in the race started last.
@@ -106,6 +113,11 @@ class RizeniZavodu : public QObject {
     // and the log has no event for it; a restart clears it.
     void oznacZahajeni() { zahajen_ = true; }
     bool zahajen() const { return zahajen_; }
+
+    // The settings the race runs on, as the race log holds them: those in force with what the
+    // start's preparation changed for this race. The board and every view of the race read
+    // these, never the settings in force.
+    const Nastaveni& kopieNastaveni() const { return kopie_; }
 
     // The race feed, with the latest snapshot.
     const PrenosZavodu& prenos() const { return prenos_; }
@@ -151,6 +163,7 @@ class RizeniZavodu : public QObject {
     bool zaradCteni(Vstup& vstup, const std::string& blok);
     void proved(const Vstup& vstup);
     void zapisNastaveni(std::int64_t t, bool zacatekZavodu);
+    void obnovKopii();
     void vydejSnimek();
     void OnCteni();
     void OnRychleCteni();
@@ -160,7 +173,11 @@ class RizeniZavodu : public QObject {
     void poCteni(quint64 spusteni);
     void ukonciCteni();
 
-    const Nastaveni& nastaveni_;
+    const Nastaveni& nastaveni_;  // in force: the window's
+    // What the start's preparation changed for the race (none: as in force), and the race's
+    // copy of the settings they make with those in force, which the engine reads.
+    std::array<std::optional<std::string>, POCET_NASTAVENI> zmeny_{};
+    Nastaveni kopie_;
     Casovace& casovace_;
     const Hodiny& hodiny_;
     PrenosZavodu prenos_;

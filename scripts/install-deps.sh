@@ -22,9 +22,10 @@ balicky+=(dbus-daemon)
 # The race under a real window manager (scripts/spravce-oken.sh): a virtual screen, openbox,
 # and the tools that press its keys, read its windows and take its pictures.
 balicky+=(xvfb openbox xdotool x11-utils imagemagick)
-# The live results: the HTTP server and the QR code of its address; their browser test drives
-# the distribution's Chromium from Node (npm brings playwright-core, never a browser).
-balicky+=("pkgconf|pkg-config" libcpp-httplib-dev libqrencode-dev chromium)
+# The live results: the HTTP server (Boost.Beast, header-only, and zlib for the pages'
+# compression) and the QR code of its address; their browser test drives the distribution's
+# Chromium from Node (npm brings playwright-core, never a browser).
+balicky+=("pkgconf|pkg-config" libboost-dev zlib1g-dev libqrencode-dev chromium)
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   balicky+=(nodejs npm)
 fi

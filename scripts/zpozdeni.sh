@@ -4,8 +4,10 @@
 # about 2 s, and the real program offscreen (vorlenta-bezobsluhy, every question answered Yes),
 # first reading the line in polls every 350 ms, then with fast reading.
 # For each way it prints, over every lap of SECONDS (default 75, a few hundred laps), the time
-# from the car's crossing (the simulator's crossings file) to the race's input and to the end
-# of the paint that put the row on the board, as median, 95th percentile and maximum:
+# from the car's crossing (the simulator's crossings file) to the race's input, to the end of
+# the paint that put the row on the board and to the lap's event at a phone on the live
+# results' event stream (the program runs them on 127.0.0.1 for it), as median, 95th percentile
+# and maximum, and the phone against the board lap by lap:
 #
 #   scripts/zpozdeni.sh [SECONDS]
 #
@@ -39,11 +41,24 @@ ukonci() {
 }
 trap ukonci EXIT
 
+# A port of 127.0.0.1 that nothing listens on, for the live results of the runs.
+volny_port() {
+  local port
+  for port in $(seq 18080 18180); do
+    if ! (: </dev/tcp/127.0.0.1/"$port") 2>/dev/null; then
+      echo "$port"
+      return 0
+    fi
+  done
+  echo "Na 127.0.0.1 není volný port mezi 18080 a 18180." >&2
+  return 1
+}
+
 for zpusob in po-350-ms rychle-cteni; do
   beh="$koren/build/zpozdeni/$zpusob"
   priprav_beh "$beh" "$simulator"
-  volby=()
-  [ "$zpusob" = rychle-cteni ] && volby=(--rychle-cteni)
+  volby=(--zive "127.0.0.1:$(volny_port)")
+  [ "$zpusob" = rychle-cteni ] && volby+=(--rychle-cteni)
   "$simulator" --odkaz "$beh/trat" --auta 8 --kolo 2000 --rozptyl 200 --semeno 1 \
     --prujezdy "$beh/prujezdy.txt" >"$beh/simulator.out" 2>&1 &
   simulator_pid=$!

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "identitazavodnika.h"
 #include "penalizace.h"
+#include "stavzavodu.h"
 #include "typzavodu.h"
 
 namespace vorlenta {
 
-// What a race is beyond the settings files: the kind of session with its length, and the
-// shortest lap that counts. The race log carries them with the settings of every start; a log
-// without them is a race over laps with every crossing counted, as it always was.
+// What a race is beyond the settings files: the kind of session with its length, the shortest
+// lap that counts, and who drives each channel as the club's roster knows them. The race log
+// carries them with the settings of every start; a log without them is a race over laps with
+// every crossing counted and racers known by their names alone, as it always was.
 struct NastaveniZavodu {
     TypZavodu typ = TypZavodu::naKola;
     // naCas and kvalifikace: how long the session runs on the race clock, ms.
@@ -33,6 +37,8 @@ struct NastaveniZavodu {
     // The race director's choice for a jump start, and the seconds of its penalty.
     ReakceNaUlityStart ulityStart = ReakceNaUlityStart::otazka;
     std::int32_t penalizaceUlitehoStartuS = 5;
+    // The roster's racer of each channel (index 0 = channel 1); the engine never reads them.
+    std::array<IdentitaZavodnika, POCET_ZAVODNIKU> zavodnici{};
 
     bool operator==(const NastaveniZavodu&) const = default;
 

@@ -1,5 +1,6 @@
 #include "radekzaznamu.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "nastaveni.h"
 #include "penalizace.h"
 #include "poleradku.h"
+#include "textjson.h"
 #include "typzavodu.h"
 
 namespace vorlenta {
@@ -147,6 +149,103 @@ void ctiNastaveniZavodu(PoleRadku& pole, NastaveniZavodu& zavod) {
     }
 }
 
+// Who drives a channel as the club's roster knows them, one object per channel that has an
+// identity: {"kanal":3,"klic":"...","vyslovnost":"...","rod":"zena",...}. Every field but
+// "kanal" may be left out; logs before the roster have no "zavodnici" at all.
+constexpr std::array<std::pair<RodZavodnika, const char*>, 2> KODY_RODU{{
+    {RodZavodnika::muzsky, "muz"},
+    {RodZavodnika::zensky, "zena"},
+}};
+
+void ctiRod(PoleRadku& pole, IdentitaZavodnika& identita) {
+    const auto kod = pole.text("rod");
+    if (!kod) {
+        return;
+    }
+    for (const auto& [rod, nazev] : KODY_RODU) {
+        if (*kod == nazev) {
+            identita.rod = rod;
+            return;
+        }
+    }
+    pole.selhani("pole \"rod\" musí být \"muz\" nebo \"zena\".");
+}
+
+void ctiIdentitu(PoleRadku& pole, IdentitaZavodnika& identita) {
+    const std::array<std::pair<const char*, std::string*>, 5> texty{{
+        {"klic", &identita.klic},
+        {"zkratka", &identita.zkratka},
+        {"vyslovnost", &identita.vyslovnost},
+        {"barva", &identita.barva},
+        {"fotka", &identita.fotka},
+    }};
+    for (const auto& [nazev, hodnota] : texty) {
+        if (!pole.ma(nazev)) {
+            continue;
+        }
+        if (auto text = pole.text(nazev)) {
+            *hodnota = std::move(*text);
+        }
+    }
+    if (pole.ma("rod")) {
+        ctiRod(pole, identita);
+    }
+}
+
+void ctiZavodniky(const Json& objekt, PoleRadku& pole, NastaveniZavodu& zavod) {
+    const auto zavodnici = objekt.find("zavodnici");
+    if (zavodnici == objekt.end()) {
+        return;
+    }
+    if (!zavodnici->is_array()) {
+        pole.selhani("pole \"zavodnici\" musí být pole objektů.");
+        return;
+    }
+    for (const Json& prvek : *zavodnici) {
+        if (!prvek.is_object()) {
+            pole.selhani("pole \"zavodnici\" musí být pole objektů.");
+            return;
+        }
+        PoleRadku poleZavodnika(prvek);
+        const auto kanal = poleZavodnika.cislo("kanal", 1, POCET_ZAVODNIKU);
+        if (kanal) {
+            ctiIdentitu(poleZavodnika, zavod.zavodnici[static_cast<std::size_t>(*kanal - 1)]);
+        }
+        if (!poleZavodnika.chyba().empty()) {
+            pole.selhani("v poli \"zavodnici\": " + poleZavodnika.chyba());
+            return;
+        }
+    }
+}
+
+void zapisZavodniky(const NastaveniZavodu& zavod, Json& objekt) {
+    Json zavodnici = Json::array();
+    for (std::size_t r = 0; r < zavod.zavodnici.size(); ++r) {
+        const IdentitaZavodnika& identita = zavod.zavodnici[r];
+        if (identita.prazdna()) {
+            continue;
+        }
+        Json prvek = {{"kanal", r + 1}};
+        for (const auto& [nazev, hodnota] :
+             {std::pair("klic", &identita.klic), std::pair("zkratka", &identita.zkratka),
+              std::pair("vyslovnost", &identita.vyslovnost), std::pair("barva", &identita.barva),
+              std::pair("fotka", &identita.fotka)}) {
+            if (!hodnota->empty()) {
+                prvek[nazev] = *hodnota;
+            }
+        }
+        for (const auto& [rod, nazev] : KODY_RODU) {
+            if (identita.rod == rod) {
+                prvek["rod"] = nazev;
+            }
+        }
+        zavodnici.push_back(std::move(prvek));
+    }
+    if (!zavodnici.empty()) {
+        objekt["zavodnici"] = std::move(zavodnici);
+    }
+}
+
 // The race's number is written only on the settings that begin a race; older logs never have
 // it.
 void ctiCisloZavodu(PoleRadku& pole, Udalost& udalost) {
@@ -176,6 +275,7 @@ void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
     }
     udalost.ini = std::move(*ini);
     ctiNastaveniZavodu(pole, udalost.zavod);
+    ctiZavodniky(objekt, pole, udalost.zavod);
 }
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
@@ -188,6 +288,7 @@ void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
     if (zavod.nejkratsiKoloMs != 0) {
         objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
     }
+    zapisZavodniky(zavod, objekt);
     const NastaveniZavodu vychozi;
     if (zavod.ulityStart != vychozi.ulityStart) {
         objekt["ulity_start"] = std::string(kodReakce(zavod.ulityStart));
@@ -383,7 +484,7 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             break;
     }
     // Settings text that is not valid UTF-8 gets U+FFFD rather than a lost line.
-    return objekt.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    return textJson(objekt) + '\n';
 }
 
 std::string textZaznamu(const std::string& text) {

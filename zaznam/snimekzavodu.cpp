@@ -21,7 +21,8 @@ std::optional<std::int32_t> cislo(const std::string& text) {
     return TextNaCislo(text);
 }
 
-ZavodnikSnimku zavodnik(const StavZavodu& stav, const Nastaveni& nastaveni, int r) {
+ZavodnikSnimku zavodnik(const Zavod& zavod, const Nastaveni& nastaveni, int r) {
+    const StavZavodu& stav = zavod.stav();
     const auto i = static_cast<std::size_t>(r);
     const RadekTabulky& radek = stav.TabulkaVysledku[i];
     ZavodnikSnimku z;
@@ -44,6 +45,9 @@ ZavodnikSnimku zavodnik(const StavZavodu& stav, const Nastaveni& nastaveni, int 
     z.penalizaceMs = penalizace.ms;
     z.penalizaceKol = penalizace.kola;
     z.varovani = penalizace.varovani;
+    if (!z.jmeno.empty()) {
+        z.identita = zavod.nastaveniZavodu().zavodnici[i];
+    }
     return z;
 }
 
@@ -117,7 +121,7 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
     s.titulek = okolnosti.titulek;
     s.tabulka = stav.TabulkaVysledku;
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        s.zavodnici[static_cast<std::size_t>(r)] = zavodnik(stav, nastaveni, r);
+        s.zavodnici[static_cast<std::size_t>(r)] = zavodnik(zavod, nastaveni, r);
     }
     s.vysledky = zavod.vysledky();
     s.casVysledku = casZavodu(zavod.casVysledku());

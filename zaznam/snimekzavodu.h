@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "deni.h"
+#include "identitazavodnika.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -51,6 +52,9 @@ struct ZavodnikSnimku {
     std::int32_t penalizaceMs = 0;
     std::int32_t penalizaceKol = 0;
     std::int32_t varovani = 0;
+    // Who drives the channel as the club's roster knows them, from the race's settings; empty
+    // when the name is all the race knows.
+    IdentitaZavodnika identita{};
 
     bool operator==(const ZavodnikSnimku&) const = default;
 };

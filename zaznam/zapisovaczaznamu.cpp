@@ -1,5 +1,6 @@
 #include "zapisovaczaznamu.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "radekzaznamu.h"
@@ -61,8 +62,12 @@ bool ZapisovacZaznamu::zapis(const Udalost& udalost) {
     cekajicichBajtu_ += radek.size();
     cekajici_.push_back(std::move(radek));
     const bool zapsano = vyprazdni();
+    // A clock that went back hands over at once too. The difference is taken unsigned: a log
+    // may carry any time, and the signed one could overflow.
     if (zapsano &&
-        (udalost.t - posledniNaDisk_ >= INTERVAL_NA_DISK || udalost.t < posledniNaDisk_)) {
+        (udalost.t < posledniNaDisk_ ||
+         static_cast<std::uint64_t>(udalost.t) - static_cast<std::uint64_t>(posledniNaDisk_) >=
+             static_cast<std::uint64_t>(INTERVAL_NA_DISK))) {
         posledniNaDisk_ = udalost.t;
         naDisk();
     }

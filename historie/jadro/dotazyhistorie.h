@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorlenta {
@@ -26,11 +27,27 @@ struct PolozkaSeznamu {
     std::int32_t meritko = 0;
 };
 
-// The races, newest first; with a racer's name only the races they drove.
-std::vector<PolozkaSeznamu> seznamZavodu(Databaze& databaze, const std::string& zavodnik = {});
+// A page of the list: the races after a given one (newest first), only one racer's if asked.
+struct DotazSeznamu {
+    std::optional<std::int64_t> zavodnik{};  // the roster's id
+    // The page begins after this race of the list before (its start text and id); none: the
+    // newest race first.
+    std::optional<std::pair<std::string, std::int64_t>> po{};
+    std::int32_t pocet = 200;
+};
 
-// Every racer's name in the history, in byte order.
-std::vector<std::string> jmenaZavodniku(Databaze& databaze);
+// The races of a page, newest first; the names are the roster's as they stand now.
+std::vector<PolozkaSeznamu> seznamZavodu(Databaze& databaze, const DotazSeznamu& dotaz = {});
+// How many races the list holds, or one racer drove.
+std::int64_t pocetZavodu(Databaze& databaze, std::optional<std::int64_t> zavodnik = std::nullopt);
+
+// A racer of the roster who has raced, as the list's filter offers them.
+struct ZavodnikHistorie {
+    std::int64_t id = 0;
+    std::string jmeno{};
+};
+// Every racer with a race in the history, by name (merged entries stand for their racer).
+std::vector<ZavodnikHistorie> zavodniciHistorie(Databaze& databaze);
 
 struct ZavodHistorie {
     std::int64_t id = 0;
@@ -47,7 +64,7 @@ struct ZavodHistorie {
 
 struct VysledekZavodnika {
     std::int32_t kanal = 0;
-    std::string jmeno{};
+    std::string jmeno{};  // the roster's name of the racer as it stands now
     std::optional<std::int32_t> poradi{};
     std::int32_t kola = 0;
     std::optional<std::int32_t> nejlepsiKolo{};
@@ -57,6 +74,7 @@ struct VysledekZavodnika {
     bool diskvalifikovan = false;
     bool vCili = false;
     bool opraven = false;
+    std::int64_t zavodnik = 0;  // the roster's id
 };
 
 struct KoloHistorie {
@@ -88,7 +106,8 @@ struct DetailZavodu {
 
 std::optional<DetailZavodu> detailZavodu(Databaze& databaze, std::int64_t id);
 
-// The best lap ever driven on a track of this length (any scale).
+// The best lap ever driven on a track of this length (any scale), from the record the history
+// keeps; of equal laps the one driven first.
 struct RekordDrahy {
     std::int32_t cas = 0;
     std::string jmeno{};
@@ -96,8 +115,9 @@ struct RekordDrahy {
 };
 std::optional<RekordDrahy> rekordDrahy(Databaze& databaze, std::int32_t delkaDrahy);
 
-// A racer's page: their races, and for every track length and scale they drove their best lap
-// and their average lap (of the laps with a known time).
+// A racer's page: their races and wins, the names they raced under, and for every track length
+// and scale they drove their best lap and their average lap (of the laps with a known time).
+// From the figures the history keeps as it is written: as quick on a history of years.
 struct DrahaZavodnika {
     std::int32_t delkaDrahy = 0;
     std::int32_t meritko = 0;
@@ -106,11 +126,14 @@ struct DrahaZavodnika {
     std::optional<std::int32_t> prumerneKolo{};
 };
 struct StrankaZavodnika {
+    std::int64_t id = 0;
     std::string jmeno{};
+    // Every name the racer raced under, the current one first when the racer raced under it.
+    std::vector<std::string> jmena{};
     std::int32_t zavodu = 0;
     std::int32_t vitezstvi = 0;
     std::vector<DrahaZavodnika> drahy{};
 };
-StrankaZavodnika strankaZavodnika(Databaze& databaze, const std::string& jmeno);
+StrankaZavodnika strankaZavodnika(Databaze& databaze, std::int64_t zavodnik);
 
 }  // namespace vorlenta

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "prevody.h"
+#include "textjson.h"
 #include "textvysledku.h"
 
 namespace vorlenta {
@@ -108,7 +109,7 @@ std::string jsonZavodu(const DetailZavodu& detail) {
                                     {"pocet", hodnota(u.pocet)}});
     }
     // Names as typed are kept; a broken byte in one becomes U+FFFD rather than stopping the export.
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return textJson(json, 2) + "\n";
 }
 
 }  // namespace vorlenta

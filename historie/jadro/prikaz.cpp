@@ -39,6 +39,15 @@ void Prikaz::vaz(int i, std::string_view hodnota) {
                            SQLITE_TRANSIENT));
 }
 
+void Prikaz::vaz(int i, Blob hodnota) {
+    if (hodnota.bajty.empty()) {
+        vaz(i, std::nullopt);
+        return;
+    }
+    over(sqlite3_bind_blob(prikaz_, i, hodnota.bajty.data(), static_cast<int>(hodnota.bajty.size()),
+                           SQLITE_TRANSIENT));
+}
+
 void Prikaz::vaz(int i, std::nullopt_t) {
     over(sqlite3_bind_null(prikaz_, i));
 }
@@ -79,6 +88,15 @@ std::string Prikaz::text(int sloupec) const {
         return {};
     }
     return {reinterpret_cast<const char*>(znaky),
+            static_cast<std::size_t>(sqlite3_column_bytes(prikaz_, sloupec))};
+}
+
+std::string Prikaz::blob(int sloupec) const {
+    const void* bajty = sqlite3_column_blob(prikaz_, sloupec);
+    if (bajty == nullptr) {
+        return {};
+    }
+    return {static_cast<const char*>(bajty),
             static_cast<std::size_t>(sqlite3_column_bytes(prikaz_, sloupec))};
 }
 

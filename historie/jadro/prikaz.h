@@ -10,6 +10,11 @@ struct sqlite3_stmt;
 
 namespace vorlenta {
 
+// Bytes bound as a BLOB (a picture), not as text.
+struct Blob {
+    std::string_view bajty;
+};
+
 // One prepared SQL statement. Parameters are bound from 1 in the order given; a failure throws
 // ChybaHistorie.
 class Prikaz {
@@ -39,6 +44,7 @@ class Prikaz {
     std::int64_t cislo(int sloupec) const;
     std::optional<std::int32_t> volitelne(int sloupec) const;
     std::string text(int sloupec) const;
+    std::string blob(int sloupec) const;
     double realne(int sloupec) const;
 
   private:
@@ -50,6 +56,8 @@ class Prikaz {
     void vaz(int i, const std::string& hodnota) { vaz(i, std::string_view(hodnota)); }
     void vaz(int i, const char* hodnota) { vaz(i, std::string_view(hodnota)); }
     void vaz(int i, std::nullopt_t);
+    // Empty bytes are bound as NULL: no picture.
+    void vaz(int i, Blob hodnota);
     template <typename T>
     void vaz(int i, const std::optional<T>& hodnota) {
         if (hodnota) {

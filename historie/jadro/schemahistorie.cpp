@@ -73,6 +73,167 @@ CREATE TABLE udalosti (
 );
 CREATE INDEX udalosti_zavod ON udalosti (zavod);
 )",
+    // The club's roster, every result tied to its racer (the names of the old results become
+    // racers of the roster), and the figures kept as results and laps are written: a racer's
+    // races, wins, best and summed laps for each track length and scale, and each length's
+    // track record. Triggers keep them whatever writes the results; a race is taken out as a
+    // whole (DELETE FROM zavody), and a merge of two racers adds their figures together.
+    R"(
+CREATE TABLE zavodnici (
+  id INTEGER PRIMARY KEY,
+  klic TEXT NOT NULL UNIQUE DEFAULT (lower(hex(randomblob(8)))),
+  jmeno TEXT NOT NULL,
+  zkratka TEXT NOT NULL DEFAULT '',
+  vyslovnost TEXT NOT NULL DEFAULT '',
+  rod TEXT NOT NULL DEFAULT '',
+  tym TEXT NOT NULL DEFAULT '',
+  barva TEXT NOT NULL DEFAULT '',
+  logo BLOB,
+  fotka BLOB,
+  poznamka TEXT NOT NULL DEFAULT '',
+  aktivni INTEGER NOT NULL DEFAULT 1,
+  sloucen_do INTEGER REFERENCES zavodnici (id)
+);
+CREATE INDEX zavodnici_jmeno ON zavodnici (jmeno);
+CREATE TABLE auta (
+  id INTEGER PRIMARY KEY,
+  zavodnik INTEGER NOT NULL REFERENCES zavodnici (id) ON DELETE CASCADE,
+  nazev TEXT NOT NULL,
+  kanal INTEGER,
+  meritko INTEGER,
+  obrazek BLOB
+);
+CREATE INDEX auta_zavodnik ON auta (zavodnik);
+ALTER TABLE vysledky ADD COLUMN zavodnik INTEGER REFERENCES zavodnici (id);
+INSERT INTO zavodnici (jmeno)
+  SELECT jmeno FROM vysledky GROUP BY jmeno ORDER BY min(zavod * 8 + kanal);
+UPDATE vysledky SET zavodnik = (SELECT id FROM zavodnici z WHERE z.jmeno = vysledky.jmeno);
+-- The total time as the results file has it, the winner's race clock and nobody else's (the
+-- first version kept the sum of each racer's laps).
+UPDATE vysledky SET celkovy_cas_ms =
+  CASE WHEN poradi = 1 THEN (SELECT cas_zavodu_ms FROM zavody z WHERE z.id = vysledky.zavod) END;
+CREATE INDEX vysledky_zavodnik ON vysledky (zavodnik, jmeno);
+DROP INDEX kola_jmeno;
+CREATE INDEX zavody_seznam ON zavody (coalesce(zacatek, ''));
+CREATE TABLE souhrny (
+  zavodnik INTEGER NOT NULL,
+  delka_drahy_m INTEGER NOT NULL,
+  meritko INTEGER NOT NULL,
+  zavodu INTEGER NOT NULL,
+  vitezstvi INTEGER NOT NULL,
+  nejlepsi_kolo_ms INTEGER,
+  soucet_kol_ms INTEGER NOT NULL,
+  kol_s_casem INTEGER NOT NULL,
+  PRIMARY KEY (zavodnik, delka_drahy_m, meritko)
+) WITHOUT ROWID;
+INSERT INTO souhrny
+SELECT v.zavodnik, z.delka_drahy_m, z.meritko, count(*), sum(v.poradi IS 1), min(v.nejlepsi_kolo_ms),
+  coalesce(sum(k.soucet), 0), coalesce(sum(k.pocet), 0)
+FROM vysledky v JOIN zavody z ON z.id = v.zavod
+LEFT JOIN (SELECT zavod, kanal, sum(cas_ms) AS soucet, count(cas_ms) AS pocet FROM kola
+           GROUP BY zavod, kanal) k ON k.zavod = v.zavod AND k.kanal = v.kanal
+GROUP BY v.zavodnik, z.delka_drahy_m, z.meritko;
+CREATE TABLE rekordy (
+  delka_drahy_m INTEGER PRIMARY KEY,
+  cas_ms INTEGER NOT NULL,
+  zavod INTEGER NOT NULL,
+  kanal INTEGER NOT NULL
+);
+INSERT INTO rekordy
+SELECT delka, cas, zavod, kanal FROM (
+  SELECT z.delka_drahy_m AS delka, v.nejlepsi_kolo_ms AS cas, v.zavod, v.kanal,
+    row_number() OVER (PARTITION BY z.delka_drahy_m ORDER BY v.nejlepsi_kolo_ms,
+                       coalesce(z.zacatek, ''), z.id, v.kanal) AS n
+  FROM vysledky v JOIN zavody z ON z.id = v.zavod WHERE v.nejlepsi_kolo_ms IS NOT NULL)
+WHERE n = 1;
+CREATE TRIGGER souhrn_noveho_vysledku AFTER INSERT ON vysledky WHEN new.zavodnik IS NOT NULL
+BEGIN
+  INSERT INTO souhrny
+  SELECT new.zavodnik, delka_drahy_m, meritko, 1, new.poradi IS 1, new.nejlepsi_kolo_ms, 0, 0
+  FROM zavody WHERE id = new.zavod
+  ON CONFLICT DO UPDATE SET zavodu = zavodu + 1, vitezstvi = vitezstvi + excluded.vitezstvi,
+    nejlepsi_kolo_ms = min(coalesce(nejlepsi_kolo_ms, excluded.nejlepsi_kolo_ms),
+                           coalesce(excluded.nejlepsi_kolo_ms, nejlepsi_kolo_ms));
+  INSERT INTO rekordy
+  SELECT delka_drahy_m, new.nejlepsi_kolo_ms, new.zavod, new.kanal FROM zavody
+  WHERE id = new.zavod AND new.nejlepsi_kolo_ms IS NOT NULL
+  ON CONFLICT DO UPDATE SET cas_ms = excluded.cas_ms, zavod = excluded.zavod, kanal = excluded.kanal
+  WHERE (excluded.cas_ms, (SELECT coalesce(zacatek, '') FROM zavody WHERE id = excluded.zavod),
+         excluded.zavod, excluded.kanal)
+      < (cas_ms, (SELECT coalesce(zacatek, '') FROM zavody WHERE id = rekordy.zavod), zavod, kanal);
+END;
+CREATE TRIGGER souhrn_vitezstvi AFTER UPDATE OF poradi ON vysledky
+WHEN new.zavodnik IS NOT NULL AND (old.poradi IS 1) <> (new.poradi IS 1)
+BEGIN
+  UPDATE souhrny SET vitezstvi = vitezstvi + (new.poradi IS 1) - (old.poradi IS 1)
+  WHERE zavodnik = new.zavodnik AND (delka_drahy_m, meritko) = (SELECT delka_drahy_m, meritko FROM zavody WHERE id = new.zavod);
+END;
+CREATE TRIGGER souhrn_lepsiho_kola AFTER UPDATE OF nejlepsi_kolo_ms ON vysledky
+WHEN new.zavodnik IS NOT NULL AND new.nejlepsi_kolo_ms IS NOT NULL
+  AND (old.nejlepsi_kolo_ms IS NULL OR new.nejlepsi_kolo_ms < old.nejlepsi_kolo_ms)
+BEGIN
+  UPDATE souhrny
+  SET nejlepsi_kolo_ms = min(coalesce(nejlepsi_kolo_ms, new.nejlepsi_kolo_ms), new.nejlepsi_kolo_ms)
+  WHERE zavodnik = new.zavodnik AND (delka_drahy_m, meritko) = (SELECT delka_drahy_m, meritko FROM zavody WHERE id = new.zavod);
+  INSERT INTO rekordy
+  SELECT delka_drahy_m, new.nejlepsi_kolo_ms, new.zavod, new.kanal FROM zavody
+  WHERE id = new.zavod AND new.nejlepsi_kolo_ms IS NOT NULL
+  ON CONFLICT DO UPDATE SET cas_ms = excluded.cas_ms, zavod = excluded.zavod, kanal = excluded.kanal
+  WHERE (excluded.cas_ms, (SELECT coalesce(zacatek, '') FROM zavody WHERE id = excluded.zavod),
+         excluded.zavod, excluded.kanal)
+      < (cas_ms, (SELECT coalesce(zacatek, '') FROM zavody WHERE id = rekordy.zavod), zavod, kanal);
+END;
+CREATE TRIGGER souhrn_horsiho_kola AFTER UPDATE OF nejlepsi_kolo_ms ON vysledky
+WHEN new.zavodnik IS NOT NULL AND old.nejlepsi_kolo_ms IS NOT NULL
+  AND (new.nejlepsi_kolo_ms IS NULL OR new.nejlepsi_kolo_ms > old.nejlepsi_kolo_ms)
+BEGIN
+  UPDATE souhrny SET nejlepsi_kolo_ms = (SELECT min(r.nejlepsi_kolo_ms) FROM vysledky r JOIN zavody z ON z.id = r.zavod
+     WHERE r.zavodnik = souhrny.zavodnik AND z.delka_drahy_m = souhrny.delka_drahy_m
+       AND z.meritko = souhrny.meritko AND z.id <> 0)
+  WHERE zavodnik = new.zavodnik AND (delka_drahy_m, meritko) = (SELECT delka_drahy_m, meritko FROM zavody WHERE id = new.zavod);
+  DELETE FROM rekordy WHERE zavod = new.zavod AND kanal = new.kanal;
+  INSERT OR IGNORE INTO rekordy
+  SELECT z.delka_drahy_m, v.nejlepsi_kolo_ms, v.zavod, v.kanal
+  FROM vysledky v JOIN zavody z ON z.id = v.zavod
+  WHERE z.delka_drahy_m = (SELECT delka_drahy_m FROM zavody WHERE id = new.zavod) AND v.nejlepsi_kolo_ms IS NOT NULL AND z.id <> 0
+    AND NOT EXISTS (SELECT 1 FROM rekordy WHERE delka_drahy_m = (SELECT delka_drahy_m FROM zavody WHERE id = new.zavod))
+  ORDER BY v.nejlepsi_kolo_ms, coalesce(z.zacatek, ''), z.id, v.kanal LIMIT 1;
+END;
+CREATE TRIGGER souhrn_kola AFTER INSERT ON kola WHEN new.cas_ms IS NOT NULL
+BEGIN
+  UPDATE souhrny SET soucet_kol_ms = soucet_kol_ms + new.cas_ms, kol_s_casem = kol_s_casem + 1
+  WHERE (zavodnik, delka_drahy_m, meritko) =
+    (SELECT v.zavodnik, z.delka_drahy_m, z.meritko FROM vysledky v JOIN zavody z ON z.id = v.zavod
+     WHERE v.zavod = new.zavod AND v.kanal = new.kanal);
+END;
+CREATE TRIGGER souhrn_smazaneho_zavodu BEFORE DELETE ON zavody
+BEGIN
+  UPDATE souhrny SET zavodu = souhrny.zavodu - v.zavodu,
+    vitezstvi = souhrny.vitezstvi - v.vitezstvi,
+    soucet_kol_ms = souhrny.soucet_kol_ms - v.soucet, kol_s_casem = souhrny.kol_s_casem - v.kol
+  FROM (SELECT r.zavodnik, count(*) AS zavodu, sum(r.poradi IS 1) AS vitezstvi,
+          coalesce(sum(k.soucet), 0) AS soucet, coalesce(sum(k.pocet), 0) AS kol
+        FROM vysledky r
+        LEFT JOIN (SELECT kanal, sum(cas_ms) AS soucet, count(cas_ms) AS pocet FROM kola
+                   WHERE zavod = old.id GROUP BY kanal) k ON k.kanal = r.kanal
+        WHERE r.zavod = old.id AND r.zavodnik IS NOT NULL GROUP BY r.zavodnik) AS v
+  WHERE souhrny.zavodnik = v.zavodnik AND souhrny.delka_drahy_m = old.delka_drahy_m
+    AND souhrny.meritko = old.meritko;
+  UPDATE souhrny SET nejlepsi_kolo_ms = (SELECT min(r.nejlepsi_kolo_ms) FROM vysledky r JOIN zavody z ON z.id = r.zavod
+     WHERE r.zavodnik = souhrny.zavodnik AND z.delka_drahy_m = souhrny.delka_drahy_m
+       AND z.meritko = souhrny.meritko AND z.id <> old.id)
+  WHERE delka_drahy_m = old.delka_drahy_m AND meritko = old.meritko AND zavodnik IN
+    (SELECT zavodnik FROM vysledky WHERE zavod = old.id AND nejlepsi_kolo_ms IS NOT NULL);
+  DELETE FROM souhrny WHERE zavodu <= 0;
+  DELETE FROM rekordy WHERE zavod = old.id;
+  INSERT OR IGNORE INTO rekordy
+  SELECT z.delka_drahy_m, v.nejlepsi_kolo_ms, v.zavod, v.kanal
+  FROM vysledky v JOIN zavody z ON z.id = v.zavod
+  WHERE z.delka_drahy_m = old.delka_drahy_m AND v.nejlepsi_kolo_ms IS NOT NULL AND z.id <> old.id
+    AND NOT EXISTS (SELECT 1 FROM rekordy WHERE delka_drahy_m = old.delka_drahy_m)
+  ORDER BY v.nejlepsi_kolo_ms, coalesce(z.zacatek, ''), z.id, v.kanal LIMIT 1;
+END;
+)",
 };
 
 }  // namespace

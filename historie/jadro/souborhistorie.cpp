@@ -14,7 +14,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file closed cleanly has no write-ahead log beside it: the last connection folds it in and
+// removes it. One that is there (the program went down, or another one has the file open) is
+// the only case worth reading the whole file for, which takes seconds on a history of years.
+bool poNecistemKonci(const std::string& cesta) {
+    std::error_code chyba;
+    const auto velikost = fs::file_size(cesta + "-wal", chyba);
+    return !chyba && velikost > 0;
+}
+
+void zkontroluj(Databaze& databaze) {
+    Prikaz kontrola = databaze.prikaz("PRAGMA quick_check(1)");
+    if (kontrola.radek() && kontrola.text(0) != "ok") {
+        throw ChybaHistorie(SQLITE_CORRUPT, kontrola.text(0));
+    }
+}
+
 std::unique_ptr<Databaze> pripravSoubor(const std::string& cesta) {
+    const bool kontrolovat = poNecistemKonci(cesta);
     auto databaze = std::make_unique<Databaze>(cesta, Databaze::Rezim::zapis);
     // A newer program's file is not even switched to the write-ahead log.
     if (verzeSchematu(*databaze) > VERZE_HISTORIE) {
@@ -25,9 +42,8 @@ std::unique_ptr<Databaze> pripravSoubor(const std::string& cesta) {
     databaze->proved(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "PRAGMA foreign_keys = ON");
-    Prikaz kontrola = databaze->prikaz("PRAGMA quick_check(1)");
-    if (kontrola.radek() && kontrola.text(0) != "ok") {
-        throw ChybaHistorie(SQLITE_CORRUPT, kontrola.text(0));
+    if (kontrolovat) {
+        zkontroluj(*databaze);
     }
     pripravSchema(*databaze);
     return databaze;

@@ -17,7 +17,8 @@ struct OtevrenaHistorie {
 };
 
 // Opens the history for writing: creates its folder and file, switches to the write-ahead log,
-// checks the file and brings its schema to the current version. A damaged file (or one that is
+// checks the file after an unclean end (whatever its size, an open after a clean one costs the
+// same) and brings its schema to the current version. A damaged file (or one that is
 // no database) is moved aside, beside it, and a new one is begun, so that the races can be
 // added again from their logs. A file of a newer program is left alone and not written.
 OtevrenaHistorie otevriHistorii(const std::string& cesta);

@@ -14,7 +14,9 @@ VstupHistorie vstupHistorie(const SnimekZavodu& snimek, const Nastaveni& nastave
     vstup.delkaDrahy = TextNaCislo(nastaveni[DELKA_DRAHY]);
     vstup.meritko = TextNaCislo(nastaveni[MERITKO]);
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        vstup.jmena[static_cast<std::size_t>(r)] = nastaveni.jmeno(r);
+        const auto i = static_cast<std::size_t>(r);
+        vstup.jmena[i] = nastaveni.jmeno(r);
+        vstup.klice[i] = snimek.zavodnici[i].identita.klic;
     }
     vstup.tabulka = snimek.tabulka;
     for (std::size_t r = 0; r < snimek.zavodnici.size(); ++r) {

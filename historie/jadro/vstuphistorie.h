@@ -26,7 +26,9 @@ struct VstupHistorie {
     std::int32_t delkaDrahy = 0;                       // m
     std::int32_t meritko = 0;                          // the scale's denominator
     std::array<std::string, POCET_ZAVODNIKU> jmena{};  // empty: no racer in the row
-    Tabulka tabulka{};                                 // the board's texts after the input
+    // The roster's key of each row's racer, where the race's settings name one.
+    std::array<std::string, POCET_ZAVODNIKU> klice{};
+    Tabulka tabulka{};  // the board's texts after the input
     std::array<bool, POCET_ZAVODNIKU> diskvalifikovan{};
     std::int64_t casZavodu = 0;  // ms, the race clock
     // ms, the winner's total time as the results file has it (the race clock with the winner's

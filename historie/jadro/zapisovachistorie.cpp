@@ -38,7 +38,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
       vlozZavod_(databaze.prikaz(
           "INSERT INTO zavody (zaznam, cislo_zavodu, zacatek, typ, pocet_kol, delka_drahy_m, "
           "meritko) VALUES (?, ?, ?, ?, ?, ?, ?)")),
-      vlozVysledek_(databaze.prikaz("INSERT INTO vysledky (zavod, kanal, jmeno) VALUES (?, ?, ?)")),
+      vlozVysledek_(databaze.prikaz(
+          "INSERT INTO vysledky (zavod, kanal, jmeno, zavodnik) VALUES (?, ?, ?, ?)")),
       vlozKolo_(databaze.prikaz(
           "INSERT INTO kola (zavod, kanal, jmeno, kolo, cas_ms, rychlost_kmh, poradi, ztrata, "
           "od_startu_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
@@ -49,7 +50,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
           "celkovy_cas_ms = ?, ztrata = ?, diskvalifikovan = ?, v_cili = ?, opraven = ? "
           "WHERE zavod = ? AND kanal = ?")),
       aktualizujZavod_(databaze.prikaz("UPDATE zavody SET cas_zavodu_ms = ? WHERE id = ?")),
-      uzavriZavod_(databaze.prikaz("UPDATE zavody SET uzavren = 1 WHERE id = ?")) {
+      uzavriZavod_(databaze.prikaz("UPDATE zavody SET uzavren = 1 WHERE id = ?")),
+      identita_(databaze) {
     if (!zaznam_.nazev.empty()) {
         databaze_.prikaz("INSERT OR IGNORE INTO zaznamy (nazev) VALUES (?)")
             .s(zaznam_.nazev)
@@ -143,9 +145,11 @@ void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tSta
         .proved();
     stav_.id = databaze_.posledniId();
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        const std::string& jmeno = vstup.jmena[static_cast<std::size_t>(r)];
+        const auto i = static_cast<std::size_t>(r);
+        const std::string& jmeno = vstup.jmena[i];
         if (!jmeno.empty()) {
-            vlozVysledek_.s(*stav_.id, r + 1, jmeno).proved();
+            vlozVysledek_.s(*stav_.id, r + 1, jmeno, identita_.zavodnik(jmeno, vstup.klice[i]))
+                .proved();
         }
     }
     for (const Deni& deni : stav_.predStartem) {

@@ -8,6 +8,7 @@
 
 #include "caszaznamu.h"
 #include "databaze.h"
+#include "identitavhistorii.h"
 #include "vstuphistorie.h"
 
 namespace vorlenta {
@@ -56,6 +57,7 @@ class ZapisovacHistorie {
     Prikaz aktualizujVysledek_;
     Prikaz aktualizujZavod_;
     Prikaz uzavriZavod_;
+    IdentitaVHistorii identita_;
 
     // What the writer knows of the race being written. A write that fails puts it back as it
     // was, as the rollback of its transaction puts back the file, so that the same input can be

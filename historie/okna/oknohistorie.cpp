@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -16,13 +17,11 @@
 #include <map>
 
 #include "celysoubor.h"
-#include "chybahistorie.h"
 #include "dialogy.h"
 #include "exporthistorie.h"
 #include "grafyzavodu.h"
 #include "oznameni.h"
 #include "prevody.h"
-#include "souborhistorie.h"
 
 namespace vorlenta {
 
@@ -79,9 +78,9 @@ QString stavZavodnika(const VysledekZavodnika& v) {
 
 OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni, QWidget* rodic)
     : QWidget(rodic, Qt::Window),
-      soubor_(std::move(soubor)),
       dialogy_(dialogy),
-      oznameni_(oznameni) {
+      oznameni_(oznameni),
+      ctenar_(std::move(soubor)) {
     setObjectName(QStringLiteral("oknoHistorie"));
     setWindowTitle(QStringLiteral("Historie závodů"));
     postavOkno();
@@ -107,6 +106,13 @@ void OknoHistorie::postavOkno() {
         delic);
     connect(tabulkaSeznamu_, &QTableWidget::currentCellChanged, this,
             [this](int radek) { vyberZavod(radek); });
+    // The next page is asked for as the user scrolls towards the end of those shown.
+    connect(tabulkaSeznamu_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int hodnota) {
+                if (hodnota >= tabulkaSeznamu_->verticalScrollBar()->maximum() - 10) {
+                    nactiDalsiStranku();
+                }
+            });
     delic->addWidget(tabulkaSeznamu_);
 
     karty_ = new QTabWidget(delic);
@@ -163,7 +169,7 @@ QWidget* OknoHistorie::postavHorniRadek() {
     filtr_->setMinimumContentsLength(20);
     connect(filtr_, &QComboBox::activated, this, [this] {
         nactiSeznam();
-        ukazZavodnika();
+        nactiZavodnika();
     });
     rozvrzeni->addWidget(filtr_);
     stav_ = new QLabel(radek);
@@ -196,90 +202,158 @@ QWidget* OknoHistorie::postavExporty() {
     return radek;
 }
 
-bool OknoHistorie::otevri() {
-    if (databaze_) {
-        return true;
-    }
-    try {
-        databaze_ = otevriKeCteni(soubor_.toStdString());
-    } catch (const ChybaHistorie& chyba) {
-        stav_->setText(
-            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
-        return false;
-    }
-    if (!databaze_) {
-        stav_->setText(QStringLiteral("Historie závodů je zatím prázdná."));
-    }
-    return databaze_ != nullptr;
+void OknoHistorie::nelzeCist(const QString& duvod) {
+    stav_->setText(QStringLiteral("Historii závodů nelze číst: %1.").arg(duvod));
 }
 
 void OknoHistorie::nacti() {
-    if (!otevri()) {
-        return;
-    }
-    const QString vybrany = filtr_->currentText();
+    nactiZavodniky();
+    nactiSeznam();
+    nactiZavodnika();
+}
+
+void OknoHistorie::nactiZavodniky() {
+    ctenar_.zeptej(
+        this,
+        [this](Databaze* databaze) -> CtenarHistorie::Odpoved {
+            auto zavodnici =
+                databaze ? zavodniciHistorie(*databaze) : std::vector<ZavodnikHistorie>();
+            return [this, zavodnici = std::move(zavodnici)] { poZavodnicich(zavodnici); };
+        },
+        [this](const QString& duvod) { nelzeCist(duvod); });
+}
+
+// The racer chosen stays chosen, by the roster's id, while the names are read again.
+void OknoHistorie::poZavodnicich(const std::vector<ZavodnikHistorie>& zavodnici) {
+    const QVariant vybrany = filtr_->currentData();
     filtr_->clear();
     filtr_->addItem(VSICHNI);
-    try {
-        for (const std::string& jmeno : jmenaZavodniku(*databaze_)) {
-            filtr_->addItem(text(jmeno));
-        }
-    } catch (const ChybaHistorie& chyba) {
-        stav_->setText(
-            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
-        return;
+    for (const ZavodnikHistorie& z : zavodnici) {
+        filtr_->addItem(text(z.jmeno), QVariant::fromValue<qint64>(z.id));
     }
-    filtr_->setCurrentIndex(std::max(0, filtr_->findText(vybrany)));
-    nactiSeznam();
-    ukazZavodnika();
+    filtr_->setCurrentIndex(vybrany.isValid() ? std::max(0, filtr_->findData(vybrany)) : 0);
+    if (!cekajiciZavodnik_.isEmpty()) {
+        vyberZavodnika(std::exchange(cekajiciZavodnik_, QString()));
+    }
+}
+
+std::optional<std::int64_t> OknoHistorie::vybranyZavodnik() const {
+    const QVariant id = filtr_->currentData();
+    return id.isValid() ? std::optional<std::int64_t>(id.value<qint64>()) : std::nullopt;
 }
 
 void OknoHistorie::vyberZavodnika(const QString& jmeno) {
-    filtr_->setCurrentIndex(std::max(0, filtr_->findText(jmeno)));
+    const int index = filtr_->findText(jmeno);
+    if (index < 0) {
+        // The racers are still being read: chosen as soon as they are there.
+        cekajiciZavodnik_ = jmeno;
+        return;
+    }
+    filtr_->setCurrentIndex(index);
     nactiSeznam();
-    ukazZavodnika();
+    nactiZavodnika();
     karty_->setCurrentWidget(drahyZavodnika_->parentWidget());
 }
 
+// The list begins anew: its first page, and how many races there are.
 void OknoHistorie::nactiSeznam() {
-    if (!databaze_) {
+    const std::uint64_t dotaz = ++dotazSeznamu_;
+    seznam_.clear();
+    celySeznam_ = false;
+    strankaNaCeste_ = true;
+    {
+        const QSignalBlocker bezSignalu(tabulkaSeznamu_);
+        tabulkaSeznamu_->setRowCount(0);
+    }
+    stav_->setText(QStringLiteral("Načítá se ..."));
+    const std::optional<std::int64_t> zavodnik = vybranyZavodnik();
+    ctenar_.zeptej(
+        this,
+        [this, dotaz, zavodnik](Databaze* databaze) -> CtenarHistorie::Odpoved {
+            if (!databaze) {
+                return [this] {
+                    strankaNaCeste_ = false;
+                    celySeznam_ = true;
+                    stav_->setText(QStringLiteral("Historie závodů je zatím prázdná."));
+                    vyberZavod(-1);
+                    emit seznamZobrazen();
+                };
+            }
+            auto stranka = seznamZavodu(*databaze, {.zavodnik = zavodnik});
+            const std::int64_t pocet = pocetZavodu(*databaze, zavodnik);
+            return [this, dotaz, stranka = std::move(stranka), pocet] {
+                pocetZavodu_ = pocet;
+                pridejStranku(dotaz, stranka);
+            };
+        },
+        [this](const QString& duvod) {
+            strankaNaCeste_ = false;
+            nelzeCist(duvod);
+        });
+}
+
+void OknoHistorie::nactiDalsiStranku() {
+    if (celySeznam_ || strankaNaCeste_ || seznam_.empty()) {
         return;
     }
-    const std::string zavodnik =
-        filtr_->currentIndex() > 0 ? filtr_->currentText().toStdString() : std::string();
-    try {
-        seznam_ = seznamZavodu(*databaze_, zavodnik);
-    } catch (const ChybaHistorie& chyba) {
-        stav_->setText(
-            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
-        seznam_.clear();
+    strankaNaCeste_ = true;
+    const std::uint64_t dotaz = dotazSeznamu_;
+    const DotazSeznamu stranka{.zavodnik = vybranyZavodnik(),
+                               .po = std::pair(seznam_.back().zacatek, seznam_.back().id)};
+    ctenar_.zeptej(
+        this,
+        [this, dotaz, stranka](Databaze* databaze) -> CtenarHistorie::Odpoved {
+            auto dalsi =
+                databaze ? seznamZavodu(*databaze, stranka) : std::vector<PolozkaSeznamu>();
+            return [this, dotaz, dalsi = std::move(dalsi)] { pridejStranku(dotaz, dalsi); };
+        },
+        [this](const QString& duvod) {
+            strankaNaCeste_ = false;
+            nelzeCist(duvod);
+        });
+}
+
+void OknoHistorie::pridejStranku(std::uint64_t dotaz, const std::vector<PolozkaSeznamu>& stranka) {
+    if (dotaz != dotazSeznamu_) {
+        return;
     }
+    strankaNaCeste_ = false;
+    celySeznam_ = stranka.size() < static_cast<std::size_t>(DotazSeznamu{}.pocet);
+    const bool prvni = seznam_.empty();
+    const int od = static_cast<int>(seznam_.size());
+    seznam_.insert(seznam_.end(), stranka.begin(), stranka.end());
     const QSignalBlocker bezSignalu(tabulkaSeznamu_);
     tabulkaSeznamu_->setUpdatesEnabled(false);
     tabulkaSeznamu_->setRowCount(static_cast<int>(seznam_.size()));
-    for (std::size_t i = 0; i < seznam_.size(); ++i) {
-        const PolozkaSeznamu& z = seznam_[i];
+    for (std::size_t i = 0; i < stranka.size(); ++i) {
+        const PolozkaSeznamu& z = stranka[i];
         QString nejlepsi = cas(z.nejlepsiKolo);
         if (z.nejlepsiKolo) {
             nejlepsi += QStringLiteral(" (%1)").arg(text(z.nejlepsiJmeno));
         }
-        nastavRadek(*tabulkaSeznamu_, static_cast<int>(i),
+        nastavRadek(*tabulkaSeznamu_, od + static_cast<int>(i),
                     {z.zacatek.empty() ? QStringLiteral("?") : text(z.zacatek), text(z.typ),
                      text(z.zavodnici), QString::number(z.pocetKol), text(z.vitez), nejlepsi});
     }
-    tabulkaSeznamu_->resizeColumnsToContents();
+    if (prvni) {
+        tabulkaSeznamu_->resizeColumnsToContents();
+    }
     tabulkaSeznamu_->setUpdatesEnabled(true);
-    stav_->setText(QStringLiteral("Závodů: %1").arg(seznam_.size()));
-    vyberZavod(seznam_.empty() ? -1 : 0);
+    stav_->setText(QStringLiteral("Závodů: %1").arg(pocetZavodu_));
+    if (prvni) {
+        vyberZavod(seznam_.empty() ? -1 : 0);
+        emit seznamZobrazen();
+    }
 }
 
 void OknoHistorie::vyberZavod(int radek) {
     if (radek < 0 || radek >= static_cast<int>(seznam_.size())) {
+        ++dotazZavodu_;
         zavod_.reset();
         ukazVysledky();
         ukazKola();
         ukazGrafy();
-        ukazRekord();
+        ukazRekord(std::nullopt);
         return;
     }
     if (tabulkaSeznamu_->currentRow() != radek) {
@@ -289,18 +363,38 @@ void OknoHistorie::vyberZavod(int radek) {
     nactiZavod(seznam_[static_cast<std::size_t>(radek)].id);
 }
 
+// The race and the record of its track come in one answer.
 void OknoHistorie::nactiZavod(std::int64_t id) {
-    try {
-        zavod_ = detailZavodu(*databaze_, id);
-    } catch (const ChybaHistorie& chyba) {
-        zavod_.reset();
-        stav_->setText(
-            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
+    const std::uint64_t dotaz = ++dotazZavodu_;
+    ctenar_.zeptej(
+        this,
+        [this, dotaz, id](Databaze* databaze) -> CtenarHistorie::Odpoved {
+            std::optional<DetailZavodu> zavod;
+            std::optional<RekordDrahy> rekord;
+            if (databaze) {
+                zavod = detailZavodu(*databaze, id);
+                if (zavod) {
+                    rekord = rekordDrahy(*databaze, zavod->zavod.delkaDrahy);
+                }
+            }
+            return [this, dotaz, zavod = std::move(zavod), rekord = std::move(rekord)] {
+                ukazZavod(dotaz, zavod, rekord);
+            };
+        },
+        [this](const QString& duvod) { nelzeCist(duvod); });
+}
+
+void OknoHistorie::ukazZavod(std::uint64_t dotaz, std::optional<DetailZavodu> zavod,
+                             std::optional<RekordDrahy> rekord) {
+    if (dotaz != dotazZavodu_) {
+        return;
     }
+    zavod_ = std::move(zavod);
     ukazVysledky();
     ukazKola();
     ukazGrafy();
-    ukazRekord();
+    ukazRekord(rekord);
+    emit zavodZobrazen();
 }
 
 void OknoHistorie::ukazVysledky() {
@@ -366,49 +460,72 @@ void OknoHistorie::ukazGrafy() {
     delete stary;
 }
 
-void OknoHistorie::ukazZavodnika() {
-    const bool vybran = databaze_ && filtr_->currentIndex() > 0;
+void OknoHistorie::nactiZavodnika() {
+    const std::uint64_t dotaz = ++dotazZavodnika_;
+    const std::optional<std::int64_t> zavodnik = vybranyZavodnik();
+    if (!zavodnik) {
+        ukazZavodnika(dotaz, std::nullopt);
+        return;
+    }
+    ctenar_.zeptej(
+        this,
+        [this, dotaz, id = *zavodnik](Databaze* databaze) -> CtenarHistorie::Odpoved {
+            std::optional<StrankaZavodnika> stranka;
+            if (databaze) {
+                stranka = strankaZavodnika(*databaze, id);
+            }
+            return [this, dotaz, stranka = std::move(stranka)] { ukazZavodnika(dotaz, stranka); };
+        },
+        [this](const QString& duvod) {
+            souhrnZavodnika_->setText(QStringLiteral("Historii závodů nelze číst: %1.").arg(duvod));
+        });
+}
+
+void OknoHistorie::ukazZavodnika(std::uint64_t dotaz,
+                                 const std::optional<StrankaZavodnika>& stranka) {
+    if (dotaz != dotazZavodnika_) {
+        return;
+    }
     drahyZavodnika_->setRowCount(0);
-    if (!vybran) {
+    if (!stranka) {
         souhrnZavodnika_->setText(
             QStringLiteral("Vyberte závodníka nahoře nebo dvojklikem ve výsledcích závodu."));
+        emit zavodnikZobrazen();
         return;
     }
-    StrankaZavodnika stranka;
-    try {
-        stranka = strankaZavodnika(*databaze_, filtr_->currentText().toStdString());
-    } catch (const ChybaHistorie& chyba) {
-        souhrnZavodnika_->setText(
-            QStringLiteral("Historii závodů nelze číst: %1.").arg(text(duvodChyby(chyba.kod()))));
-        return;
+    QString souhrn = QStringLiteral("%1: závodů %2, vítězství %3")
+                         .arg(text(stranka->jmeno))
+                         .arg(stranka->zavodu)
+                         .arg(stranka->vitezstvi);
+    QStringList jinaJmena;
+    for (const std::string& jmeno : stranka->jmena) {
+        if (jmeno != stranka->jmeno) {
+            jinaJmena << text(jmeno);
+        }
     }
-    souhrnZavodnika_->setText(QStringLiteral("%1: závodů %2, vítězství %3")
-                                  .arg(text(stranka.jmeno))
-                                  .arg(stranka.zavodu)
-                                  .arg(stranka.vitezstvi));
-    drahyZavodnika_->setRowCount(static_cast<int>(stranka.drahy.size()));
-    for (std::size_t i = 0; i < stranka.drahy.size(); ++i) {
-        const DrahaZavodnika& d = stranka.drahy[i];
+    if (!jinaJmena.isEmpty()) {
+        souhrn +=
+            QStringLiteral(" (závodil také jako: %1)").arg(jinaJmena.join(QStringLiteral(", ")));
+    }
+    souhrnZavodnika_->setText(souhrn);
+    drahyZavodnika_->setRowCount(static_cast<int>(stranka->drahy.size()));
+    for (std::size_t i = 0; i < stranka->drahy.size(); ++i) {
+        const DrahaZavodnika& d = stranka->drahy[i];
         nastavRadek(
             *drahyZavodnika_, static_cast<int>(i),
             {QStringLiteral("%1 m").arg(d.delkaDrahy), QStringLiteral("1:%1").arg(d.meritko),
              QString::number(d.zavodu), cas(d.nejlepsiKolo), cas(d.prumerneKolo)});
     }
     drahyZavodnika_->resizeColumnsToContents();
+    emit zavodnikZobrazen();
 }
 
-void OknoHistorie::ukazRekord() {
+void OknoHistorie::ukazRekord(const std::optional<RekordDrahy>& rekord) {
     if (!zavod_) {
         rekord_->clear();
         return;
     }
     const std::int32_t delka = zavod_->zavod.delkaDrahy;
-    std::optional<RekordDrahy> rekord;
-    try {
-        rekord = rekordDrahy(*databaze_, delka);
-    } catch (const ChybaHistorie&) {
-        rekord.reset();
-    }
     rekord_->setText(rekord ? QStringLiteral("Rekord dráhy %1 m: %2 – %3 (%4)")
                                   .arg(delka)
                                   .arg(cas(rekord->cas), text(rekord->jmeno), text(rekord->zacatek))

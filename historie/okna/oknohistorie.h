@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "databaze.h"
+#include "ctenarhistorie.h"
 #include "dotazyhistorie.h"
 
 class QChartView;
@@ -24,8 +24,9 @@ class Oznameni;
 // racer), the chosen race's results, its laps and two charts (lap times, positions), the
 // chosen racer's page, the track record of the chosen race's track, and the exports of a
 // race (its laps as CSV, the whole race as JSON, the chart in view as PNG). It reads the
-// history through a connection of its own and never writes to it. An export that fails is a
-// notice, not a box: the window may be open while a race runs.
+// history on a thread and a connection of its own and never writes to it: the window shows at
+// once, each part as its answer comes, and the list a page at a time as the user scrolls. An
+// export that fails is a notice, not a box: the window may be open while a race runs.
 class OknoHistorie : public QWidget {
     Q_OBJECT
   public:
@@ -36,7 +37,10 @@ class OknoHistorie : public QWidget {
     void nacti();
     // Chooses a race of the list by its row (the newest is row 0).
     void vyberZavod(int radek);
+    // Keeps the list to one racer's races and shows the racer's page; by the roster's name.
     void vyberZavodnika(const QString& jmeno);
+    // Returns once every question asked so far is answered; the answers come with the events.
+    void pockej() { ctenar_.pockej(); }
 
     // The exports, each asking for a file.
     void exportujCsv();
@@ -45,27 +49,50 @@ class OknoHistorie : public QWidget {
 
     const std::optional<DetailZavodu>& zavod() const { return zavod_; }
 
+  signals:
+    // The first page of the list is shown (after nacti or a new filter).
+    void seznamZobrazen();
+    // The chosen race, and the chosen racer's page, are shown.
+    void zavodZobrazen();
+    void zavodnikZobrazen();
+
   private:
     void postavOkno();
     QWidget* postavHorniRadek();
     QWidget* postavExporty();
-    bool otevri();
+    void nactiZavodniky();
+    void poZavodnicich(const std::vector<ZavodnikHistorie>& zavodnici);
+    std::optional<std::int64_t> vybranyZavodnik() const;
     void nactiSeznam();
+    void nactiDalsiStranku();
+    void pridejStranku(std::uint64_t dotaz, const std::vector<PolozkaSeznamu>& stranka);
     void nactiZavod(std::int64_t id);
+    void ukazZavod(std::uint64_t dotaz, std::optional<DetailZavodu> zavod,
+                   std::optional<RekordDrahy> rekord);
     void ukazVysledky();
     void ukazKola();
     void ukazGrafy();
-    void ukazZavodnika();
-    void ukazRekord();
+    void ukazRekord(const std::optional<RekordDrahy>& rekord);
+    void nactiZavodnika();
+    void ukazZavodnika(std::uint64_t dotaz, const std::optional<StrankaZavodnika>& stranka);
+    void nelzeCist(const QString& duvod);
     void chyba(const QString& text);
     bool zapisBajty(const QString& cesta, const QByteArray& bajty);
 
-    QString soubor_;
     Dialogy& dialogy_;
     Oznameni& oznameni_;
-    std::unique_ptr<Databaze> databaze_;
+    CtenarHistorie ctenar_;
     std::vector<PolozkaSeznamu> seznam_;
+    bool celySeznam_ = false;       // the last page came: nothing more to ask for
+    bool strankaNaCeste_ = false;   // a page was asked for and has not come yet
+    std::int64_t pocetZavodu_ = 0;  // in the list as filtered
     std::optional<DetailZavodu> zavod_;
+    QString cekajiciZavodnik_;  // chosen by name before the racers were read
+    // Each kind of question counts its askings: an answer to one asked before the last is
+    // not shown.
+    std::uint64_t dotazSeznamu_ = 0;
+    std::uint64_t dotazZavodu_ = 0;
+    std::uint64_t dotazZavodnika_ = 0;
 
     QComboBox* filtr_ = nullptr;
     QLabel* rekord_ = nullptr;

@@ -14,7 +14,7 @@ SchopnostHistorie::SchopnostHistorie(const ZdrojeSchopnosti& zdroje)
       oznameni_(zdroje.oznameni),
       okno_(zdroje.okno),
       historie_({.prenos = zdroje.rizeni.prenos(),
-                 .nastaveni = zdroje.nastaveni,
+                 .nastaveni = zdroje.rizeni.kopieNastaveni(),
                  .oznameni = zdroje.oznameni,
                  .soubor = SluzbaHistorie::souborVeSlozce(zdroje.slozky.data),
                  .slozkaZaznamu = zdroje.slozky.zaznamy,
@@ -40,12 +40,13 @@ void SchopnostHistorie::OnHistorieZavodu() {
     if (!oknoHistorie_) {
         oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, oznameni_, &okno_);
         oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
-        predOknem(*oknoHistorie_, &okno_);
         QObject::connect(&historie_, &SluzbaHistorie::historieDoplnena, oknoHistorie_,
                          &OknoHistorie::nacti);
     } else {
         oknoHistorie_->nacti();
     }
+    // Every time: a window left open from before the board came up is behind the board.
+    predOknem(*oknoHistorie_, &okno_);
     oknoHistorie_->show();
     oknoHistorie_->raise();
     oknoHistorie_->activateWindow();

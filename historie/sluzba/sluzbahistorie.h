@@ -28,7 +28,7 @@ class SluzbaHistorie : public QObject {
   public:
     struct Zdroje {
         const PrenosZavodu& prenos;
-        const Nastaveni& nastaveni;  // the settings in force, as the race log holds them
+        const Nastaveni& nastaveni;  // the race's settings, as the race log holds them
         Oznameni& oznameni;     // what cannot be written is said once; the offer of missing logs
         QString soubor;         // the history file
         QString slozkaZaznamu;  // where the logs that may be missing are

@@ -113,11 +113,11 @@ Fraze frazeZbyvaCas(std::int64_t ms) {
     return {{zbyva(ms / 1000, SEKUNDY)}};
 }
 
-Fraze frazeVCili(const std::string& kdo, std::int32_t misto) {
+Fraze frazeVCili(const std::string& kdo, std::int32_t misto, std::optional<Rod> rod) {
     if (misto <= 0) {
         return {{jmeno(kdo), V_CILI_KONEC}};
     }
-    return {{jmeno(kdo), V_CILI, poradi(misto, rodJmena(kdo))}};
+    return {{jmeno(kdo), V_CILI, poradi(misto, rod.value_or(rodJmena(kdo)))}};
 }
 
 Fraze frazeDiskvalifikace(const std::string& kdo) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ Fraze frazeZbyvaKol(std::int32_t kola);
 // "Zbývá třicet sekund."; none left: "Čas vypršel."
 Fraze frazeZbyvaCas(std::int64_t ms);
 // "Tomáš Černý v cíli, třetí." ("Eva Černá v cíli, druhá."); without a position "... v cíli."
-Fraze frazeVCili(const std::string& jmeno, std::int32_t poradi);
+// The position in the racer's gender where the club's roster gives it, else as the name
+// suggests (rodJmena).
+Fraze frazeVCili(const std::string& jmeno, std::int32_t poradi,
+                 std::optional<Rod> rod = std::nullopt);
 // "Diskvalifikace: Jiří Novák." and "Návrat do závodu: Jiří Novák."
 Fraze frazeDiskvalifikace(const std::string& jmeno);
 Fraze frazeNavrat(const std::string& jmeno);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "jmenozavodnika.h"
 #include "tvurcefrazi.h"
 
 namespace vorlenta {
@@ -59,8 +60,9 @@ void Hlasatel::deni(const Deni& d, const SnimekZavodu& snimek, const MoznostiHla
             break;
         case DruhDeni::cil:
             if (moznosti.cil) {
-                ohlaseni.push_back(
-                    {DruhOhlaseni::cil, frazeVCili(z->jmeno, z->poradi), d.radek, d.kolo, d.t});
+                ohlaseni.push_back({DruhOhlaseni::cil,
+                                    frazeVCili(mluveneJmeno(*z), z->poradi, rodZavodnika(*z)),
+                                    d.radek, d.kolo, d.t});
             }
             break;
         case DruhDeni::penalizace:
@@ -77,8 +79,9 @@ void Hlasatel::deni(const Deni& d, const SnimekZavodu& snimek, const MoznostiHla
         case DruhDeni::navrat:
             if (moznosti.diskvalifikace) {
                 ohlaseni.push_back({DruhOhlaseni::stavZavodu,
-                                    d.druh == DruhDeni::navrat ? frazeNavrat(z->jmeno)
-                                                               : frazeDiskvalifikace(z->jmeno),
+                                    d.druh == DruhDeni::navrat
+                                        ? frazeNavrat(mluveneJmeno(*z))
+                                        : frazeDiskvalifikace(mluveneJmeno(*z)),
                                     d.radek, 0, d.t});
             }
             break;
@@ -115,15 +118,16 @@ void Hlasatel::kolo(const Deni& d, const SnimekZavodu& snimek, const MoznostiHla
     if (d.nejlepsiZavodu && d.casKola) {
         rekord = bylRekord_ && moznosti.nejrychlejsiKolo;
         if (rekord) {
-            ohlaseni.push_back({DruhOhlaseni::rekord, frazeNejrychlejsiKolo(z.jmeno, *d.casKola),
-                                d.radek, d.kolo, d.t});
+            ohlaseni.push_back({DruhOhlaseni::rekord,
+                                frazeNejrychlejsiKolo(mluveneJmeno(z), *d.casKola), d.radek, d.kolo,
+                                d.t});
         }
         bylRekord_ = true;
     }
     // A record tells the lap's time already.
     if (d.casKola && !rekord && moznosti.kolaZavodniku[static_cast<std::size_t>(d.radek)]) {
         ohlaseni.push_back(
-            {DruhOhlaseni::kolo, frazeKola(z.jmeno, *d.casKola), d.radek, d.kolo, d.t});
+            {DruhOhlaseni::kolo, frazeKola(mluveneJmeno(z), *d.casKola), d.radek, d.kolo, d.t});
     }
     if (snimek.typ != TypZavodu::naKola || z.poradi != 1 || !moznosti.zbyva) {
         return;
@@ -156,9 +160,10 @@ void Hlasatel::vedeni(const SnimekZavodu& snimek, const MoznostiHlasu& moznosti,
     vedouci_ = novy;
     if (moznosti.vedeni && snimek.faze == FazeZavodu::bezi) {
         const std::int64_t t = snimek.deni.empty() ? 0 : snimek.deni.back().t;
-        ohlaseni.push_back({DruhOhlaseni::vedeni,
-                            frazeVede(snimek.zavodnici[static_cast<std::size_t>(novy)].jmeno), novy,
-                            0, t});
+        ohlaseni.push_back(
+            {DruhOhlaseni::vedeni,
+             frazeVede(mluveneJmeno(snimek.zavodnici[static_cast<std::size_t>(novy)])), novy, 0,
+             t});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "jmenozavodnika.h"
 #include "mluvci.h"
 #include "prenoszavodu.h"
 #include "tvurcefrazi.h"
@@ -88,8 +89,9 @@ void HlasZavodu::priSnimku(const SnimekPtr& snimek) {
 void HlasZavodu::pripravJmena(const SnimekZavodu& snimek) {
     std::vector<CastFraze> casti;
     for (const ZavodnikSnimku& z : snimek.zavodnici) {
-        if (!z.jmeno.empty() && pripravenaJmena_.insert(z.jmeno).second) {
-            for (CastFraze& cast : castiJmena(z.jmeno)) {
+        const std::string& mluvene = mluveneJmeno(z);
+        if (!z.jmeno.empty() && pripravenaJmena_.insert(mluvene).second) {
+            for (CastFraze& cast : castiJmena(mluvene)) {
                 casti.push_back(std::move(cast));
             }
         }
@@ -119,7 +121,7 @@ bool HlasZavodu::podleTabule(Ohlaseni& ohlaseni) const {
     if (!z.vCili) {
         return false;
     }
-    ohlaseni.fraze = frazeVCili(z.jmeno, z.poradi);
+    ohlaseni.fraze = frazeVCili(mluveneJmeno(z), z.poradi, rodZavodnika(z));
     return true;
 }
 

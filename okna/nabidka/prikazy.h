@@ -23,5 +23,7 @@ enum Prikaz : int {
     PRIKAZ_TYP_ZAVODU = 40103,
     PRIKAZ_ULOZIT_VYSLEDKY = 40104,
     PRIKAZ_PRERUSIT_ZAVOD = 40105,
+    PRIKAZ_ZAVODNICI_KLUBU = 40106,
+    PRIKAZ_SESTAVA_ZAVODU = 40107,
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };

@@ -1,5 +1,7 @@
 #include "tabule.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QMetaObject>
 #include <QPaintEvent>
@@ -150,6 +152,17 @@ void Tabule::novyZavod() {
 
 void Tabule::snimek(const SnimekPtr& snimek) {
     snimek_ = snimek;
+    zkratky_ = std::any_of(snimek_->zavodnici.begin(), snimek_->zavodnici.end(),
+                           [](const ZavodnikSnimku& z) { return !z.identita.zkratka.empty(); });
+    if (zkratky_) {
+        tabulka_ = snimek_->tabulka;
+        for (std::size_t r = 0; r < tabulka_.size(); ++r) {
+            const std::string& zkratka = snimek_->zavodnici[r].identita.zkratka;
+            if (!zkratka.empty() && tabulka_[r][SLOUPEC_JMENO] != BEZ_ZAVODNIKA) {
+                tabulka_[r][SLOUPEC_JMENO] = zkratka;
+            }
+        }
+    }
     for (const Deni& deni : snimek_->deni) {
         if (deni.druh == DruhDeni::radek) {
             radekZmenen(deni.radek);

@@ -94,10 +94,14 @@ class Tabule : public QWidget {
     void obnovPrekryv(const PrekryvTabule::Zmeny& zmeny);
     void ukazPreruseni(bool prerusen);
 
-    const Tabulka& tabulka() const { return snimek_->tabulka; }
+    const Tabulka& tabulka() const { return zkratky_ ? tabulka_ : snimek_->tabulka; }
 
     SnimekPtr snimek_;
     const Nastaveni& nastaveni_;
+    // The snapshot's texts with a racer's shorter name where the club's roster gives one, for
+    // a race that has any.
+    Tabulka tabulka_{};
+    bool zkratky_ = false;
     OdeslaniAkce akce_;
     LogaTabule loga_;
     VelikostPisma velikost_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QTextStream>
 #include <algorithm>
@@ -20,7 +21,8 @@ namespace {
 constexpr int SLOUPEC_POCTU_KOL = 3;  // "Počet zajetých kol:" on the board
 
 const std::array<QString, MereniZpozdeni::POCET_USEKU> kNazvyUseku{
-    QStringLiteral("průjezd → vstup závodu"), QStringLiteral("průjezd → řádek na tabuli")};
+    QStringLiteral("průjezd → vstup závodu"), QStringLiteral("průjezd → řádek na tabuli"),
+    QStringLiteral("průjezd → událost na telefonu")};
 
 struct Prujezdy {
     std::optional<double> zacatek;                       // where the unit's first clock had 0
@@ -74,11 +76,20 @@ void MereniZpozdeni::oznac(int kanal, std::int32_t casJednotky, Usek usek) {
     }
 }
 
+void MereniZpozdeni::oznacKolo(int kanal, int kolo, double ms, Usek usek) {
+    for (Kolo& k : kola_) {
+        if (k.kanal == kanal && k.cislo == kolo && !k.ms[usek]) {
+            k.ms[usek] = ms;
+            return;
+        }
+    }
+}
+
 void MereniZpozdeni::priDeni(const Deni& deni) {
     if (deni.druh != DruhDeni::kolo || !tabuleNaObrazovce_()) {
         return;
     }
-    kola_.push_back({.kanal = deni.radek + 1, .casJednotky = deni.casPrujezdu});
+    kola_.push_back({.kanal = deni.radek + 1, .cislo = deni.kolo, .casJednotky = deni.casPrujezdu});
     oznac(kola_.size() - 1, VSTUP);
     naTabuli_[deni.radek].push_back(kola_.size() - 1);
 }
@@ -123,39 +134,59 @@ static double zaznamPrisel(int kanal, double prujezd) {
     return static_cast<double>(k + 1) * trvaniZaznamu;
 }
 
+// A line of figures: median, 95th percentile and maximum of the delays.
+static QString radekVysledku(const QString& nazev, std::vector<double> zpozdeni, int desetin) {
+    if (zpozdeni.empty()) {
+        return nazev + QStringLiteral(": žádná kola\n");
+    }
+    std::sort(zpozdeni.begin(), zpozdeni.end());
+    const QLocale cesky(QLocale::Czech);
+    return QStringLiteral("%1: medián %2 ms, 95. percentil %3 ms, nejvýše %4 ms (%5 kol)\n")
+        .arg(nazev, cesky.toString(test::percentil(zpozdeni, 0.5), 'f', desetin),
+             cesky.toString(test::percentil(zpozdeni, 0.95), 'f', desetin),
+             cesky.toString(zpozdeni.back(), 'f', desetin))
+        .arg(zpozdeni.size());
+}
+
 QString MereniZpozdeni::vysledek(const QString& souborPrujezdu) const {
     const Prujezdy prujezdy = ctiPrujezdy(souborPrujezdu);
     if (!prujezdy.zacatek) {
         return QStringLiteral("V souboru průjezdů %1 chybí začátek linky.\n").arg(souborPrujezdu);
     }
-    // Each stage from the crossing, and the board once more from the record's arrival: what the
-    // program itself takes, the line's own wait left out.
-    QString text;
-    for (int usek = 0; usek <= POCET_USEKU; ++usek) {
-        const bool odZaznamu = usek == POCET_USEKU;
-        const auto i = static_cast<std::size_t>(odZaznamu ? TABULE : usek);
-        std::vector<double> zpozdeni;
-        for (const Kolo& kolo : kola_) {
-            const auto prujezd = prujezdy.cas.find({kolo.kanal, kolo.casJednotky});
-            if (prujezd != prujezdy.cas.end() && kolo.ms[i]) {
-                const double od =
-                    odZaznamu ? zaznamPrisel(kolo.kanal, prujezd->second) : prujezd->second;
-                zpozdeni.push_back(*kolo.ms[i] - (*prujezdy.zacatek + od));
-            }
-        }
-        const QString nazev =
-            odZaznamu ? QStringLiteral("záznam přišel → řádek na tabuli") : kNazvyUseku[i];
-        if (zpozdeni.empty()) {
-            text += nazev + QStringLiteral(": žádná kola\n");
+    // Each stage from the crossing; the board once more from the record's arrival: what the
+    // program itself takes, the line's own wait left out; and the phone against the board, lap
+    // by lap. The phone's stage only where a phone followed the race.
+    std::array<std::vector<double>, POCET_USEKU> odPrujezdu;
+    std::vector<double> odZaznamu;
+    std::vector<double> telefonZaTabuli;
+    for (const Kolo& kolo : kola_) {
+        const auto prujezd = prujezdy.cas.find({kolo.kanal, kolo.casJednotky});
+        if (prujezd == prujezdy.cas.end()) {
             continue;
         }
-        std::sort(zpozdeni.begin(), zpozdeni.end());
-        text += QStringLiteral("%1: medián %2 ms, 95. percentil %3 ms, nejvýše %4 ms (%5 kol)\n")
-                    .arg(nazev)
-                    .arg(test::percentil(zpozdeni, 0.5), 0, 'f', 0)
-                    .arg(test::percentil(zpozdeni, 0.95), 0, 'f', 0)
-                    .arg(zpozdeni.back(), 0, 'f', 0)
-                    .arg(zpozdeni.size());
+        const double zacatek = *prujezdy.zacatek + prujezd->second;
+        for (std::size_t usek = 0; usek < POCET_USEKU; ++usek) {
+            if (kolo.ms[usek]) {
+                odPrujezdu[usek].push_back(*kolo.ms[usek] - zacatek);
+            }
+        }
+        if (kolo.ms[TABULE]) {
+            odZaznamu.push_back(*kolo.ms[TABULE] -
+                                (*prujezdy.zacatek + zaznamPrisel(kolo.kanal, prujezd->second)));
+        }
+        if (kolo.ms[TABULE] && kolo.ms[TELEFON]) {
+            telefonZaTabuli.push_back(*kolo.ms[TELEFON] - *kolo.ms[TABULE]);
+        }
+    }
+    QString text;
+    for (std::size_t usek = 0; usek < POCET_USEKU; ++usek) {
+        if (usek != TELEFON || !odPrujezdu[usek].empty()) {
+            text += radekVysledku(kNazvyUseku[usek], odPrujezdu[usek], 0);
+        }
+    }
+    text += radekVysledku(QStringLiteral("záznam přišel → řádek na tabuli"), odZaznamu, 0);
+    if (!telefonZaTabuli.empty()) {
+        text += radekVysledku(QStringLiteral("telefon za tabulí (po kolech)"), telefonZaTabuli, 1);
     }
     return text;
 }

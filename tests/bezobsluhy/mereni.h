@@ -24,10 +24,10 @@ class Tabule;
 class MereniZpozdeni : public QObject {
     Q_OBJECT
   public:
-    // The stages a lap is timed at. A new view of the race (such as the live results page)
-    // adds its stage here, with its name in kNazvyUseku, and calls oznac() where its event
-    // about the lap goes out.
-    enum Usek { VSTUP, TABULE, POCET_USEKU };
+    // The stages a lap is timed at. A new view of the race adds its stage here, with its name
+    // in kNazvyUseku, and calls oznac() where its event about the lap arrives. TELEFON: the
+    // live results' event stream at a client (KlientUdalosti).
+    enum Usek { VSTUP, TABULE, TELEFON, POCET_USEKU };
 
     MereniZpozdeni(const PrenosZavodu& prenos, Tabule& tabule,
                    std::function<bool()> tabuleNaObrazovce, QObject* rodic = nullptr);
@@ -38,6 +38,8 @@ class MereniZpozdeni : public QObject {
 
     // The lap of a channel (1..8) with this crossing time of the unit reached the stage now.
     void oznac(int kanal, std::int32_t casJednotky, Usek usek);
+    // The racer's `kolo`-th lap of the race reached the stage at `ms` (the monotonic clock).
+    void oznacKolo(int kanal, int kolo, double ms, Usek usek);
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -45,6 +47,7 @@ class MereniZpozdeni : public QObject {
   private:
     struct Kolo {
         int kanal = 0;
+        int cislo = 0;  // the racer's lap count after it
         std::int32_t casJednotky = 0;
         std::array<std::optional<double>, POCET_USEKU> ms{};
     };

@@ -20,10 +20,18 @@ class KlientHttp {
     using Hodiny = std::chrono::steady_clock;
 
     // prijimaci > 0: the socket's receive buffer, small for a client that is not to read.
-    explicit KlientHttp(int port, int prijimaci = 0) {
+    // zdroj: the client's own address, another of 127.0.0.0/8 for a client of its own (a
+    // second phone); the system's choice without it.
+    explicit KlientHttp(int port, int prijimaci = 0, const char* zdroj = nullptr) {
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (prijimaci > 0) {
             ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &prijimaci, sizeof prijimaci);
+        }
+        if (zdroj != nullptr) {
+            sockaddr_in z{};
+            z.sin_family = AF_INET;
+            ::inet_pton(AF_INET, zdroj, &z.sin_addr);
+            ::bind(fd_, reinterpret_cast<sockaddr*>(&z), sizeof z);
         }
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -33,7 +41,11 @@ class KlientHttp {
         const int ano = 1;
         ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &ano, sizeof ano);
     }
-    ~KlientHttp() { ::close(fd_); }
+    ~KlientHttp() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
     KlientHttp(const KlientHttp&) = delete;
     KlientHttp& operator=(const KlientHttp&) = delete;
 
@@ -92,6 +104,13 @@ class KlientHttp {
                  std::chrono::milliseconds cekani = std::chrono::seconds(5)) {
         cti([&](const std::string& p) { return p.find(text, od) != std::string::npos; }, cekani);
         return prijato_.find(text, od) != std::string::npos;
+    }
+
+    // Closes the connection now (a phone that leaves the page).
+    void zavri() {
+        ::close(fd_);
+        fd_ = -1;
+        zavreno_ = true;
     }
 
     const std::string& prijato() const { return prijato_; }

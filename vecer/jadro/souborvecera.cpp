@@ -7,6 +7,7 @@
 
 #include "ctenisouboru.h"
 #include "rozpis.h"
+#include "textjson.h"
 #include "zapissouboru.h"
 
 namespace vorlenta {
@@ -298,7 +299,7 @@ std::string textVecera(const Vecer& vecer) {
         j["rundy"].push_back(jsonRundy(r));
     }
     // Names that are no valid UTF-8 are written with the replacement character, not thrown.
-    return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return textJson(j, 2) + "\n";
 }
 
 NactenyVecer vecerZTextu(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "pristup.h"
 
-#include <cstddef>
+#include <random>
 
 namespace vorlenta {
 
@@ -13,25 +13,8 @@ bool stejneKody(std::string_view zadany, std::string_view kod) {
     return rozdil == 0;
 }
 
-std::string kodZCookie(std::string_view cookie) {
-    const std::string_view nazev = COOKIE_KODU;
-    while (!cookie.empty()) {
-        const std::size_t konec = cookie.find(';');
-        std::string_view par = cookie.substr(0, konec);
-        cookie = konec == std::string_view::npos ? std::string_view() : cookie.substr(konec + 1);
-        while (!par.empty() && par.front() == ' ') {
-            par.remove_prefix(1);
-        }
-        if (par.size() > nazev.size() && par.substr(0, nazev.size()) == nazev &&
-            par[nazev.size()] == '=') {
-            return std::string(par.substr(nazev.size() + 1));
-        }
-    }
-    return {};
-}
-
 bool platnyKod(std::string_view kod) {
-    if (kod.empty() || kod.size() > MAX_DELKA_KODU) {
+    if (kod.size() < MIN_DELKA_KODU || kod.size() > MAX_DELKA_KODU) {
         return false;
     }
     for (const char z : kod) {
@@ -41,6 +24,18 @@ bool platnyKod(std::string_view kod) {
         }
     }
     return true;
+}
+
+std::string nahodnyKod() {
+    constexpr std::string_view ZNAKY = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr std::size_t DELKA = 10;
+    std::random_device zdroj;
+    std::uniform_int_distribution<std::size_t> znak(0, ZNAKY.size() - 1);
+    std::string kod;
+    for (std::size_t i = 0; i < DELKA; ++i) {
+        kod += ZNAKY[znak(zdroj)];
+    }
+    return kod;
 }
 
 }  // namespace vorlenta

@@ -58,6 +58,10 @@ json zavodnikJson(const ZavodnikSnimku& z, std::optional<std::int32_t> nejlepsiZ
         {"penalizace_ms", z.penalizaceMs},
         {"penalizace_kol", z.penalizaceKol},
         {"varovani", z.varovani},
+        // The club's roster: the racer's colour and their photo, where it gives them.
+        {"barva", z.identita.barva.empty() ? json(nullptr) : json(z.identita.barva)},
+        {"fotka",
+         z.identita.fotka.empty() ? json(nullptr) : json("/fotka/" + std::to_string(z.kanal))},
     };
 }
 

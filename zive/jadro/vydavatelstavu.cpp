@@ -1,16 +1,18 @@
 #include "vydavatelstavu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "kodovani.h"
-#include "stavjson.h"
+#include "textjson.h"
 
 namespace vorlenta {
 
 using Hodiny = std::chrono::steady_clock;
 
 VydavatelStavu::VydavatelStavu(std::chrono::milliseconds rozestup) : rozestup_(rozestup) {
-    aktualni_ = sestav(std::make_shared<const SnimekZavodu>());
+    JsonZive obsah;
+    aktualni_ = sestav(std::make_shared<const SnimekZavodu>(), obsah);
     vlakno_ = std::thread(&VydavatelStavu::pracuj, this);
 }
 
@@ -20,7 +22,7 @@ VydavatelStavu::~VydavatelStavu() {
         konec_ = true;
     }
     novySnimek_.notify_all();
-    probud();
+    novaZmena_.notify_all();
     vlakno_.join();
 }
 
@@ -32,6 +34,11 @@ void VydavatelStavu::pridej(SnimekPtr snimek) {
     novySnimek_.notify_one();
 }
 
+void VydavatelStavu::odebirej(Odber odber) {
+    std::lock_guard zamek(mutexOdberu_);
+    odber_ = std::move(odber);
+}
+
 VydaniPtr VydavatelStavu::aktualni() const {
     std::lock_guard zamek(mutex_);
     return aktualni_;
@@ -40,44 +47,27 @@ VydaniPtr VydavatelStavu::aktualni() const {
 VydaniPtr VydavatelStavu::cekejNaZmenu(std::uint64_t zmena,
                                        std::chrono::milliseconds cekani) const {
     std::unique_lock zamek(mutex_);
-    const std::uint64_t probuzeni = probuzeni_;
-    novaZmena_.wait_for(zamek, cekani, [&] {
-        return aktualni_->zmena != zmena || probuzeni_ != probuzeni || konec_;
-    });
+    novaZmena_.wait_for(zamek, cekani, [&] { return aktualni_->zmena != zmena || konec_; });
     return aktualni_;
-}
-
-void VydavatelStavu::probud() {
-    {
-        std::lock_guard zamek(mutex_);
-        ++probuzeni_;
-    }
-    novaZmena_.notify_all();
 }
 
 std::deque<SnimekPtr> VydavatelStavu::vezmi(std::unique_lock<std::mutex>& zamek) {
     std::deque<SnimekPtr> snimky = std::exchange(fronta_, {});
     zamek.unlock();
-    for (const SnimekPtr& s : snimky) {
-        kola_.pridej(*s);
-    }
     return snimky;
 }
 
-namespace {
-
-// The state as clients see it, without the snapshot's number, which every poll raises.
-std::string obsahStavu(const SnimekZavodu& snimek) {
-    JsonZive stav = stavJson(snimek);
-    stav["zavod"].erase("cislo");
-    return stav.dump();
+// Whether a snapshot waiting in the queue reports anything (a lap, a finish, a track call):
+// that ends the wait of a clock tick at once.
+bool VydavatelStavu::cekaUdalost() const {
+    return std::any_of(fronta_.begin(), fronta_.end(),
+                       [](const SnimekPtr& s) { return !s->deni.empty(); });
 }
 
-}  // namespace
-
-// Every snapshot's laps are kept; of a run of snapshots only the newest is served. A change
-// that comes sooner than `rozestup_` after the last one waits for the rest of it, and goes out
-// as the newest state by then.
+// Of a run of snapshots only the newest is served. A change with a report of the feed goes out
+// at once; a change without one (the race clock's tick) that comes sooner than `rozestup_`
+// after the last change waits for the rest of it, or for the next report, and goes out as the
+// newest state by then.
 void VydavatelStavu::pracuj() {
     Hodiny::time_point odeslano = Hodiny::now() - rozestup_;
     std::unique_lock zamek(mutex_);
@@ -86,12 +76,12 @@ void VydavatelStavu::pracuj() {
         if (konec_) {
             return;
         }
+        const bool udalost = cekaUdalost();
         SnimekPtr snimek = vezmi(zamek).back();
-        std::string obsah = obsahStavu(*snimek);
-        const bool zmena = obsah != posledniObsah_;
-        if (zmena && Hodiny::now() < odeslano + rozestup_) {
+        if (!udalost && Hodiny::now() < odeslano + rozestup_) {
             zamek.lock();
-            novySnimek_.wait_until(zamek, odeslano + rozestup_, [&] { return konec_; });
+            novySnimek_.wait_until(zamek, odeslano + rozestup_,
+                                   [&] { return konec_ || cekaUdalost(); });
             if (konec_) {
                 return;
             }
@@ -99,33 +89,43 @@ void VydavatelStavu::pracuj() {
                 zamek.unlock();
             } else {
                 snimek = vezmi(zamek).back();
-                obsah = obsahStavu(*snimek);
             }
         }
+        JsonZive obsah;
+        std::shared_ptr<Vydani> vydani = sestav(snimek, obsah);
+        const bool zmena = obsah != posledniObsah_;
         if (zmena) {
             posledniObsah_ = std::move(obsah);
             ++zmena_;
             odeslano = Hodiny::now();
         }
-        VydaniPtr vydani = sestav(snimek);
+        vydani->zmena = zmena_;
         zamek.lock();
-        aktualni_ = std::move(vydani);
+        aktualni_ = vydani;
+        zamek.unlock();
         if (zmena) {
             novaZmena_.notify_all();
+            std::lock_guard odber(mutexOdberu_);
+            if (odber_) {
+                odber_(vydani);
+            }
         }
+        zamek.lock();
     }
 }
 
-VydaniPtr VydavatelStavu::sestav(const SnimekPtr& snimek) {
+// The state is made once: its text with the snapshot's number, and in `obsah` without the
+// number, to tell a change from a mere poll, which raises the number and nothing else.
+std::shared_ptr<Vydani> VydavatelStavu::sestav(const SnimekPtr& snimek, JsonZive& obsah) {
+    obsah = stavJson(*snimek);
     auto v = std::make_shared<Vydani>();
-    v->zmena = zmena_;
     v->snimek = snimek;
-    v->stav = stavJson(*snimek).dump();
+    v->stav = textJson(obsah);
     v->udalost = "id: " + std::to_string(snimek->cislo) + "\ndata: " + v->stav + "\n\n";
-    v->kola = kola_.json().dump();
     if (snimek->faze == FazeZavodu::skoncil) {
         v->vysledky = utf8NaCp1250(snimek->vysledky);
     }
+    obsah["zavod"].erase("cislo");
     return v;
 }
 

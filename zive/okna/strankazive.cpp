@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -34,6 +36,7 @@ StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, 
       adresa_(new QComboBox(this)),
       port_(new QSpinBox(this)),
       kod_(new QLineEdit(this)),
+      nahodnyKod_(new QPushButton(QStringLiteral("Náhodný kód"), this)),
       url_(popisek(QStringLiteral("url"), this)),
       qr_(popisek(QStringLiteral("qr"), this)),
       stav_(popisek(QStringLiteral("stavZive"), this)),
@@ -43,6 +46,7 @@ StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, 
     adresa_->setObjectName(QStringLiteral("adresa"));
     port_->setObjectName(QStringLiteral("port"));
     kod_->setObjectName(QStringLiteral("kod"));
+    nahodnyKod_->setObjectName(QStringLiteral("nahodnyKod"));
     port_->setRange(1, 65535);
     kod_->setMaxLength(static_cast<int>(MAX_DELKA_KODU));
     kod_->setPlaceholderText(QStringLiteral("bez kódu"));
@@ -62,10 +66,13 @@ StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, 
     port_->setValue(n.port);
     kod_->setText(n.kod);
 
+    auto* radekKodu = new QHBoxLayout;
+    radekKodu->addWidget(kod_, 1);
+    radekKodu->addWidget(nahodnyKod_);
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("Adresa počítače:"), adresa_);
     formular->addRow(QStringLiteral("Port:"), port_);
-    formular->addRow(QStringLiteral("Přístupový kód:"), kod_);
+    formular->addRow(QStringLiteral("Přístupový kód:"), radekKodu);
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->addWidget(zapnuto_);
     rozvrzeni->addLayout(formular);
@@ -79,6 +86,9 @@ StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, 
     connect(adresa_, &QComboBox::currentTextChanged, this, &StrankaZive::ukazAdresu);
     connect(port_, &QSpinBox::valueChanged, this, &StrankaZive::ukazAdresu);
     connect(kod_, &QLineEdit::textChanged, this, &StrankaZive::ukazAdresu);
+    connect(nahodnyKod_, &QPushButton::clicked, this,
+            [this] { kod_->setText(QString::fromStdString(nahodnyKod())); });
+    puvodni_ = nastaveni();
     ukazAdresu();
 }
 
@@ -98,8 +108,10 @@ NastaveniZive StrankaZive::nastaveni() const {
 bool StrankaZive::zkontroluj() {
     const NastaveniZive n = nastaveni();
     if (!n.kod.isEmpty() && !platnyKod(n.kod.toStdString())) {
-        chyba_->setText(
-            QStringLiteral("Přístupový kód smí mít jen písmena bez háčků a čárek a číslice."));
+        chyba_->setText(QStringLiteral("Přístupový kód musí mít %1 až %2 písmen bez háčků a "
+                                       "čárek nebo číslic. „Náhodný kód“ nabídne jeden.")
+                            .arg(MIN_DELKA_KODU)
+                            .arg(MAX_DELKA_KODU));
         kod_->setFocus();
         return false;
     }
@@ -119,7 +131,7 @@ void StrankaZive::uloz() {
 // the live results run now.
 void StrankaZive::ukazAdresu() {
     const NastaveniZive n = nastaveni();
-    for (QWidget* w : std::initializer_list<QWidget*>{adresa_, port_, kod_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{adresa_, port_, kod_, nahodnyKod_}) {
         w->setEnabled(n.zapnuto);
     }
     if (sluzba_.bezi()) {
@@ -131,13 +143,17 @@ void StrankaZive::ukazAdresu() {
     } else {
         stav_->setText(QStringLiteral("Živé výsledky jsou vypnuté."));
     }
-    const bool ukazat = n.zapnuto && !n.adresa.isEmpty();
-    url_->setVisible(ukazat);
-    qr_->setVisible(ukazat);
-    if (!ukazat) {
+    QString url;
+    if (sluzba_.bezi() && n == puvodni_) {
+        url = sluzba_.adresa();
+    } else if (n.zapnuto && !n.adresa.isEmpty()) {
+        url = n.url();
+    }
+    url_->setVisible(!url.isEmpty());
+    qr_->setVisible(!url.isEmpty());
+    if (url.isEmpty()) {
         return;
     }
-    const QString url = n.url();
     url_->setText(QStringLiteral("Telefony otevřou: %1\nnebo načtou tento QR kód:").arg(url));
     qr_->setPixmap(QPixmap::fromImage(obrazekQr(url, 4)));
 }

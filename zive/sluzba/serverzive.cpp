@@ -1,115 +1,83 @@
 #include "serverzive.h"
 
-#include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <QFile>
+#include <algorithm>
+#include <boost/asio/post.hpp>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
-#include <optional>
+#include <fstream>
 
-#include "frontaspojeni.h"
+#include "odpovedi.h"
+#include "pozadavekhttp.h"
 #include "pristup.h"
+#include "proududalosti.h"
 #include "spojeni.h"
 
 namespace vorlenta {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = net::ip::tcp;
 
-// What is done with a request, decided once its head is read.
-enum class Verdikt {
-    obslouzit,
-    plno,     // the server has as many clients as it takes: 503
-    metoda,   // not GET or HEAD: 405
-    kod,      // the access code is missing or wrong: 403
-    novyKod,  // the right access code in the address: served, and the cookie set
-};
+constexpr const char* JSON = "application/json";
+constexpr int DESKRIPTORU_MIMO_KLIENTY = 128;  // the program's own files, sockets and pipes
 
-// The connection that this thread serves, for the handlers, which the library hands only the
-// request: a refused request closes it, and a client over the limit is only told so.
-thread_local Spojeni* spojeniVlakna = nullptr;
-thread_local bool odmitnoutVlakno = false;
-thread_local Verdikt verdiktVlakna = Verdikt::obslouzit;
-
-constexpr const char* TEXT = "text/plain; charset=utf-8";
-
-// Every page, script and picture comes from the program itself, and the pages may talk to this
-// server only: nothing from elsewhere, no inline script.
-const httplib::Headers HLAVICKY = {
-    {"Content-Security-Policy",
-     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
-     "connect-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'"},
-    {"X-Content-Type-Options", "nosniff"},
-    {"Referrer-Policy", "no-referrer"},
-};
-
-// Connections that are only told that the server is full.
-LimityServeru limityOdmitnuti(LimityServeru limity) {
-    limity.casPozadavku = std::chrono::milliseconds(1000);
-    limity.necinnost = std::chrono::milliseconds(1000);
-    limity.zapis = std::chrono::milliseconds(1000);
-    return limity;
+std::string_view text(beast::string_view t) {
+    return {t.data(), t.size()};
 }
 
-void zavritPoOdpovedi() {
-    if (spojeniVlakna != nullptr) {
-        spojeniVlakna->zavriPoOdpovedi();
+// The connections the server may take: as many as it is set to, within what the system lets
+// the program open. The program's soft limit is raised to its hard one where that is needed.
+PoctyKlientu::Limity limityKlientu(const LimityServeru& limity) {
+    const auto potreba =
+        static_cast<rlim_t>(limity.klientu + limity.odmitanych + DESKRIPTORU_MIMO_KLIENTY);
+    rlimit r{};
+    int klientu = limity.klientu;
+    if (::getrlimit(RLIMIT_NOFILE, &r) == 0) {
+        if (r.rlim_cur < potreba && r.rlim_cur < r.rlim_max) {
+            r.rlim_cur = std::min(potreba, r.rlim_max);
+            ::setrlimit(RLIMIT_NOFILE, &r);
+            ::getrlimit(RLIMIT_NOFILE, &r);
+        }
+        if (r.rlim_cur < potreba) {
+            const auto zbyva =
+                static_cast<long long>(r.rlim_cur) - limity.odmitanych - DESKRIPTORU_MIMO_KLIENTY;
+            klientu = static_cast<int>(std::clamp<long long>(zbyva, 16, limity.klientu));
+        }
     }
+    return {.spojeni = klientu,
+            .proudu = std::min(limity.proudu, klientu),
+            .naAdresu = limity.naAdresu,
+            .proudyNaAdresu = limity.proudyNaAdresu,
+            .odmitanych = limity.odmitanych,
+            .odmitanychNaAdresu = limity.odmitanychNaAdresu};
 }
 
-void nastavBezUkladani(Response& odpoved) {
-    odpoved.set_header("Cache-Control", "no-store");
+// One key per client: an IPv4 address, or the /64 network of an IPv6 client, which may take
+// any address of it.
+std::string klicAdresy(const net::ip::address& a) {
+    if (a.is_v4()) {
+        return a.to_string();
+    }
+    const net::ip::address_v6 v6 = a.to_v6();
+    if (v6.is_v4_mapped()) {
+        return net::ip::make_address_v4(net::ip::v4_mapped, v6).to_string();
+    }
+    net::ip::address_v6::bytes_type bajty = v6.to_bytes();
+    std::fill(bajty.begin() + 8, bajty.end(), 0);
+    return net::ip::address_v6(bajty).to_string() + "/64";
 }
 
-std::string zdroj(const std::string& soubor) {
-    QFile f(QStringLiteral(":/zive/") + QString::fromStdString(soubor));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-}
-
-std::string typSouboru(const std::string& soubor) {
-    const auto tecka = soubor.rfind('.');
-    const std::string pripona = tecka == std::string::npos ? "" : soubor.substr(tecka + 1);
-    if (pripona == "html") {
-        return "text/html; charset=utf-8";
-    }
-    if (pripona == "js") {
-        return "text/javascript; charset=utf-8";
-    }
-    if (pripona == "css") {
-        return "text/css; charset=utf-8";
-    }
-    if (pripona == "svg") {
-        return "image/svg+xml";
-    }
-    return "application/octet-stream";
-}
-
-// Why the address cannot be listened on, found by trying it once more with a socket of our
-// own: the library only says that it failed.
-std::string duvodChyby(const std::string& adresa, int port) {
-    addrinfo rada{};
-    rada.ai_socktype = SOCK_STREAM;
-    rada.ai_flags = AI_NUMERICHOST | AI_PASSIVE;
-    addrinfo* vysledek = nullptr;
+std::string duvodChyby(const beast::error_code& chyba, const std::string& adresa, int port) {
     const std::string textPortu = std::to_string(port);
-    if (::getaddrinfo(adresa.c_str(), textPortu.c_str(), &rada, &vysledek) != 0 ||
-        vysledek == nullptr) {
-        return "Adresa " + adresa + " není platná adresa IP.";
-    }
-    const int s = ::socket(vysledek->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int ano = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano);
-    const int chyba = ::bind(s, vysledek->ai_addr, vysledek->ai_addrlen) == 0 ? 0 : errno;
-    ::close(s);
-    ::freeaddrinfo(vysledek);
-    const std::string kde = adresa + ":" + textPortu;
-    switch (chyba) {
+    switch (chyba.value()) {
         case EADDRINUSE:
             return "Port " + textPortu + " na adrese " + adresa +
                    " už používá jiný program. Zvolte jiný port.";
@@ -118,270 +86,339 @@ std::string duvodChyby(const std::string& adresa, int port) {
         case EACCES:
             return "Port " + textPortu + " smí otevřít jen správce systému. Zvolte port nad 1023.";
         default:
-            return "Na adrese " + kde + " nelze naslouchat.";
+            return "Na adrese " + adresa + ":" + textPortu + " nelze naslouchat.";
     }
 }
 
-Verdikt posud(const Request& pozadavek, const std::string& kod) {
-    if (odmitnoutVlakno) {
-        return Verdikt::plno;
+void bezUkladani(Odpoved& o) {
+    o.hlavicky.emplace_back("Cache-Control", "no-store");
+    o.hlavicky.emplace_back("Accept-Ranges", "none");
+}
+
+// A text of the publisher's shared state as the body, without a copy.
+Odpoved jsonOdpoved(std::shared_ptr<const std::string> telo) {
+    Odpoved o = odpoved(200);
+    o.hlavicky.emplace_back("Content-Type", JSON);
+    bezUkladani(o);
+    o.telo = std::move(telo);
+    return o;
+}
+
+Odpoved pristupOdepren(const OchranaKodu::Posudek& posudek) {
+    if (posudek.verdikt == OchranaKodu::Verdikt::cekat) {
+        Odpoved o = textovaOdpoved(
+            429, "Příliš mnoho chybných přístupových kódů z této adresy. Zkuste to znovu za " +
+                     std::to_string(posudek.cekat.count()) + " s.");
+        o.hlavicky.emplace_back("Retry-After", std::to_string(posudek.cekat.count()));
+        o.hlavicky.emplace_back("Cache-Control", "no-store");
+        return o;
     }
-    if (pozadavek.method != "GET" && pozadavek.method != "HEAD") {
-        return Verdikt::metoda;
-    }
-    if (kod.empty()) {
-        return Verdikt::obslouzit;
-    }
-    if (stejneKody(pozadavek.get_param_value("kod"), kod)) {
-        return Verdikt::novyKod;
-    }
-    return stejneKody(kodZCookie(pozadavek.get_header_value("Cookie")), kod) ? Verdikt::obslouzit
-                                                                             : Verdikt::kod;
+    Odpoved o = textovaOdpoved(
+        403,
+        "Živé výsledky chtějí přístupový kód. Načtěte QR kód na počítači se závodem, nebo "
+        "otevřete adresu i s kódem (…/?kod=…).");
+    o.hlavicky.emplace_back("Cache-Control", "no-store");
+    return o;
 }
 
 }  // namespace
 
-ServerZive::ServerZive(LimityServeru limity)
-    : limity_(limity), limityOdmitnuti_(limityOdmitnuti(limity)), vydavatel_(limity.rozestup) {
-    if (::pipe2(probuzeni_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        probuzeni_[0] = probuzeni_[1] = -1;
-    }
-    // A few threads beyond the clients tell those over the limit that the server is full.
-    new_task_queue = [this] {
-        return new FrontaSpojeni(static_cast<std::size_t>(limity_.klientu) + 2, 16);
-    };
-    // Only this program listens on its port: never shared with another that asks to share it.
-    set_socket_options([](socket_t s) {
-        const int ano = 1;
-        ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ano, sizeof ano);
-    });
-    set_default_headers(HLAVICKY);
-    set_payload_max_length(limity_.pozadavek);
-    set_keep_alive_max_count(static_cast<std::size_t>(limity_.pozadavkuNaSpojeni));
-    set_keep_alive_timeout(
-        std::chrono::duration_cast<std::chrono::seconds>(limity_.necinnost).count());
-    nastavCesty();
-}
+ServerZive::ServerZive(LimityServeru limity, std::shared_ptr<KolaZavodu> kola)
+    : limity_(limity),
+      vlastniKola_(!kola),
+      kola_(kola ? std::move(kola) : std::make_shared<KolaZavodu>()),
+      vydavatel_(limity.rozestup),
+      pocty_(limityKlientu(limity_)),
+      ochrana_(std::make_unique<OchranaKodu>(std::string(), limity_.kod)) {}
 
 ServerZive::~ServerZive() {
     zastav();
-    for (const int fd : probuzeni_) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+}
+
+void ServerZive::pridej(SnimekPtr snimek) {
+    if (vlastniKola_) {
+        kola_->pridej(*snimek);
     }
-}
-
-void ServerZive::stranka(const std::string& cesta, const std::string& soubor) {
-    Zdroj& z = zdroje_[soubor];
-    z.obsah = zdroj(soubor);
-    z.typ = typSouboru(soubor);
-    Get(cesta, [&z](const Request&, Response& odpoved) {
-        odpoved.set_header("Cache-Control", "no-cache");
-        odpoved.set_content(z.obsah, z.typ);
-    });
-}
-
-void ServerZive::nastavCesty() {
-    stranka("/", "index.html");
-    stranka(R"(/jezdec/[1-8])", "jezdec.html");
-    stranka("/prekryv", "prekryv.html");
-    stranka(R"(/favicon\.ico)", "ikona.svg");
-    for (const char* soubor :
-         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "ikona.svg"}) {
-        // The library matches paths as regular expressions: the dot stands for itself.
-        std::string cesta = std::string("/zdroje/") + soubor;
-        cesta.insert(cesta.rfind('.'), "\\");
-        stranka(cesta, soubor);
-    }
-    Get("/api/stav", [this](const Request&, Response& odpoved) {
-        nastavBezUkladani(odpoved);
-        odpoved.set_content(vydavatel_.aktualni()->stav, "application/json");
-    });
-    Get("/api/kola", [this](const Request&, Response& odpoved) {
-        nastavBezUkladani(odpoved);
-        odpoved.set_content(vydavatel_.aktualni()->kola, "application/json");
-    });
-    Get("/api/udalosti", [this](const Request&, Response& odpoved) { udalosti(odpoved); });
-    Get(R"(/vysledky\.csv)", [this](const Request&, Response& odpoved) { vysledky(odpoved); });
-    set_pre_routing_handler([this](const Request& pozadavek, Response& odpoved) {
-        return predSmerovanim(pozadavek, odpoved);
-    });
-    set_error_handler(HandlerWithResponse([](const Request&, Response& odpoved) {
-        if (!odpoved.body.empty()) {
-            return HandlerResponse::Unhandled;
-        }
-        switch (odpoved.status) {
-            case 404:
-                odpoved.set_content("Taková stránka tu není.", TEXT);
-                break;
-            case 400:
-            case 413:
-            case 414:
-                odpoved.set_content("Požadavek je poškozený nebo příliš dlouhý.", TEXT);
-                zavritPoOdpovedi();
-                break;
-            default:
-                return HandlerResponse::Unhandled;
-        }
-        return HandlerResponse::Handled;
-    }));
-}
-
-// Before any handler, and before a body would be read: the server full, a method other than
-// GET or HEAD, a missing access code. Each of these answers closes the connection.
-httplib::Server::HandlerResponse ServerZive::predSmerovanim(const Request&,
-                                                            Response& odpoved) const {
-    switch (verdiktVlakna) {
-        case Verdikt::obslouzit:
-            return HandlerResponse::Unhandled;
-        case Verdikt::novyKod:
-            odpoved.set_header("Set-Cookie",
-                               std::string(COOKIE_KODU) + "=" + kod_ +
-                                   "; Path=/; Max-Age=604800; HttpOnly; SameSite=Strict");
-            return HandlerResponse::Unhandled;
-        case Verdikt::plno:
-            odpoved.status = 503;
-            odpoved.set_header("Retry-After", "5");
-            odpoved.set_content(
-                "Živé výsledky mají právě příliš mnoho diváků. Zkuste to za chvíli.", TEXT);
-            break;
-        case Verdikt::metoda:
-            odpoved.status = 405;
-            odpoved.set_header("Allow", "GET, HEAD");
-            odpoved.set_content("Živé výsledky se dají jen číst.", TEXT);
-            break;
-        case Verdikt::kod:
-            odpoved.status = 403;
-            nastavBezUkladani(odpoved);
-            odpoved.set_content(
-                "Živé výsledky chtějí přístupový kód. Načtěte QR kód na počítači se závodem, "
-                "nebo otevřete adresu i s kódem (…/?kod=…).",
-                TEXT);
-            break;
-    }
-    return HandlerResponse::Handled;
-}
-
-// The state at once, with a short time to reconnect after, then every change as it comes and
-// a comment line as a sign of life when nothing happens. A client that connects again gets the
-// state as it is, whatever it saw last.
-void ServerZive::udalosti(Response& odpoved) {
-    nastavBezUkladani(odpoved);
-    odpoved.set_header("X-Accel-Buffering", "no");
-    odpoved.set_chunked_content_provider(
-        "text/event-stream",
-        [this, videno = std::optional<std::uint64_t>()](size_t, httplib::DataSink& sink) mutable {
-            std::string text;
-            VydaniPtr v;
-            if (!videno) {
-                v = vydavatel_.aktualni();
-                text = "retry: 2000\n" + v->udalost;
-            } else {
-                v = vydavatel_.cekejNaZmenu(*videno, limity_.srdce);
-                text = v->zmena != *videno ? v->udalost : std::string(": srdce\n\n");
-            }
-            if (!bezi_) {
-                return false;
-            }
-            videno = v->zmena;
-            return sink.write(text.data(), text.size());
-        });
-}
-
-void ServerZive::vysledky(Response& odpoved) const {
-    nastavBezUkladani(odpoved);
-    const VydaniPtr v = vydavatel_.aktualni();
-    if (v->vysledky.empty()) {
-        odpoved.status = 404;
-        odpoved.set_content("Výsledky tu budou, až závod skončí.", TEXT);
-        return;
-    }
-    odpoved.set_header(
-        "Content-Disposition",
-        "attachment; filename=\"vysledky-" + std::to_string(v->snimek->cisloZavodu) + ".csv\"");
-    odpoved.set_content(v->vysledky, "text/csv; charset=windows-1250");
+    vydavatel_.pridej(std::move(snimek));
 }
 
 bool ServerZive::spust(const std::string& adresa, int port, const std::string& kod,
                        std::string& chyba) {
-    if (vlakno_.joinable() || probuzeni_[0] < 0) {
+    if (io_) {
         chyba = "Živé výsledky už běží.";
         return false;
     }
-    kod_ = kod;
-    port_ = port == 0 ? bind_to_any_port(adresa) : (bind_to_port(adresa, port) ? port : -1);
-    if (port_ <= 0) {
-        chyba = duvodChyby(adresa, port);
-        port_ = 0;
+    if (!kod.empty() && !platnyKod(kod)) {
+        chyba = "Přístupový kód musí mít " + std::to_string(MIN_DELKA_KODU) + " až " +
+                std::to_string(MAX_DELKA_KODU) + " písmen bez háčků a čárek nebo číslic.";
         return false;
     }
-    bezi_ = true;
-    vlakno_ = std::thread([this] {
-        listen_after_bind();
-        nasloucha_ = true;  // ended, so a stop need not wait for it to begin
-    });
-    // stop() works only on a server that has begun to listen.
-    while (!is_running() && !nasloucha_) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    beast::error_code e;
+    const net::ip::address ip = net::ip::make_address(adresa, e);
+    if (e) {
+        chyba = "Adresa " + adresa + " není platná adresa IP.";
+        return false;
     }
+    auto io = std::make_unique<net::io_context>(1);
+    auto akceptor = std::make_unique<Tcp::acceptor>(*io);
+    const Tcp::endpoint kde(ip, static_cast<unsigned short>(port));
+    // Only this program listens on its port: never shared with another that asks to share it.
+    akceptor->open(kde.protocol(), e);
+    if (!e) {
+        akceptor->set_option(net::socket_base::reuse_address(true), e);
+    }
+    if (!e) {
+        akceptor->bind(kde, e);
+    }
+    if (!e) {
+        akceptor->listen(net::socket_base::max_listen_connections, e);
+    }
+    if (e) {
+        chyba = duvodChyby(e, adresa, port);
+        return false;
+    }
+    port_ = akceptor->local_endpoint().port();
+    ochrana_ = std::make_unique<OchranaKodu>(kod, limity_.kod);
+    io_ = std::move(io);
+    akceptor_ = std::move(akceptor);
+    pauza_ = std::make_unique<net::steady_timer>(*io_);
+    vydavatel_.odebirej([this](const VydaniPtr& v) { net::post(*io_, [this, v] { rozesli(v); }); });
+    aktualni_ = vydavatel_.aktualni();
+    prijimej();
+    vlakno_ = std::thread([this] { io_->run(); });
     return true;
 }
 
+// Everything the thread held goes with its io_context: every connection's socket is closed
+// and its place freed, whatever it was waiting for.
 void ServerZive::zastav() {
-    if (!vlakno_.joinable()) {
+    if (!io_) {
         return;
     }
-    bezi_ = false;
-    const char znak = 0;
-    [[maybe_unused]] const ssize_t n = ::write(probuzeni_[1], &znak, 1);
-    vydavatel_.probud();
-    stop();
-    vlakno_.join();
-}
-
-bool ServerZive::process_and_close_socket(socket_t socket) {
-    bool obslouzeno = false;
-    if (!FrontaSpojeni::jenZavrit() && bezi_) {
-        const int ano = 1;
-        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &ano, sizeof ano);
-        ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limity_.odchoziData,
-                     sizeof limity_.odchoziData);
-        const bool prijat = aktivni_.fetch_add(1) < limity_.klientu;
-        obslouzeno = obsluz(socket, prijat ? limity_ : limityOdmitnuti_, !prijat);
-        aktivni_.fetch_sub(1);
+    vydavatel_.odebirej({});
+    io_->stop();
+    if (vlakno_.joinable()) {
+        vlakno_.join();
     }
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-    return obslouzeno;
+    proudy_.clear();
+    pauza_.reset();
+    akceptor_.reset();
+    io_.reset();
 }
 
-bool ServerZive::obsluz(socket_t socket, const LimityServeru& limity, bool odmitnout) {
-    Spojeni spojeni(socket, limity, probuzeni_[0]);
-    spojeniVlakna = &spojeni;
-    odmitnoutVlakno = odmitnout;
-    bool ok = true;
-    for (int zbyva = limity.pozadavkuNaSpojeni; zbyva > 0 && ok && spojeni.cekejNaPozadavek();
-         --zbyva) {
-        spojeni.novyPozadavek();
-        bool zavreno = false;
-        // The verdict comes before the library answers, so that a refusal says
-        // "Connection: close" and the rest of a refused request is never read as another.
-        ok = process_request(spojeni, zbyva == 1 || odmitnout, zavreno, [&](Request& pozadavek) {
-            verdiktVlakna = posud(pozadavek, kod_);
-            if (verdiktVlakna != Verdikt::obslouzit && verdiktVlakna != Verdikt::novyKod) {
-                pozadavek.headers.erase("Connection");
-                pozadavek.set_header("Connection", "close");
-                spojeni.zavriPoOdpovedi();
-            }
-        });
-        if (zavreno || spojeni.zavrit() || odmitnout) {
+// While as many connections as may be told 503 are being told so, new ones wait in the
+// system's queue: they are answered a moment later, never dropped without a word.
+void ServerZive::prijimej() {
+    if (pocty_.odmitanych() >= limity_.odmitanych) {
+        pockejNaPrijem(std::chrono::milliseconds(20));
+        return;
+    }
+    akceptor_->async_accept([this](beast::error_code chyba, Tcp::socket socket) {
+        if (chyba == net::error::operation_aborted) {
+            return;
+        }
+        if (chyba) {
+            // Out of file descriptors, for one: try again in a moment.
+            pockejNaPrijem(std::chrono::milliseconds(100));
+            return;
+        }
+        prijmi(std::move(socket));
+        prijimej();
+    });
+}
+
+void ServerZive::pockejNaPrijem(std::chrono::milliseconds cekani) {
+    pauza_->expires_after(cekani);
+    pauza_->async_wait([this](beast::error_code chyba) {
+        if (!chyba) {
+            prijimej();
+        }
+    });
+}
+
+void ServerZive::prijmi(Tcp::socket socket) {
+    beast::error_code e;
+    const Tcp::endpoint klient = socket.remote_endpoint(e);
+    if (e) {
+        return;
+    }
+    socket.set_option(Tcp::no_delay(true), e);
+    socket.set_option(net::socket_base::send_buffer_size(limity_.odchoziData), e);
+    // A phone that left the network without closing shows only as data that is never
+    // acknowledged; its place must not wait for the system's quarter of an hour.
+    const auto bezPotvrzeni = static_cast<unsigned>(limity_.bezPotvrzeni.count());
+    ::setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &bezPotvrzeni,
+                 sizeof bezPotvrzeni);
+    std::string klic = klicAdresy(klient.address());
+    std::optional<PoctyKlientu::Misto> misto = pocty_.spojeni(klic);
+    if (!misto) {
+        misto = pocty_.odmitnute(klic);
+    }
+    if (misto) {
+        ObsluhaSpojeni& obsluha = *this;
+        std::make_shared<Spojeni>(std::move(socket), obsluha, limity_, std::move(klic),
+                                  std::move(*misto))
+            ->zacni();
+    }
+}
+
+void ServerZive::rozesli(const VydaniPtr& vydani) {
+    if (aktualni_ && vydani->zmena <= aktualni_->zmena) {
+        return;
+    }
+    aktualni_ = vydani;
+    std::erase_if(proudy_, [&](const std::weak_ptr<ProudUdalosti>& p) {
+        const std::shared_ptr<ProudUdalosti> proud = p.lock();
+        if (proud) {
+            proud->novyStav(vydani);
+        }
+        return !proud;
+    });
+}
+
+bool ServerZive::prevezmiProud(beast::tcp_stream& spojeni, PoctyKlientu::Misto& misto,
+                               const Odpoved& hlava, unsigned verze) {
+    if (!pocty_.naProud(misto)) {
+        return false;
+    }
+    if (proudy_.size() > 2 * static_cast<std::size_t>(pocty_.proudu()) + 16) {
+        std::erase_if(proudy_, [](const std::weak_ptr<ProudUdalosti>& p) { return p.expired(); });
+    }
+    auto proud = std::make_shared<ProudUdalosti>(std::move(spojeni), std::move(misto), limity_);
+    proudy_.push_back(proud);
+    proud->zacni(hlavaOdpovedi(hlava, verze), vydavatel_.aktualni());
+    return true;
+}
+
+// The access code first: a client without it gets nothing but the refusal. A page opened with
+// the right code gives the phone its session.
+Odpoved ServerZive::odpovez(const Pozadavek& pozadavek, const std::string& klic) {
+    const std::string_view cil = text(pozadavek.target());
+    const std::string_view cesta = cestaPozadavku(cil);
+    const OchranaKodu::Posudek posudek =
+        ochrana_->posud(klic, parametrDotazu(cil, "kod"),
+                        hodnotaCookie(text(pozadavek[http::field::cookie]), COOKIE_RELACE),
+                        SouboryStranek::jeStranka(cesta), OchranaKodu::Hodiny::now());
+    switch (posudek.verdikt) {
+        case OchranaKodu::Verdikt::bezKodu:
+        case OchranaKodu::Verdikt::spatnyKod:
+        case OchranaKodu::Verdikt::cekat:
+            return pristupOdepren(posudek);
+        default:
             break;
+    }
+    Odpoved o = obsah(pozadavek, cesta);
+    if (posudek.verdikt == OchranaKodu::Verdikt::novaRelace) {
+        const auto platnost = limity_.kod.platnostRelace.count();
+        o.hlavicky.emplace_back("Set-Cookie", std::string(COOKIE_RELACE) + "=" + posudek.relace +
+                                                  "; Path=/; Max-Age=" + std::to_string(platnost) +
+                                                  "; HttpOnly; SameSite=Strict");
+    }
+    return o;
+}
+
+Odpoved ServerZive::obsah(const Pozadavek& pozadavek, std::string_view cesta) const {
+    if (const SouboryStranek::Soubor* s = soubory_.soubor(cesta)) {
+        return soubor(pozadavek, *s);
+    }
+    if (cesta == "/api/stav") {
+        const VydaniPtr v = vydavatel_.aktualni();
+        return jsonOdpoved(std::shared_ptr<const std::string>(v, &v->stav));
+    }
+    if (cesta == "/api/kola") {
+        return kola(text(pozadavek.target()));
+    }
+    if (cesta == "/api/udalosti") {
+        Odpoved o = odpoved(200);
+        o.hlavicky.emplace_back("Content-Type", "text/event-stream");
+        bezUkladani(o);
+        o.hlavicky.emplace_back("X-Accel-Buffering", "no");
+        o.proud = true;
+        return o;
+    }
+    if (cesta == "/vysledky.csv") {
+        return vysledky();
+    }
+    if (cesta.size() == 8 && cesta.starts_with("/fotka/") && cesta[7] >= '1' && cesta[7] <= '8') {
+        return fotka(cesta[7] - '0');
+    }
+    return textovaOdpoved(404, "Taková stránka tu není.");
+}
+
+// A page's file: 304 when the browser has it already; compressed when the browser takes it.
+Odpoved ServerZive::soubor(const Pozadavek& pozadavek, const SouboryStranek::Soubor& s) const {
+    const bool gzip = s.gzip && prijimaGzip(text(pozadavek[http::field::accept_encoding]));
+    const std::string& etag = gzip ? s.etagGzip : s.etag;
+    Odpoved o = odpoved(200);
+    o.hlavicky.emplace_back("Cache-Control", "no-cache");
+    o.hlavicky.emplace_back("ETag", etag);
+    o.hlavicky.emplace_back("Vary", "Accept-Encoding");
+    if (shodaEtagu(text(pozadavek[http::field::if_none_match]), etag)) {
+        o.stav = 304;
+        return o;
+    }
+    o.hlavicky.emplace_back("Content-Type", s.typ);
+    if (gzip) {
+        o.hlavicky.emplace_back("Content-Encoding", "gzip");
+    }
+    o.telo = gzip ? s.gzip : s.obsah;
+    return o;
+}
+
+// The laps after the first `od` (all without it): a client that polls asks only for the new.
+Odpoved ServerZive::kola(std::string_view cil) const {
+    std::size_t od = 0;
+    if (const auto parametr = parametrDotazu(cil, "od")) {
+        const auto [konec, chyba] =
+            std::from_chars(parametr->data(), parametr->data() + parametr->size(), od);
+        if (chyba != std::errc() || konec != parametr->data() + parametr->size() ||
+            parametr->empty()) {
+            Odpoved o = textovaOdpoved(400, "Parametr od chce počet kol, např. /api/kola?od=12.");
+            o.hlavicky.emplace_back("Cache-Control", "no-store");
+            return o;
         }
     }
-    spojeniVlakna = nullptr;
-    odmitnoutVlakno = false;
-    return ok;
+    return jsonOdpoved(std::make_shared<const std::string>(kola_->json(od)));
+}
+
+Odpoved ServerZive::vysledky() const {
+    const VydaniPtr v = vydavatel_.aktualni();
+    if (v->vysledky.empty()) {
+        Odpoved o = textovaOdpoved(404, "Výsledky tu budou, až závod skončí.");
+        bezUkladani(o);
+        return o;
+    }
+    Odpoved o = odpoved(200);
+    o.hlavicky.emplace_back("Content-Type", "text/csv; charset=windows-1250");
+    bezUkladani(o);
+    o.hlavicky.emplace_back(
+        "Content-Disposition",
+        "attachment; filename=\"vysledky-" + std::to_string(v->snimek->cisloZavodu) + ".csv\"");
+    o.telo = std::shared_ptr<const std::string>(v, &v->vysledky);
+    return o;
+}
+
+// The photo the club's roster gives the racer of a channel: a file the program wrote itself for
+// the race (the request names the channel only, never a path).
+Odpoved ServerZive::fotka(int kanal) const {
+    constexpr std::size_t NEJVETSI = 4 << 20;
+    const VydaniPtr v = vydavatel_.aktualni();
+    const std::string& cesta =
+        v->snimek->zavodnici[static_cast<std::size_t>(kanal - 1)].identita.fotka;
+    auto bajty = std::make_shared<std::string>();
+    if (std::ifstream soubor(cesta, std::ios::binary); !cesta.empty() && soubor) {
+        bajty->resize(NEJVETSI);
+        soubor.read(bajty->data(), static_cast<std::streamsize>(NEJVETSI));
+        bajty->resize(static_cast<std::size_t>(soubor.gcount()));
+    }
+    if (bajty->empty()) {
+        return textovaOdpoved(404, "Závodník na tomto kanálu nemá fotku.");
+    }
+    Odpoved o = odpoved(200);
+    o.hlavicky.emplace_back("Content-Type", cesta.ends_with(".png") ? "image/png" : "image/jpeg");
+    o.hlavicky.emplace_back("Cache-Control", "no-cache");
+    o.telo = std::move(bajty);
+    return o;
 }
 
 }  // namespace vorlenta

@@ -1,72 +1,91 @@
 #pragma once
 
-#include <httplib.h>
-
-#include <atomic>
-#include <map>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "kolazavodu.h"
 #include "limityserveru.h"
+#include "obsluhaspojeni.h"
+#include "ochranakodu.h"
+#include "poctyklientu.h"
 #include "snimekzavodu.h"
+#include "souborystranek.h"
 #include "vydavatelstavu.h"
 
 namespace vorlenta {
 
+class ProudUdalosti;
+
 // The live results' web server: the pages from the program's own resources, the race as JSON
 // and as an event stream, the laps and the results file. It answers GET and HEAD only and
-// changes nothing. It runs on threads of its own: the race thread only hands it snapshots
-// (pridej), so no client, however slow or many, can hold up a poll, a paint or a log write.
-// Made for one run: spust() once, then zastav() or the destructor.
-class ServerZive : private httplib::Server {
+// changes nothing. One thread of its own serves every client, event-driven (Boost.Beast on
+// Boost.Asio): no thread per client, so a full hall costs a few buffers per phone, and the
+// race thread only hands it snapshots (pridej), so no client, however slow or many, can hold
+// up a poll, a paint or a log write. Made for one run: spust() once, then zastav() or the
+// destructor.
+class ServerZive : private ObsluhaSpojeni {
   public:
-    explicit ServerZive(LimityServeru limity = {});
-    ~ServerZive() override;
+    // kola: the race's lap list, which outlives the server and is filled by its owner; none:
+    // the server keeps a list of its own and fills it from pridej().
+    explicit ServerZive(LimityServeru limity = {}, std::shared_ptr<KolaZavodu> kola = {});
+    ~ServerZive();
     ServerZive(const ServerZive&) = delete;
     ServerZive& operator=(const ServerZive&) = delete;
 
     // Listens on the address and port (0: any free port) and serves from now on. An access
-    // code, when not empty, is asked of every request. False, with the reason in Czech, when
-    // the address cannot be listened on (a port another program has, an address this machine
-    // does not have).
+    // code, when not empty, guards every request (it must be valid, see platnyKod). False,
+    // with the reason in Czech, for a code that is not valid or an address that cannot be
+    // listened on (a port another program has, an address this machine does not have).
     bool spust(const std::string& adresa, int port, const std::string& kod, std::string& chyba);
-    // Stops listening and closes every connection; returns when all its threads have ended.
+    // Stops listening and closes every connection at once; returns when its thread has ended.
     void zastav();
 
     // The port listened on; 0 before spust().
     int port() const { return port_; }
     // The connections open now, those told that the server is full included.
-    int klienti() const { return aktivni_; }
+    int klienti() const { return pocty_.spojeni() + pocty_.odmitanych(); }
+    // The event streams open now.
+    int proudu() const { return pocty_.proudu(); }
 
     // From the race thread, for every snapshot of the feed.
-    void pridej(SnimekPtr snimek) { vydavatel_.pridej(std::move(snimek)); }
+    void pridej(SnimekPtr snimek);
 
   private:
-    struct Zdroj {
-        std::string obsah;
-        std::string typ;
-    };
+    using Tcp = boost::asio::ip::tcp;
 
-    void nastavCesty();
-    void stranka(const std::string& cesta, const std::string& soubor);
-    HandlerResponse predSmerovanim(const httplib::Request& pozadavek,
-                                   httplib::Response& odpoved) const;
-    void udalosti(httplib::Response& odpoved);
-    void vysledky(httplib::Response& odpoved) const;
-    bool process_and_close_socket(socket_t socket) override;
-    bool obsluz(socket_t socket, const LimityServeru& limity, bool odmitnout);
+    Odpoved odpovez(const Pozadavek& pozadavek, const std::string& klic) override;
+    bool prevezmiProud(boost::beast::tcp_stream& spojeni, PoctyKlientu::Misto& misto,
+                       const Odpoved& hlava, unsigned verze) override;
+    Odpoved obsah(const Pozadavek& pozadavek, std::string_view cesta) const;
+    Odpoved soubor(const Pozadavek& pozadavek, const SouboryStranek::Soubor& s) const;
+    Odpoved kola(std::string_view cil) const;
+    Odpoved vysledky() const;
+    Odpoved fotka(int kanal) const;
+    void prijimej();
+    void pockejNaPrijem(std::chrono::milliseconds cekani);
+    void prijmi(Tcp::socket socket);
+    void rozesli(const VydaniPtr& vydani);
 
     const LimityServeru limity_;
-    const LimityServeru limityOdmitnuti_;
+    const bool vlastniKola_;
+    const std::shared_ptr<KolaZavodu> kola_;
     VydavatelStavu vydavatel_;
-    std::map<std::string, Zdroj> zdroje_;
-    std::string kod_;
-    int port_ = 0;
-    int probuzeni_[2] = {-1, -1};  // a pipe that turns readable when the server stops
-    std::atomic<bool> bezi_{false};
-    std::atomic<bool> nasloucha_{false};
-    std::atomic<int> aktivni_{0};
+    const SouboryStranek soubory_;
+    PoctyKlientu pocty_;
+    std::unique_ptr<OchranaKodu> ochrana_;
+    // The server thread's own, made by spust() and gone after zastav().
+    std::unique_ptr<boost::asio::io_context> io_;
+    std::unique_ptr<Tcp::acceptor> akceptor_;
+    std::unique_ptr<boost::asio::steady_timer> pauza_;
+    std::vector<std::weak_ptr<ProudUdalosti>> proudy_;
+    VydaniPtr aktualni_;  // the newest change the streams were given
     std::thread vlakno_;
+    int port_ = 0;
 };
 
 }  // namespace vorlenta

@@ -1,137 +1,259 @@
 #include "spojeni.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include "obsluhaspojeni.h"
+#include "odpovedi.h"
 
 namespace vorlenta {
 namespace {
 
-void adresa(const sockaddr_storage& a, std::string& ip, int& port) {
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (a.ss_family == AF_INET) {
-        const auto& a4 = reinterpret_cast<const sockaddr_in&>(a);
-        ::inet_ntop(AF_INET, &a4.sin_addr, text.data(), text.size());
-        port = ntohs(a4.sin_port);
-    } else if (a.ss_family == AF_INET6) {
-        const auto& a6 = reinterpret_cast<const sockaddr_in6&>(a);
-        ::inet_ntop(AF_INET6, &a6.sin6_addr, text.data(), text.size());
-        port = ntohs(a6.sin6_port);
-    }
-    ip = text.data();
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+// A connection over the limits waits this long for its request (a client sends it as soon as
+// it is connected) before it is told 503, and is read empty after the answer as long again:
+// briefly, so that a flood of connections is answered quickly and holds few places. A closing
+// connection within the limits reads what its client still sends for a second, so that the
+// client gets the answer rather than a reset.
+constexpr std::chrono::milliseconds CEKANI_ODMITNUTEHO{250};
+constexpr std::chrono::milliseconds DOZNIVANI{1000};
+constexpr std::size_t CTENI = 4096;
+
+// The client closed or reset the connection, or the server stops: nobody to answer.
+bool odesel(const beast::error_code& chyba) {
+    return chyba == http::error::end_of_stream || chyba == http::error::partial_message ||
+           chyba == net::error::eof || chyba == net::error::connection_reset ||
+           chyba == net::error::operation_aborted || chyba == net::error::bad_descriptor;
 }
 
 }  // namespace
 
-Spojeni::Spojeni(int socket, const LimityServeru& limity, int probuzeni)
-    : socket_(socket), limity_(limity), probuzeni_(probuzeni) {
-    novyPozadavek();
+Spojeni::Spojeni(net::ip::tcp::socket socket, ObsluhaSpojeni& obsluha, const LimityServeru& limity,
+                 std::string klic, PoctyKlientu::Misto misto)
+    : spojeni_(std::move(socket)),
+      obsluha_(obsluha),
+      limity_(limity),
+      klic_(std::move(klic)),
+      misto_(std::move(misto)),
+      odmitnuto_(misto_->odmitnute()),
+      hlidac_(spojeni_.get_executor()),
+      buffer_(limity.pozadavek + CTENI) {}
+
+void Spojeni::zacni() {
+    cekejNaPozadavek();
 }
 
-bool Spojeni::cekejNaPozadavek() {
-    return zacatek_ < konec_ || cekej(POLLIN, Hodiny::now() + limity_.necinnost);
+// The stream's own time limit would close the socket; a read that takes too long is only
+// cancelled instead, and its handler sees the time run out (vyprselo).
+void Spojeni::hlidej(std::chrono::milliseconds cekani) {
+    const unsigned hlidani = ++hlidani_;
+    vyprselo_ = false;
+    hlidac_.expires_after(cekani);
+    hlidac_.async_wait([self = shared_from_this(), hlidani](Chyba chyba) {
+        if (!chyba && hlidani == self->hlidani_) {
+            self->vyprselo_ = true;
+            Chyba e;
+            self->spojeni_.socket().cancel(e);
+        }
+    });
 }
 
-void Spojeni::novyPozadavek() {
-    precteno_ = 0;
-    konecPozadavku_ = Hodiny::now() + limity_.casPozadavku;
+// Ends the watch of the read that has just completed; whether its time ran out (its error is
+// then the timeout's).
+bool Spojeni::vyprselo(Chyba& chyba) {
+    ++hlidani_;
+    hlidac_.cancel();
+    if (vyprselo_) {
+        chyba = beast::error::timeout;
+    }
+    return vyprselo_;
 }
 
-bool Spojeni::cekej(short udalost, Hodiny::time_point konec) const {
-    for (;;) {
-        const auto zbyva =
-            std::chrono::duration_cast<std::chrono::milliseconds>(konec - Hodiny::now()).count();
-        if (zbyva <= 0) {
-            return false;
-        }
-        std::array<pollfd, 2> fd{{{socket_, udalost, 0}, {probuzeni_, POLLIN, 0}}};
-        const int n = ::poll(fd.data(), fd.size(), static_cast<int>(std::min<long>(zbyva, 60000)));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0 || fd[1].revents != 0) {
-            return false;
-        }
-        if (fd[0].revents != 0) {
-            // Readable also when the client has gone: the read that follows tells.
-            return (fd[0].revents & (udalost | POLLHUP | POLLERR)) != 0;
-        }
+// The idle time runs until the first byte of the next request; the request's own time from
+// then. What is left of a pipelined request is read at once.
+void Spojeni::cekejNaPozadavek() {
+    spojeni_.expires_never();
+    if (buffer_.size() > 0) {
+        ctiHlavicku();
+        return;
+    }
+    hlidej(odmitnuto_ ? CEKANI_ODMITNUTEHO : limity_.necinnost);
+    spojeni_.async_read_some(buffer_.prepare(CTENI),
+                             [self = shared_from_this()](Chyba chyba, std::size_t n) {
+                                 self->vyprselo(chyba);
+                                 if (chyba == beast::error::timeout && self->odmitnuto_) {
+                                     self->posli(odmitnuti(503), false, false);
+                                 } else if (chyba) {
+                                     self->zavri();
+                                 } else {
+                                     self->buffer_.commit(n);
+                                     self->ctiHlavicku();
+                                 }
+                             });
+}
+
+void Spojeni::ctiHlavicku() {
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(limity_.pozadavek));
+    parser_->body_limit(limity_.pozadavek);
+    hlidej(odmitnuto_ ? CEKANI_ODMITNUTEHO : limity_.casPozadavku);
+    http::async_read_header(
+        spojeni_, buffer_, *parser_,
+        [self = shared_from_this()](Chyba chyba, std::size_t) { self->poHlavicce(chyba); });
+}
+
+// The verdict comes before any body is read: a refused request is answered at once, and what
+// follows it is never read as another request.
+void Spojeni::poHlavicce(Chyba chyba) {
+    if (vyprselo_) {
+        chyba = beast::error::timeout;
+    }
+    if (odesel(chyba)) {
+        zavri();
+        return;
+    }
+    if (odmitnuto_) {
+        posli(odmitnuti(503), false, false);
+        return;
+    }
+    if (chyba == beast::error::timeout) {
+        posli(odmitnuti(408), false, false);
+        return;
+    }
+    if (chyba == http::error::header_limit || chyba == http::error::buffer_overflow) {
+        posli(odmitnuti(jenRadekPozadavku() ? 414 : 400), false, false);
+        return;
+    }
+    if (chyba) {
+        posli(odmitnuti(400), false, false);
+        return;
+    }
+    const auto& hlava = parser_->get();
+    verze_ = hlava.version();
+    const std::size_t hostu = hlava.count(http::field::host);
+    int odmitnout = 0;
+    if (hlava.method() != http::verb::get && hlava.method() != http::verb::head) {
+        odmitnout = 405;
+    } else if (hlava.target().size() > limity_.adresa) {
+        odmitnout = 414;
+    } else if (hostu > 1 || (hostu == 0 && verze_ >= 11)) {
+        odmitnout = 400;
+    }
+    if (odmitnout != 0) {
+        posli(odmitnuti(odmitnout), false, false);
+    } else if (parser_->is_done()) {
+        poPozadavku({});
+    } else {
+        http::async_read(
+            spojeni_, buffer_, *parser_,
+            [self = shared_from_this()](Chyba c, std::size_t) { self->poPozadavku(c); });
     }
 }
 
-bool Spojeni::is_readable() const {
-    return zacatek_ < konec_ || cekej(POLLIN, konecPozadavku_);
-}
-
-bool Spojeni::is_writable() const {
-    return cekej(POLLOUT, Hodiny::now() + limity_.zapis);
-}
-
-ssize_t Spojeni::read(char* ptr, size_t size) {
-    if (precteno_ >= limity_.pozadavek) {
-        return -1;
+void Spojeni::poPozadavku(Chyba chyba) {
+    vyprselo(chyba);
+    if (odesel(chyba)) {
+        zavri();
+        return;
     }
-    if (zacatek_ == konec_) {
-        if (!cekej(POLLIN, konecPozadavku_)) {
-            return -1;
+    if (chyba) {
+        const int stav = chyba == beast::error::timeout     ? 408
+                         : chyba == http::error::body_limit ? 413
+                                                            : 400;
+        posli(odmitnuti(stav), false, false);
+        return;
+    }
+    const auto& pozadavek = parser_->get();
+    const bool hlava = pozadavek.method() == http::verb::head;
+    Odpoved o = obsluha_.odpovez(pozadavek, klic_);
+    if (o.proud && !hlava) {
+        if (obsluha_.prevezmiProud(spojeni_, *misto_, o, verze_)) {
+            misto_.reset();
+            return;
         }
-        const std::size_t smi = std::min(sizeof buffer_, limity_.pozadavek - precteno_);
-        const ssize_t n = ::recv(socket_, buffer_, smi, MSG_DONTWAIT);
-        if (n <= 0) {
-            return n == 0 ? 0 : -1;
-        }
-        zacatek_ = 0;
-        konec_ = static_cast<std::size_t>(n);
+        o = odmitnuti(503);
     }
-    const std::size_t n = std::min({size, konec_ - zacatek_, limity_.pozadavek - precteno_});
-    std::memcpy(ptr, buffer_ + zacatek_, n);
-    zacatek_ += n;
-    precteno_ += n;
-    return static_cast<ssize_t>(n);
+    const bool dal = !o.zavrit && !o.proud && pozadavek.keep_alive() &&
+                     ++pozadavku_ < limity_.pozadavkuNaSpojeni;
+    posli(std::move(o), hlava, dal);
 }
 
-ssize_t Spojeni::write(const char* ptr, size_t size) {
-    // The whole write within the limit: a client that takes a byte now and then is as stuck.
-    const Hodiny::time_point konec = Hodiny::now() + limity_.zapis;
-    std::size_t odeslano = 0;
-    while (odeslano < size) {
-        const ssize_t n =
-            ::send(socket_, ptr + odeslano, size - odeslano, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            odeslano += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!cekej(POLLOUT, konec)) {
-                return -1;
-            }
-        } else {
-            return -1;
-        }
+// The head says the length of the body also to HEAD, which gets no body; the event stream's
+// head has none (it ends when the connection does).
+void Spojeni::posli(Odpoved o, bool hlavaBezTela, bool dal) {
+    Chyba zadna;
+    vyprselo(zadna);
+    odpoved_ = {};
+    odpoved_.result(static_cast<http::status>(o.stav));
+    odpoved_.version(verze_);
+    for (const auto& [nazev, hodnota] : o.hlavicky) {
+        odpoved_.insert(nazev, hodnota);
     }
-    return static_cast<ssize_t>(size);
+    telo_ = std::move(o.telo);
+    if (o.stav != 304 && !o.proud) {
+        odpoved_.content_length(telo_ ? telo_->size() : 0);
+    }
+    if (telo_ && !hlavaBezTela) {
+        odpoved_.body() = {telo_->data(), telo_->size()};
+    }
+    odpoved_.keep_alive(dal);
+    spojeni_.expires_after(limity_.zapis);
+    http::async_write(spojeni_, odpoved_,
+                      [self = shared_from_this(), dal](Chyba chyba, std::size_t) {
+                          self->poOdeslani(chyba, dal);
+                      });
 }
 
-void Spojeni::get_remote_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage a{};
-    socklen_t delka = sizeof a;
-    if (::getpeername(socket_, reinterpret_cast<sockaddr*>(&a), &delka) == 0) {
-        adresa(a, ip, port);
+void Spojeni::poOdeslani(Chyba chyba, bool dal) {
+    telo_.reset();
+    if (chyba) {
+        zavri();
+    } else if (dal) {
+        cekejNaPozadavek();
+    } else {
+        dozni();
     }
 }
 
-void Spojeni::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage a{};
-    socklen_t delka = sizeof a;
-    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &delka) == 0) {
-        adresa(a, ip, port);
+// The answer is sent; the connection is closed for sending and read empty for a moment, so
+// that the system does not reset it (and throw away the answer) for data the client still
+// sent, such as the body of a refused request.
+void Spojeni::dozni() {
+    Chyba chyba;
+    spojeni_.socket().shutdown(net::ip::tcp::socket::shutdown_send, chyba);
+    if (chyba) {
+        zavri();
+        return;
     }
+    spojeni_.expires_after(odmitnuto_ ? CEKANI_ODMITNUTEHO : DOZNIVANI);
+    ctiDoKonce();
+}
+
+void Spojeni::ctiDoKonce() {
+    buffer_.consume(buffer_.size());
+    spojeni_.async_read_some(buffer_.prepare(CTENI),
+                             [self = shared_from_this()](Chyba chyba, std::size_t) {
+                                 if (chyba) {
+                                     self->zavri();
+                                 } else {
+                                     self->ctiDoKonce();
+                                 }
+                             });
+}
+
+void Spojeni::zavri() {
+    ++hlidani_;
+    hlidac_.cancel();
+    spojeni_.close();
+    misto_.reset();
+}
+
+// A head over the limit before its first line was read whole: the target is what is too long.
+bool Spojeni::jenRadekPozadavku() const {
+    return parser_->get().target().empty();
 }
 
 }  // namespace vorlenta

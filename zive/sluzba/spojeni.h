@@ -1,56 +1,73 @@
 #pragma once
 
-#include <httplib.h>
-
-#include <chrono>
-#include <cstddef>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/span_body.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "limityserveru.h"
+#include "odpoved.h"
+#include "poctyklientu.h"
 
 namespace vorlenta {
 
-// One client's connection as the HTTP library reads and writes it. Every wait is bounded and
-// ends at once when the server stops (its wake-up descriptor becomes readable): a request may
-// be no longer than the limit nor take longer to arrive, and a write that cannot go on within
-// the limit fails, which drops the client instead of keeping its data.
-class Spojeni : public httplib::Stream {
+class ObsluhaSpojeni;
+
+// One client's connection as the server reads its requests and answers them, every wait
+// bounded (a read that takes too long is cancelled, so that the client can still be told why): the
+// first byte of a request within the idle time, the request whole (no more than its limit) within
+// the request's time, each answer taken by the client within the write limit. A request the server
+// cannot serve is always answered before the connection closes (400, 405, 408, 413, 414, 503), and
+// the connection is closed so that the client reads that answer (what it still sends is read and
+// dropped for a moment). A connection over the server's limits only waits briefly for its request
+// and is told 503. The event stream leaves it for a stream of the server's
+// (`ObsluhaSpojeni::prevezmiProud`).
+class Spojeni : public std::enable_shared_from_this<Spojeni> {
   public:
-    using Hodiny = std::chrono::steady_clock;
+    // misto: the connection's place among the clients, or among those only told 503.
+    Spojeni(boost::asio::ip::tcp::socket socket, ObsluhaSpojeni& obsluha,
+            const LimityServeru& limity, std::string klic, PoctyKlientu::Misto misto);
 
-    Spojeni(int socket, const LimityServeru& limity, int probuzeni);
-
-    // Waits for the first byte of the next request; false when the client stays silent for
-    // the idle time, has gone, or the server stops.
-    bool cekejNaPozadavek();
-    // A new request begins: its size and time limits start from here.
-    void novyPozadavek();
-    // The answer closes the connection (a request that was refused before its body was read).
-    void zavriPoOdpovedi() { zavrit_ = true; }
-    bool zavrit() const { return zavrit_; }
-
-    bool is_readable() const override;
-    bool is_writable() const override;
-    ssize_t read(char* ptr, size_t size) override;
-    ssize_t write(const char* ptr, size_t size) override;
-    void get_remote_ip_and_port(std::string& ip, int& port) const override;
-    void get_local_ip_and_port(std::string& ip, int& port) const override;
-    socket_t socket() const override { return socket_; }
+    void zacni();
 
   private:
-    // Waits until the socket is ready for `udalost` (POLLIN, POLLOUT); false at `konec`, on an
-    // error or when the server stops.
-    bool cekej(short udalost, Hodiny::time_point konec) const;
+    using Chyba = boost::beast::error_code;
 
-    const int socket_;
+    void hlidej(std::chrono::milliseconds cekani);
+    bool vyprselo(Chyba& chyba);
+    void cekejNaPozadavek();
+    void ctiHlavicku();
+    void poHlavicce(Chyba chyba);
+    void poPozadavku(Chyba chyba);
+    void posli(Odpoved o, bool hlavaBezTela, bool dal);
+    void poOdeslani(Chyba chyba, bool dal);
+    void dozni();
+    void ctiDoKonce();
+    void zavri();
+    bool jenRadekPozadavku() const;
+
+    boost::beast::tcp_stream spojeni_;
+    ObsluhaSpojeni& obsluha_;
     const LimityServeru& limity_;
-    const int probuzeni_;
-    char buffer_[4096];
-    std::size_t zacatek_ = 0;
-    std::size_t konec_ = 0;
-    std::size_t precteno_ = 0;  // bytes of the current request handed to the library
-    Hodiny::time_point konecPozadavku_;
-    bool zavrit_ = false;
+    const std::string klic_;
+    std::optional<PoctyKlientu::Misto> misto_;  // none once the connection closed
+    const bool odmitnuto_;
+    boost::asio::steady_timer hlidac_;
+    unsigned hlidani_ = 0;  // the watch in force; an older one that fires does nothing
+    bool vyprselo_ = false;
+    boost::beast::flat_buffer buffer_;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+    boost::beast::http::response<boost::beast::http::span_body<const char>> odpoved_;
+    std::shared_ptr<const std::string> telo_;
+    unsigned verze_ = 11;
+    int pozadavku_ = 0;
 };
 
 }  // namespace vorlenta

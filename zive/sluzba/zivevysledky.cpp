@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "kolazavodu.h"
 #include "oznameni.h"
 #include "prenoszavodu.h"
 #include "serverzive.h"
@@ -11,8 +12,14 @@ namespace vorlenta {
 ZiveVysledky::ZiveVysledky(const PrenosZavodu& prenos, Oznameni& oznameni,
                            const std::optional<QString>& volba, LimityServeru limity,
                            QObject* rodic)
-    : QObject(rodic), prenos_(prenos), oznameni_(oznameni), limity_(limity), volba_(volba) {
+    : QObject(rodic),
+      prenos_(prenos),
+      oznameni_(oznameni),
+      limity_(limity),
+      volba_(volba),
+      kola_(std::make_shared<KolaZavodu>()) {
     connect(&prenos_, &PrenosZavodu::snimekZmenen, this, [this](const SnimekPtr& snimek) {
+        kola_->pridej(*snimek);
         if (server_) {
             server_->pridej(snimek);
         }
@@ -27,6 +34,9 @@ void ZiveVysledky::spust() {
     QString chybaVolby;
     if (volba_) {
         nastaveni = NastaveniZive::zVolby(*volba_, chybaVolby);
+        if (nastaveni) {
+            nastaveni->kod = ulozene_.kod;
+        }
     }
     if (nastaveni) {
         pouzij(*nastaveni);
@@ -67,7 +77,7 @@ void ZiveVysledky::pouzij(const NastaveniZive& nastaveni) {
     if (!nastaveni.zapnuto) {
         return;
     }
-    auto server = std::make_unique<ServerZive>(limity_);
+    auto server = std::make_unique<ServerZive>(limity_, kola_);
     server->pridej(prenos_.snimek());
     std::string chyba;
     const QString adresa =

@@ -11,6 +11,7 @@
 
 namespace vorlenta {
 
+class KolaZavodu;
 class Oznameni;
 class PrenosZavodu;
 class ServerZive;
@@ -18,12 +19,13 @@ class ServerZive;
 // The live results as the program runs them: the server on the address of the remembered
 // options or of the command line, fed every snapshot of the race feed. An address it cannot
 // listen on is said in a notice, and the race goes on without the page. Nothing listens before
-// spust().
+// spust(). The race's lap list is kept here from the first snapshot on, whether a server runs
+// or not, so that a server started or started again during a race serves every lap of it.
 class ZiveVysledky : public QObject {
     Q_OBJECT
   public:
-    // volba: --zive ADRESA:PORT of the command line, which wins over the remembered options
-    // for this run.
+    // volba: --zive ADRESA:PORT of the command line, which wins over the remembered address
+    // and port for this run (the remembered access code holds for it too).
     ZiveVysledky(const PrenosZavodu& prenos, Oznameni& oznameni,
                  const std::optional<QString>& volba, LimityServeru limity = {},
                  QObject* rodic = nullptr);
@@ -57,6 +59,7 @@ class ZiveVysledky : public QObject {
     std::optional<QString> volba_;
     NastaveniZive nastaveni_;
     NastaveniZive ulozene_;  // the remembered options as the last start or change found them
+    std::shared_ptr<KolaZavodu> kola_;
     std::unique_ptr<ServerZive> server_;
     QString chyba_;
 };

@@ -1,7 +1,8 @@
 // One racer's view: a big last lap, the difference to their best, the position and the gaps
 // to the cars ahead and behind; on a tap, the phone speaks each new lap time.
 import {
-  casKola, kol, mezera, prvek, rozdilCasu, sledujZavod, tridaDrahy, ukazHlavicku, ukazSpojeni,
+  casKola, mezera, podleNejlepsihoKola, poKolech, rozdilCasu, sledujZavod, tridaDrahy,
+  ukazHlavicku, ukazSpojeni,
 } from '/zdroje/zive.js';
 
 const kanal = Number(window.location.pathname.split('/').pop());
@@ -24,13 +25,14 @@ function rozdilNaNejlepsi(z) {
 }
 
 // The gap to the car ahead (smer -1) or behind (+1), as this racer's time against theirs:
-// "+0,100" behind the car ahead, "−0,600" ahead of the car behind.
+// "+0,100" behind the car ahead, "−0,600" ahead of the car behind; in a qualifying or a
+// practice, the difference of their best laps.
 function soused(stav, i, smer) {
   const s = stav.zavodnici[i + smer];
   if (!s || s.diskvalifikovan || s.poradi === 0) {
     return '–';
   }
-  return `${mezera(s, stav.zavodnici[i])} (${s.jmeno})`;
+  return `${mezera(s, stav.zavodnici[i], podleNejlepsihoKola(stav))} (${s.jmeno})`;
 }
 
 function rekni(z) {
@@ -55,9 +57,17 @@ function ukaz(stav) {
   document.title = `${z.jmeno} – Živé výsledky`;
   document.getElementById('pruh').className = `pruh ${tridaDrahy(kanal)}`;
   nastav('jmeno', z.jmeno);
+  // The photo and the colour the club's roster gives the racer.
+  const fotka = document.getElementById('fotka');
+  fotka.hidden = !z.fotka;
+  if (z.fotka && fotka.getAttribute('src') !== z.fotka) {
+    fotka.src = z.fotka;
+  }
+  document.getElementById('jmeno').style.setProperty('--barva-zavodnika', z.barva || 'transparent');
   nastav('posledni', casKola(z.posledni_ms));
   const posledni = document.getElementById('posledni');
-  posledni.className = 'velky-cas';
+  // A lap of a minute or more has more digits: smaller, so that it fits a narrow phone.
+  posledni.className = casKola(z.posledni_ms).length > 6 ? 'velky-cas dlouhy' : 'velky-cas';
   if (z.posledni_ms !== null && z.posledni_ms === z.nejlepsi_ms) {
     posledni.classList.add(z.nejlepsi_zavodu ? 'nej-zavodu' : 'nej-jezdce');
   }
@@ -69,7 +79,7 @@ function ukaz(stav) {
   nastav('kmh', z.kmh === null ? '–' : `${z.kmh} km/h`);
   nastav('pred', soused(stav, i, -1));
   nastav('za', soused(stav, i, 1));
-  nastav('v-cili', z.v_cili ? `V cíli po ${kol(z.kola)}` : '');
+  nastav('v-cili', z.v_cili ? `V cíli ${poKolech(z.kola)}` : '');
   if (videnaKola !== null && z.kola > videnaKola) {
     rekni(z);
   }

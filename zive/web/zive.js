@@ -18,6 +18,21 @@ export const NAZVY_TYPU = {
   trenink: 'Trénink',
 };
 
+// What a session under way is doing, in its own words: a race, a qualifying, a practice.
+const SLOVA_RELACE = {
+  na_kola: { bezi: 'Závod běží', prerusen: 'Závod přerušen', skoncil: 'Závod skončil' },
+  na_cas: { bezi: 'Závod běží', prerusen: 'Závod přerušen', skoncil: 'Závod skončil' },
+  kvalifikace: {
+    bezi: 'Kvalifikace běží', prerusen: 'Kvalifikace přerušena', skoncil: 'Kvalifikace skončila',
+  },
+  trenink: { bezi: 'Trénink běží', prerusen: 'Trénink přerušen', skoncil: 'Trénink skončil' },
+};
+
+// Sessions ranked by the best lap: the gaps are differences of best laps, not laps.
+export function podleNejlepsihoKola(stav) {
+  return stav.zavod.typ === 'kvalifikace' || stav.zavod.typ === 'trenink';
+}
+
 const POMLCKA = '–';
 
 function dvemaCislicemi(n) {
@@ -58,6 +73,11 @@ export function kol(pocet) {
   return pocet >= 2 && pocet <= 4 ? `${pocet} kola` : `${pocet} kol`;
 }
 
+// A count after "po", in its case: "po 1 kole", "po 12 kolech".
+export function poKolech(pocet) {
+  return pocet === 1 ? 'po 1 kole' : `po ${pocet} kolech`;
+}
+
 // The gap to the leader as the page shows it.
 export function ztrata(z) {
   if (z.diskvalifikovan) {
@@ -85,9 +105,16 @@ export function penalizace(z) {
   return casti.join(' ');
 }
 
-// The gap of `za` to `pred`, as za's time against pred's: laps when their laps differ, else the
-// difference of their gaps to the leader. None when a gap is not known yet.
-export function mezera(pred, za) {
+// The gap of `za` to `pred`, as za's time against pred's: in a session ranked by the best lap
+// the difference of their best laps; else laps when their laps differ, or the difference of
+// their gaps to the leader. None when a gap is not known yet.
+export function mezera(pred, za, nejlepsiKola = false) {
+  if (nejlepsiKola) {
+    if (pred.nejlepsi_ms === null || za.nejlepsi_ms === null) {
+      return POMLCKA;
+    }
+    return rozdilCasu(za.nejlepsi_ms - pred.nejlepsi_ms);
+  }
   if (pred.kola !== za.kola) {
     return `${pred.kola > za.kola ? '+' : '−'}${kol(Math.abs(pred.kola - za.kola))}`;
   }
@@ -116,8 +143,27 @@ export function hodinyZavodu(stav) {
   return casZavodu(stav.zavod.cas_ms);
 }
 
+// The session's state as the header says it, with the code its colour goes by: a track call
+// ("prerusen"), the time up in a session against the clock ("dojizdi": each racer finishes
+// the lap under way), else the phase.
+export function stavRelace(stav) {
+  const { zavod } = stav;
+  const slova = SLOVA_RELACE[zavod.typ] ?? SLOVA_RELACE.na_kola;
+  if (zavod.stav === 'bezi' && zavod.prerusen) {
+    return { text: slova.prerusen, kod: 'prerusen' };
+  }
+  if (zavod.stav === 'bezi' && zavod.delka_ms !== null && zavod.delka_ms !== undefined
+      && (zavod.zbyva_ms === null || zavod.zbyva_ms === undefined)) {
+    return { text: 'Čas vypršel', kod: 'dojizdi' };
+  }
+  if (zavod.stav === 'bezi' || zavod.stav === 'skoncil') {
+    return { text: slova[zavod.stav], kod: zavod.stav };
+  }
+  return { text: NAZVY_STAVU[zavod.stav] ?? zavod.stav, kod: zavod.stav };
+}
+
 export function nazevStavu(stav) {
-  return NAZVY_STAVU[stav.zavod.stav] ?? stav.zavod.stav;
+  return stavRelace(stav).text;
 }
 
 export function nazevTypu(stav) {
@@ -184,10 +230,16 @@ export function radekTabule(z, videnaKola, odkaz) {
   if (odkaz) {
     obsah.href = odkaz;
   }
+  const jmeno = prvek('span', 'jmeno', z.jmeno);
+  // The racer's own colour from the club's roster, beside the lane's.
+  if (z.barva) {
+    jmeno.classList.add('s-barvou');
+    jmeno.style.setProperty('--barva-zavodnika', z.barva);
+  }
   obsah.append(
     prvek('span', 'poradi', z.poradi > 0 ? `${z.poradi}` : '–'),
     prvek('span', 'pruh'),
-    prvek('span', 'jmeno', z.jmeno),
+    jmeno,
     bunka('kola', 'Kola', `${z.kola}`),
     bunka('posledni', 'Poslední', casKola(z.posledni_ms)),
     bunka('nejlepsi', 'Nejlepší', casKola(z.nejlepsi_ms)),
@@ -220,11 +272,16 @@ export function radekTabule(z, videnaKola, odkaz) {
 export function ukazHlavicku(stav, najdi = (cast) => document.getElementById(cast)) {
   najdi('typ').textContent = nazevTypu(stav);
   const stavZavodu = najdi('stav');
-  stavZavodu.textContent = nazevStavu(stav);
-  stavZavodu.dataset.stav = stav.zavod.stav;
+  const relace = stavRelace(stav);
+  stavZavodu.textContent = relace.text;
+  stavZavodu.dataset.stav = relace.kod;
   najdi('cas').textContent = hodinyZavodu(stav);
   najdi('kola').textContent = kolaZavodu(stav);
-  najdi('preruseni').hidden = !stav.zavod.prerusen;
+  const preruseni = najdi('preruseni');
+  preruseni.hidden = !stav.zavod.prerusen;
+  if (stav.zavod.prerusen) {
+    preruseni.textContent = relace.text;
+  }
 }
 
 export function ukazSpojeni(spojeno) {

@@ -12,6 +12,7 @@
 #include "dohistorie.h"
 #include "dotazyhistorie.h"
 #include "exporthistorie.h"
+#include "historievtestu.h"
 #include "kodovani.h"
 #include "obnovahistorie.h"
 #include "osagrafu.h"
@@ -31,18 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slozkaTestu(const std::string& nazev) {
-    const std::string slozka = test::souborTestu(nazev);
-    fs::remove_all(slozka);
-    fs::create_directories(slozka);
-    return slozka;
-}
-
-std::unique_ptr<Databaze> novaHistorie(const std::string& cesta) {
-    OtevrenaHistorie historie = otevriHistorii(cesta);
-    EXPECT_TRUE(historie.databaze) << duvodChyby(historie.kod);
-    return std::move(historie.databaze);
-}
+using test::novaHistorie;
+using test::slozkaTestu;
 
 std::string obsah(const std::string& cesta) {
     std::ifstream soubor(cesta, std::ios::binary);
@@ -162,15 +153,26 @@ TEST(SouborHistorie, PoskozenyOdlozenNovejsiNedotcen) {
     EXPECT_THROW(otevriKeCteni(novejsi), ChybaHistorie);
 }
 
-// The history as the first version of the program wrote it (committed as SQL) opens and reads
-// with this one; a later schema version upgrades it here.
-TEST(SouborHistorie, Verze1SeOtevreAPrecte) {
+// The history as the first version of the program wrote it (committed as SQL) is upgraded in
+// place: every race kept, each name a racer of the roster, the figures as a recount gives
+// them, and the whole as a rebuild of the same log into a new history writes it.
+TEST(SouborHistorie, Verze1SeAktualizujeNaMiste) {
     const std::string slozka = slozkaTestu("verze1");
     const std::string soubor = slozka + "/historie.sqlite";
     Databaze(soubor, Databaze::Rezim::zapis)
         .proved(obsah(std::string(VORLENTA_TESTY_HISTORIE) + "/historie-verze1.sql"));
+    const auto pocty = [](Databaze& databaze) {
+        return std::to_string(databaze.hodnota("SELECT count(*) FROM zavody")) + "/" +
+               std::to_string(databaze.hodnota("SELECT count(*) FROM vysledky")) + "/" +
+               std::to_string(databaze.hodnota("SELECT count(*) FROM kola")) + "/" +
+               std::to_string(databaze.hodnota("SELECT count(*) FROM udalosti"));
+    };
+    const std::string predtim = pocty(*std::make_unique<Databaze>(soubor, Databaze::Rezim::cteni));
     auto historie = novaHistorie(soubor);
     EXPECT_EQ(verzeSchematu(*historie), VERZE_HISTORIE);
+    EXPECT_EQ(pocty(*historie), predtim);
+    EXPECT_EQ(historie->hodnota("SELECT count(*) FROM vysledky WHERE zavodnik IS NULL"), 0);
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
     const auto seznam = seznamZavodu(*historie);
     ASSERT_EQ(seznam.size(), 1u);
     EXPECT_EQ(seznam[0].zacatek, "2026-12-15 09:30:13");
@@ -180,6 +182,46 @@ TEST(SouborHistorie, Verze1SeOtevreAPrecte) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->kola.size(), 8u);
     EXPECT_EQ(rekordDrahy(*historie, 20)->jmeno, "Jan Novák");
+    const auto zavodnici = zavodniciHistorie(*historie);
+    ASSERT_EQ(zavodnici.size(), 2u);
+    const StrankaZavodnika eva = strankaZavodnika(*historie, zavodnici[0].id);
+    EXPECT_EQ(eva.jmeno, "Eva Černá");
+    EXPECT_EQ(eva.vitezstvi, 1);
+
+    const std::string zaznam = slozka + "/zavod-2026-12-15-093012.jsonl";
+    fs::copy_file(std::string(VORLENTA_TESTY_ZAZNAMU) + "/kola.jsonl", zaznam);
+    auto obnovena = novaHistorie(slozka + "/obnovena.sqlite");
+    ASSERT_EQ(pridejZaznam(*obnovena, zaznam).pridano, 1);
+    EXPECT_EQ(test::vypisHistorie(*obnovena), test::vypisHistorie(*historie));
+}
+
+// The figures kept as the history is written equal a recount after every way it is written:
+// races rebuilt from logs, a race held in part written anew, a best lap that got worse and a
+// winner who lost the lead.
+TEST(SouborHistorie, UlozeneSouhrnyOdpovidajiPrepoctu) {
+    const std::string slozka = slozkaTestu("souhrny");
+    auto historie = novaHistorie(slozka + "/historie.sqlite");
+    for (const std::string& zaznam : test::zaznamyTestu(slozka)) {
+        pridejZaznam(*historie, zaznam);
+    }
+    ASSERT_GT(historie->hodnota("SELECT count(*) FROM souhrny"), 3);
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
+
+    const std::int64_t rekordni = historie->hodnota("SELECT zavod FROM rekordy LIMIT 1");
+    historie->proved("UPDATE zavody SET uzavren = 0 WHERE id = " + std::to_string(rekordni));
+    historie->proved("UPDATE zaznamy SET uplny = 0");
+    for (const std::string& zaznam : test::zaznamyTestu(slozka)) {
+        pridejZaznam(*historie, zaznam);
+    }
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
+
+    historie->proved(
+        "UPDATE vysledky SET nejlepsi_kolo_ms = nejlepsi_kolo_ms + 100000 WHERE "
+        "(zavod, kanal) IN (SELECT zavod, kanal FROM rekordy)");
+    historie->proved("UPDATE vysledky SET poradi = 2 WHERE poradi = 1 AND kanal = 1");
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
+    historie->proved("DELETE FROM zavody WHERE id IN (SELECT zavod FROM rekordy)");
+    EXPECT_EQ(test::ulozeneSouhrny(*historie), test::prepocteneSouhrny(*historie));
 }
 
 // A tmpfs of its own, read-only or tiny; skipped where the test may not mount.
@@ -206,7 +248,7 @@ class MalaSlozka {
 TEST(SouborHistorie, SlozkaJenProCteniAPlnyDisk) {
     const std::string slozka = slozkaTestu("tmpfs");
     MalaSlozka ctena(slozka + "/ctena", "size=1m");
-    MalaSlozka plna(slozka + "/plna", "size=96k");
+    MalaSlozka plna(slozka + "/plna", "size=192k");
     if (!ctena.pripojena() || !plna.pripojena()) {
         GTEST_SKIP() << "tmpfs cannot be mounted here";
     }

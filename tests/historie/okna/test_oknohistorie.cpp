@@ -77,7 +77,9 @@ class TestOknoHistorie : public QObject {
         OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
         auto* seznam = okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"));
-        QCOMPARE(seznam->rowCount(), 3);
+        // The window is up before the history answers; the list and the race follow.
+        QTRY_COMPARE(seznam->rowCount(), 3);
+        QTRY_VERIFY(okno.zavod());
         QCOMPARE(seznam->item(0, 0)->text(), QStringLiteral("2026-12-15 20:00:01"));
         QCOMPARE(seznam->item(0, 1)->text(), QStringLiteral("Závod na kola"));
         QCOMPARE(seznam->item(0, 2)->text(),
@@ -129,7 +131,7 @@ class TestOknoHistorie : public QObject {
         ulozSnimek(okno, QStringLiteral("historie-poradi"));
 
         okno.vyberZavod(2);
-        QCOMPARE(okno.zavod()->zavod.zaznam, std::string("zavod-2026-12-14-180000.jsonl"));
+        QTRY_COMPARE(okno.zavod()->zavod.zaznam, std::string("zavod-2026-12-14-180000.jsonl"));
         QCOMPARE(rady("grafCasu").size(), 2);
         karty->setCurrentIndex(2);
         ulozSnimek(okno, QStringLiteral("historie-casy-kol-2"));
@@ -141,9 +143,9 @@ class TestOknoHistorie : public QObject {
         OznameniBoxem oznameni(dialogy);
         OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.vyberZavodnika(QStringLiteral("Eva Černá"));
-        QCOMPARE(okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"))->rowCount(), 2);
-        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("souhrnZavodnika"))->text(),
-                 QStringLiteral("Eva Černá: závodů 2, vítězství 1"));
+        QTRY_COMPARE(okno.findChild<QLabel*>(QStringLiteral("souhrnZavodnika"))->text(),
+                     QStringLiteral("Eva Černá: závodů 2, vítězství 1"));
+        QTRY_COMPARE(okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"))->rowCount(), 2);
         auto* drahy = okno.findChild<QTableWidget*>(QStringLiteral("drahyZavodnika"));
         QCOMPARE(drahy->rowCount(), 1);
         QCOMPARE(drahy->item(0, 0)->text(), QStringLiteral("20 m"));
@@ -159,6 +161,7 @@ class TestOknoHistorie : public QObject {
         OznameniBoxem oznameni(dialogy);
         OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
+        QTRY_VERIFY(okno.zavod());
         const QString csv = slozka_.filePath(QStringLiteral("kola.csv"));
         const QString json = slozka_.filePath(QStringLiteral("zavod.json"));
         const QString png = slozka_.filePath(QStringLiteral("graf.png"));

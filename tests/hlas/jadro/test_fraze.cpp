@@ -98,6 +98,9 @@ TEST(Cestina, CislaPoradiACasySlovy) {
         {frazeVCili("JANA NOVÁKOVÁ ", 4).text(), "JANA NOVÁKOVÁ v cíli, čtvrtá."},
         {frazeVCili("Eva Černá ", 2).text(), "Eva Černá v cíli, druhá."},
         {frazeVCili(" Tomáš Černý\t", 0).text(), "Tomáš Černý v cíli."},
+        // The club's roster knows the gender: no guess from the name.
+        {frazeVCili("Saša Malá", 2, Rod::muzsky).text(), "Saša Malá v cíli, druhý."},
+        {frazeVCili("Jana Novák", 2, Rod::zensky).text(), "Jana Novák v cíli, druhá."},
         {frazeVede("Jiří Novák  ").text(), "Vede Jiří Novák."},
         {frazeKola(" Jiří Novák ", 4500).text(), "Jiří Novák, čtyři celé pět."},
         // Laps of ten minutes and more, up to an hour; longer ones are no lap worth its figures.

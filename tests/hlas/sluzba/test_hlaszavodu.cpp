@@ -143,6 +143,27 @@ struct Krok {
 class TestHlasZavodu : public QObject {
     Q_OBJECT
   private slots:
+    // A racer of the club's roster is said as the roster's pronunciation gives, and placed in
+    // the roster's gender whatever the name suggests.
+    void vyslovnostARodZeSoupisky() {
+        ZavodVTestu z;
+        z.s.pocetKol = 1;
+        z.s.zavodnici[1].identita = {.vyslovnost = "Sáša Malá", .rod = RodZavodnika::muzsky};
+        z.s.zavodnici[2].identita = {.rod = RodZavodnika::zensky};
+        z.odpocet();
+        z.start();
+        z.kolo(0, 4500, true);
+        z.kolo(1, 4600);
+        z.kolo(2, 4700);
+        for (int i = 0; i < 8; ++i) {
+            z.mluvci.dorekni();
+        }
+        QVERIFY2(z.mluvci.receno.contains(QStringLiteral("Sáša Malá v cíli, druhý.")),
+                 qPrintable(z.mluvci.receno.join(QLatin1Char('|'))));
+        QVERIFY(z.mluvci.receno.contains(QStringLiteral("Tomáš Černý v cíli, třetí.")));
+        QVERIFY(!z.mluvci.receno.join(QLatin1Char('|')).contains(QStringLiteral("Kateřina")));
+    }
+
     void coSeRikaAVJakemPoradi() {
         using Z = ZavodVTestu;
         const std::vector<Krok> kroky = {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "kolazavodu.h"
 #include "snimkyzavodu.h"
 #include "stavjson.h"
+#include "vydavatelstavu.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -90,6 +92,8 @@ std::vector<Pripad> pripady() {
     poCase.typ = TypZavodu::kvalifikace;
     poCase.zbyvaMs = 0;
     poCase.prerusen = true;
+    ZavodnikSnimku zeSoupisky = jezdec(2, "Eva Černá");
+    zeSoupisky.identita = {.klic = "aa11", .barva = "#ff8800", .fotka = "/data/fotka-aa11.jpg"};
     return {
         {"ceka: every field of the race and of a racer, no lap yet",
          zavod(FazeZavodu::ceka, {jezdec(1, "Adam"), jezdec(3, "Cyril")}, 0),
@@ -101,8 +105,11 @@ std::vector<Pripad> pripady() {
                {"kanal":1,"jmeno":"Adam","poradi":0,"kola":0,"posledni_ms":null,
                 "nejlepsi_ms":null,"kmh":null,"max_kmh":null,"ztrata":"","ztrata_kol":null,
                 "ztrata_ms":null,"nadrz":8,"prapor":1,"diskvalifikovan":false,"v_cili":false,
-                "nejlepsi_zavodu":false},
+                "nejlepsi_zavodu":false,"barva":null,"fotka":null},
                {"kanal":3,"jmeno":"Cyril"}]})"},
+        {"a racer of the club's roster: the colour, and the photo by channel, never its file",
+         zavod(FazeZavodu::ceka, {zeSoupisky}, 0),
+         R"({"zavodnici":[{"kanal":2,"barva":"#ff8800","fotka":"/fotka/2"}]})"},
         {"odpocet", zavod(FazeZavodu::odpocet, {jezdec(2, "Eva Černá")}, 7),
          R"({"zavod":{"stav":"odpocet","cislo":7,"cislo_zavodu":1},
              "zavodnici":[{"kanal":2,"jmeno":"Eva Černá"}]})"},
@@ -169,7 +176,7 @@ TEST(StavJson, ZtrataZTextuTabule) {
 }
 
 // The laps of the feed's reports, of the current race only: a restart and the next start
-// each begin an empty list.
+// each begin an empty list; `od` gives only the laps after the first N.
 TEST(StavJson, KolaAktualnihoZavodu) {
     KolaZavodu kola;
     SnimekZavodu s = zavod(FazeZavodu::bezi, {jezdec(1, "Adam"), jezdec(2, "Eva")});
@@ -178,18 +185,63 @@ TEST(StavJson, KolaAktualnihoZavodu) {
     s.deni = {kolo(2, 1, 4600, 2)};
     s.deni[0].casKola.reset();
     kola.pridej(s);
-    porovnej(kola.json(), json::parse(R"({"verze":1,"cislo_zavodu":1,"kola":[
-        {"kanal":1,"jmeno":"Adam","kolo":1,"cas_ms":4500,"kmh":500,"poradi":1},
-        {"kanal":2,"jmeno":"Eva","kolo":1,"cas_ms":null,"poradi":2}]})"));
+    porovnej(json::parse(kola.json()), json::parse(R"({"verze":1,"cislo_zavodu":1,"pocet":2,
+        "kola":[{"kanal":1,"jmeno":"Adam","kolo":1,"cas_ms":4500,"kmh":500,"poradi":1},
+                {"kanal":2,"jmeno":"Eva","kolo":1,"cas_ms":null,"poradi":2}]})"));
+    porovnej(json::parse(kola.json(1)),
+             json::parse(R"({"pocet":2,"kola":[{"kanal":2,"jmeno":"Eva","kolo":1}]})"));
+    porovnej(json::parse(kola.json(2)), json::parse(R"({"pocet":2,"kola":[]})"));
+    porovnej(json::parse(kola.json(500)), json::parse(R"({"pocet":2,"kola":[]})"));
 
     s.faze = FazeZavodu::ceka;
     s.deni.clear();
     kola.pridej(s);
-    EXPECT_TRUE(kola.json()["kola"].empty());
+    porovnej(json::parse(kola.json()), json::parse(R"({"pocet":0,"kola":[]})"));
 
     s.faze = FazeZavodu::bezi;
     s.cisloZavodu = 2;
     s.deni = {kolo(2, 1, 4400, 1)};
     kola.pridej(s);
-    porovnej(kola.json(), json::parse(R"({"cislo_zavodu":2,"kola":[{"kanal":2,"cas_ms":4400}]})"));
+    porovnej(json::parse(kola.json()),
+             json::parse(R"({"cislo_zavodu":2,"pocet":1,"kola":[{"kanal":2,"cas_ms":4400}]})"));
+}
+
+// A lap list filled on one thread while another reads it whole and in parts: each reader sees
+// a list whose laps are those counted so far, in order (also under the thread sanitizer).
+TEST(StavJson, KolaCteKdokoliBehemZavodu) {
+    KolaZavodu kola;
+    constexpr int KOL = 2000;
+    std::thread zavodnik([&] {
+        SnimekZavodu s = zavod(FazeZavodu::bezi, {jezdec(1, "Adam")});
+        for (int i = 1; i <= KOL; ++i) {
+            s.deni = {kolo(1, i, 4000 + i, 1)};
+            kola.pridej(s);
+        }
+    });
+    std::size_t videno = 0;
+    while (videno < KOL) {
+        const json j = json::parse(kola.json(videno));
+        for (const json& k : j["kola"]) {
+            ASSERT_EQ(k["kolo"], static_cast<int>(++videno));
+        }
+        ASSERT_EQ(j["pocet"], videno);
+    }
+    zavodnik.join();
+    EXPECT_EQ(json::parse(kola.json())["kola"].size(), static_cast<std::size_t>(KOL));
+}
+
+// A name that is not UTF-8 (typed in another code page) never stops the publishing thread:
+// the state, its event and the laps carry U+FFFD in place of the bad byte.
+TEST(StavJson, JmenoMimoUtf8) {
+    VydavatelStavu vydavatel(std::chrono::milliseconds(0));
+    KolaZavodu kola;
+    SnimekZavodu s = zavod(FazeZavodu::bezi, {jezdec(1, "Ad\x9am", 1, 1)}, 3);
+    s.deni = {kolo(1, 1, 4500, 1)};
+    vydavatel.pridej(std::make_shared<const SnimekZavodu>(s));
+    kola.pridej(s);
+    const VydaniPtr v = vydavatel.cekejNaZmenu(0, std::chrono::seconds(5));
+    const std::string jmeno = "\"jmeno\":\"Ad\xEF\xBF\xBDm\"";
+    EXPECT_NE(v->stav.find(jmeno), std::string::npos) << v->stav;
+    EXPECT_NE(v->udalost.find(jmeno), std::string::npos);
+    EXPECT_NE(kola.json().find(jmeno), std::string::npos) << kola.json();
 }

@@ -2,8 +2,10 @@
 // results started from the remembered options or the command line, on 127.0.0.1 only.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -13,10 +15,12 @@
 #include "obrazekqr.h"
 #include "oznameniboxem.h"
 #include "prenoszavodu.h"
+#include "pristup.h"
 #include "prostreditestu.h"
 #include "serverzive.h"
 #include "skriptovanedialogy.h"
 #include "snimky.h"
+#include "snimkyzavodu.h"
 #include "strankazive.h"
 #include "zivevysledky.h"
 
@@ -33,10 +37,14 @@ int volnyPort() {
     return server.port();
 }
 
-std::string stav(int port) {
+std::string odpoved(int port, const std::string& cesta) {
     KlientHttp k(port);
-    k.posli(get("/api/stav"));
+    k.posli(get(cesta));
     return k.ctiOdpoved();
+}
+
+std::string stav(int port) {
+    return odpoved(port, "/api/stav");
 }
 
 SnimekZavodu zavodSAdamem() {
@@ -72,7 +80,8 @@ class TestStrankaZive : public QObject {
     }
 
     // Off at first; on, the page shows the address with the code and its QR code; a code that
-    // no address can carry is refused; OK remembers what the page shows.
+    // no address can carry or that is too short to hold is refused, a random one is offered;
+    // OK remembers what the page shows.
     void strankaAQrKod() {
         PrenosZavodu prenos;
         SkriptovaneDialogy dialogy;
@@ -94,15 +103,21 @@ class TestStrankaZive : public QObject {
                  QStringLiteral("Živé výsledky jsou vypnuté."));
 
         zapnuto->setChecked(true);
-        kod->setText(QStringLiteral("Kod 1"));
-        QVERIFY(!stranka->zkontroluj());
-        QVERIFY(!stranka->findChild<QLabel*>(QStringLiteral("chybaZive"))->text().isEmpty());
-        kod->setText(QStringLiteral("Klub7"));
+        auto* chyba = stranka->findChild<QLabel*>(QStringLiteral("chybaZive"));
+        for (const char* spatny : {"Klub 2024", "Klub7"}) {
+            kod->setText(QString::fromLatin1(spatny));
+            QVERIFY(!stranka->zkontroluj());
+            QVERIFY(chyba->text().contains(QStringLiteral("musí mít 8 až 32")));
+        }
+        stranka->findChild<QPushButton*>(QStringLiteral("nahodnyKod"))->click();
+        QVERIFY(platnyKod(kod->text().toStdString()));
         QVERIFY(stranka->zkontroluj());
-        QVERIFY(url->text().contains(QStringLiteral("http://192.168.1.10:8080/?kod=Klub7")));
+        kod->setText(QStringLiteral("Klub2024"));
+        QVERIFY(stranka->zkontroluj());
+        QVERIFY(url->text().contains(QStringLiteral("http://192.168.1.10:8080/?kod=Klub2024")));
         QVERIFY(!qr->pixmap().isNull());
         QCOMPARE(qr->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 obrazekQr(QStringLiteral("http://192.168.1.10:8080/?kod=Klub7"), 4));
+                 obrazekQr(QStringLiteral("http://192.168.1.10:8080/?kod=Klub2024"), 4));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         ulozSnimek(dialog, QStringLiteral("zive-moznosti"));
@@ -112,11 +127,12 @@ class TestStrankaZive : public QObject {
         QVERIFY(ulozene.zapnuto);
         QCOMPARE(ulozene.adresa, QStringLiteral("192.168.1.10"));
         QCOMPARE(ulozene.port, 8080);
-        QCOMPARE(ulozene.kod, QStringLiteral("Klub7"));
+        QCOMPARE(ulozene.kod, QStringLiteral("Klub2024"));
     }
 
     // The remembered options start the server, which serves the feed; a change restarts it,
-    // and off stops it.
+    // with every lap of the race still served, and off stops it, within a second, with a client
+    // on its event stream.
     void zapnutiZMoznosti() {
         PrenosZavodu prenos;
         SkriptovaneDialogy dialogy;
@@ -132,21 +148,87 @@ class TestStrankaZive : public QObject {
         sluzba.poZmene();
         QVERIFY(sluzba.bezi());
         QCOMPARE(sluzba.adresa(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
-        prenos.vydej(zavodSAdamem());
+        SnimekZavodu sKolem = zavodSAdamem();
+        sKolem.cisloZavodu = 1;
+        sKolem.deni = {kolo(1, 1, 4321, 1)};
+        prenos.vydej(sKolem);
         QTRY_VERIFY(stav(port).find(R"("jmeno":"Adam")") != std::string::npos);
 
-        n.kod = QStringLiteral("abc");
+        n.kod = QStringLiteral("Klub2024");
         n.uloz();
         sluzba.poZmene();
         QVERIFY(stav(port).find("403 Forbidden") != std::string::npos);
-        QCOMPARE(sluzba.adresa(), QStringLiteral("http://127.0.0.1:%1/?kod=abc").arg(port));
+        QCOMPARE(sluzba.adresa(), QStringLiteral("http://127.0.0.1:%1/?kod=Klub2024").arg(port));
+        QVERIFY(odpoved(port, "/api/kola?kod=Klub2024").find(R"("cas_ms":4321)") !=
+                std::string::npos);
 
+        KlientHttp divak(port);
+        divak.posli(get("/api/udalosti?kod=Klub2024"));
+        QVERIFY(divak.cekejNa("data: "));
         n.zapnuto = false;
         n.uloz();
+        QElapsedTimer stopky;
+        stopky.start();
         sluzba.poZmene();
+        QVERIFY2(stopky.elapsed() < 1000, QByteArray::number(stopky.elapsed()) + " ms");
+        qInfo("Zastavení serveru s divákem: %lld ms", static_cast<long long>(stopky.elapsed()));
         QVERIFY(!sluzba.bezi());
+        divak.ctiDoKonce(std::chrono::seconds(2));
+        QVERIFY(divak.zavreno());
         QVERIFY(!KlientHttp(port).pripojen());
         QVERIFY(dialogy.zaznam.isEmpty());
+    }
+
+    // --zive keeps the remembered access code, and the page shows the running server's address
+    // and QR code although its own options are off.
+    void zivePrikazovaRadkaSKodem() {
+        NastaveniZive ulozene;
+        ulozene.kod = QStringLiteral("Klub2024");
+        ulozene.uloz();
+        const int port = volnyPort();
+        PrenosZavodu prenos;
+        SkriptovaneDialogy dialogy;
+        OznameniBoxem oznameni(dialogy);
+        ZiveVysledky sluzba(prenos, oznameni, QStringLiteral("127.0.0.1:%1").arg(port));
+        sluzba.spust();
+        QVERIFY(sluzba.bezi());
+        const QString adresa = QStringLiteral("http://127.0.0.1:%1/?kod=Klub2024").arg(port);
+        QCOMPARE(sluzba.adresa(), adresa);
+        QVERIFY(stav(port).find("403 Forbidden") != std::string::npos);
+
+        DialogMoznosti dialog;
+        auto* stranka = new StrankaZive(sluzba, {QStringLiteral("127.0.0.1")});
+        dialog.pridejStranku(stranka);
+        auto* qr = stranka->findChild<QLabel*>(QStringLiteral("qr"));
+        QVERIFY(!stranka->findChild<QCheckBox*>(QStringLiteral("zapnuto"))->isChecked());
+        QVERIFY(!qr->isHidden());
+        QVERIFY(stranka->findChild<QLabel*>(QStringLiteral("url"))->text().contains(adresa));
+        QCOMPARE(qr->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 obrazekQr(adresa, 4));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ulozSnimek(dialog, QStringLiteral("zive-moznosti-volba"));
+        QVERIFY(dialogy.zaznam.isEmpty());
+    }
+
+    // A remembered code from before codes had to be long enough holds nothing: the server does
+    // not start, and a notice says why.
+    void kratkyUlozenyKod() {
+        NastaveniZive n;
+        n.zapnuto = true;
+        n.adresa = QStringLiteral("127.0.0.1");
+        n.port = volnyPort();
+        n.kod = QStringLiteral("Klub7");
+        n.uloz();
+        PrenosZavodu prenos;
+        SkriptovaneDialogy dialogy;
+        OznameniBoxem oznameni(dialogy);
+        ZiveVysledky sluzba(prenos, oznameni, std::nullopt);
+        sluzba.spust();
+        QVERIFY(!sluzba.bezi());
+        QTRY_COMPARE(dialogy.zaznam.size(), 1);
+        QVERIFY(dialogy.zaznam[0].contains(QStringLiteral("Přístupový kód musí mít 8 až 32")));
+        QVERIFY(!KlientHttp(n.port).pripojen());
     }
 
     // --zive on a port another program has: a box says so, and the race goes on without the

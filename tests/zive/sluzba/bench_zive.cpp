@@ -1,33 +1,38 @@
-// What the live results cost the race, as figures (not a test): a race on a pseudo-terminal
-// through the controller, a lap every 200 ms, with the server on 127.0.0.1 and its clients in a
-// process of their own (this program run with --klienti), so that the CPU measured is the
-// race's and the server's alone.
+// What the live results cost the race, and what a full hall gets, as figures (not a test): a
+// race of eight racers on a pseudo-terminal through the controller, a lap every 200 ms and the
+// race clock's tick every second, with the server on 127.0.0.1 and its spectators in a process
+// of their own (divacibenchmarku.h), so that the CPU and memory measured are the race's and the
+// server's alone. Each run is a process of its own too, so that no run inherits another's
+// memory. Every run prints:
 //
-//   lap -> event: from the poll timer's tick (and from the feed's snapshot) to the event's
-//                 arrival at each client, median and 95th percentile;
-//   CPU:          the race process's CPU time per second of race;
-//   poll:         from the poll timer's tick until the poll is logged and processed.
+//   streams:      how many phones got the event stream, how many were refused with 503, and
+//                 how many got no answer at all (never any);
+//   lap -> phone: from the poll timer's tick (and from the feed's snapshot) to the event's
+//                 arrival at each reading phone, median and 95th percentile;
+//   polls:        /api/stav answered per second and its time at the client;
+//   CPU, memory:  the race process's CPU time per second of race, its resident memory at the
+//                 end and at most;
+//   poll:         from the poll timer's tick until the poll is read, logged and given out as
+//                 the feed's snapshot: the race's own figure, which the clients must leave as it
+//                 is without them;
+//   stop:         how long the server takes to stop with every phone still connected.
 //
-// Run: build/tests/zive/bench_zive [LAPS]
+// Run: build/tests/zive/sluzba/bench_zive [LAPS]
 
-#include <poll.h>
 #include <sys/resource.h>
-
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "klienthttp.h"
+#include "deni.h"
+#include "divacibenchmarku.h"
 #include "percentily.h"
 #include "prenoszavodu.h"
 #include "rizenivtestu.h"
@@ -39,60 +44,10 @@ using Stopky = std::chrono::steady_clock;  // shared by both processes: CLOCK_MO
 
 namespace {
 
+constexpr int JEZDCU = 8;
+
 std::int64_t ns(Stopky::time_point t) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-}
-
-// The client process: N clients of the event stream, the first M of which never read. Each
-// reading client notes when each event id first arrives; at the end of its input the process
-// prints "id ns" per arrival.
-int klienti(int port, int pocet, int nectou) {
-    std::vector<std::unique_ptr<KlientHttp>> vsichni;
-    for (int i = 0; i < pocet; ++i) {
-        vsichni.push_back(std::make_unique<KlientHttp>(port, i < nectou ? 4096 : 0));
-        vsichni.back()->posli(get("/api/udalosti"));
-    }
-    std::mutex mutex;
-    std::vector<std::pair<std::uint64_t, std::int64_t>> prichody;
-    std::atomic<bool> konec{false};
-    std::vector<std::thread> vlakna;
-    for (int i = nectou; i < pocet; ++i) {
-        vlakna.emplace_back([&, k = vsichni[static_cast<std::size_t>(i)].get()] {
-            std::size_t hledat = 0;
-            while (!konec) {
-                const std::size_t drive = k->prijato().size();
-                k->cti([&](const std::string& p) { return p.size() > drive; },
-                       std::chrono::milliseconds(100));
-                const auto cas = ns(Stopky::now());
-                const std::string& p = k->prijato();
-                for (auto id = p.find("id: ", hledat); id != std::string::npos;
-                     id = p.find("id: ", hledat)) {
-                    const auto konecRadku = p.find('\n', id);
-                    if (konecRadku == std::string::npos) {
-                        break;
-                    }
-                    std::lock_guard zamek(mutex);
-                    prichody.emplace_back(std::stoull(p.substr(id + 4, konecRadku - id - 4)), cas);
-                    hledat = konecRadku;
-                }
-                if (k->zavreno()) {
-                    break;
-                }
-            }
-        });
-    }
-    std::cout << "pripraveno" << std::endl;
-    std::string radek;
-    std::getline(std::cin, radek);
-    konec = true;
-    for (std::thread& v : vlakna) {
-        v.join();
-    }
-    for (const auto& [id, cas] : prichody) {
-        std::cout << id << ' ' << cas << '\n';
-    }
-    std::cout << "hotovo" << std::endl;
-    return 0;
 }
 
 struct Percentily {
@@ -111,39 +66,101 @@ double cpuMs() {
            (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
 }
 
-// One race of `kol` laps with `pocet` clients (`nectou` of them never read).
-void zavod(const char* program, int kol, int pocet, int nectou) {
+// The process's resident memory now and at most, in MB (/proc/self/status).
+std::pair<double, double> pametMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    double ted = 0;
+    double nejvic = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& radek : status.readAll().split('\n')) {
+            const QList<QByteArray> pole = radek.simplified().split(' ');
+            if (pole.size() >= 2 && pole[0] == "VmRSS:") {
+                ted = pole[1].toDouble() / 1024;
+            } else if (pole.size() >= 2 && pole[0] == "VmHWM:") {
+                nejvic = pole[1].toDouble() / 1024;
+            }
+        }
+    }
+    return {ted, nejvic};
+}
+
+struct Divaci {
+    std::map<int, std::vector<std::pair<std::uint64_t, std::int64_t>>> prichody;  // per phone
+    int proudu = 0;
+    int odmitnuto = 0;
+    int bezOdpovedi = 0;
+    int dotazu = 0;
+    int jinych = 0;
+    double odpovedMedian = 0;
+    double odpovedP95 = 0;
+    double sekund = 1;
+    double cpu = 0;
+};
+
+Divaci ctiDivaky(const std::string& vystup) {
+    Divaci d;
+    std::istringstream radky(vystup);
+    for (std::string slovo; radky >> slovo;) {
+        if (slovo == "prichod") {
+            int divak = 0;
+            std::uint64_t id = 0;
+            std::int64_t cas = 0;
+            radky >> divak >> id >> cas;
+            d.prichody[divak].emplace_back(id, cas);
+        } else if (slovo == "proudy") {
+            radky >> d.proudu >> d.odmitnuto >> d.bezOdpovedi;
+        } else if (slovo == "dotazy") {
+            radky >> d.dotazu >> d.jinych >> d.odpovedMedian >> d.odpovedP95 >> d.sekund;
+        } else if (slovo == "cpu") {
+            radky >> d.cpu;
+        }
+    }
+    return d;
+}
+
+// One race of `kol` laps with the spectators `volby` (none without phones and polls).
+void zavod(const char* program, int kol, VolbyDivaku volby, const char* nazev) {
     Pseudoterminal terminal;
     RizeniVTestu p(terminal.slave());
-    p.nastaveni[indexJmena(0)] = "Adam";
-    p.nastaveni[indexJmena(1)] = "Eva";
+    for (int r = 0; r < JEZDCU; ++r) {
+        p.nastaveni[indexJmena(r)] = "Jezdec " + std::to_string(r + 1);
+    }
     p.nastaveni[POCET_KOL] = "100000";
     std::map<std::uint64_t, Stopky::time_point> vydano;
+    std::uint64_t snimekKola = 0;  // the last snapshot that carried a lap
     ServerZive server;
-    QObject::connect(&p.rizeni.prenos(), &PrenosZavodu::snimekZmenen,
-                     [&](const SnimekPtr& s) { vydano[s->cislo] = Stopky::now(); });
-    QObject::connect(&p.rizeni.prenos(), &PrenosZavodu::snimekZmenen,
-                     [&](const SnimekPtr& s) { server.pridej(s); });
+    QObject::connect(&p.rizeni.prenos(), &PrenosZavodu::snimekZmenen, [&](const SnimekPtr& s) {
+        vydano[s->cislo] = Stopky::now();
+        for (const Deni& deni : s->deni) {
+            if (deni.druh == DruhDeni::kolo) {
+                snimekKola = s->cislo;
+            }
+        }
+        server.pridej(s);
+    });
     std::string chyba;
     server.spust("127.0.0.1", 0, {}, chyba);
 
-    QProcess klienti;
-    if (pocet > 0) {
-        klienti.start(QString::fromLocal8Bit(program),
-                      {QStringLiteral("--klienti"), QString::number(server.port()),
-                       QString::number(pocet), QString::number(nectou)});
-        klienti.waitForReadyRead(10000);
-        klienti.readLine();
+    QProcess divaci;
+    const bool sDivaky = volby.proudu + volby.dotazujicich > 0;
+    if (sDivaky) {
+        divaci.start(QString::fromLocal8Bit(program),
+                     {QStringLiteral("--klienti"), QString::number(server.port()),
+                      QString::number(volby.proudu), QString::number(volby.nectou),
+                      QString::number(volby.naAdresu), QString::number(volby.dotazujicich)});
+        divaci.waitForReadyRead(30000);
+        divaci.readLine();
     }
     std::int64_t t = 1000;
     long cas = 1000;
     p.rizeni.zahaj();
-    for (int kanal : {1, 2}) {
+    for (int kanal = 1; kanal <= JEZDCU; ++kanal) {
         p.projed(terminal, t += 10, cas, kanal);
     }
     p.rizeni.start();
     p.rizeni.tabule();
-    QTest::qWait(300);
+    QTest::qWait(1000);
+    const int proudyPriStartu = server.proudu();
 
     std::map<std::uint64_t, Stopky::time_point> tik;
     std::vector<double> cteni;
@@ -153,51 +170,120 @@ void zavod(const char* program, int kol, int pocet, int nectou) {
         cas += 200;
         t += 200;
         const auto pred = Stopky::now();
-        p.projed(terminal, t, cas, 1 + kolo % 2);
-        cteni.push_back(std::chrono::duration<double, std::milli>(Stopky::now() - pred).count());
-        tik[p.rizeni.snimek()->cislo] = pred;
+        const std::uint64_t kolDrive = snimekKola;
+        p.projed(terminal, t, cas, 1 + kolo % JEZDCU);
+        const std::uint64_t cislo = p.rizeni.snimek()->cislo;
+        cteni.push_back(std::chrono::duration<double, std::milli>(vydano[cislo] - pred).count());
+        if (snimekKola != kolDrive) {
+            tik[snimekKola] = pred;  // a racer's first crossing after the start is no lap
+        }
+        if (kolo % 5 == 4) {
+            p.hodiny.nastav(t);
+            p.casovace.tikni(CASOVAC_HODIN);
+        }
         QTest::qWait(200);
     }
     const double sekund = std::chrono::duration<double>(Stopky::now() - zacatek).count();
     const double cpu = (cpuMs() - cpu0) / sekund;
+    const auto [pamet, nejvicPameti] = pametMb();
+    // Stopped while every phone still follows it, as when the live results are turned off.
+    const auto predZastavenim = Stopky::now();
+    server.zastav();
+    const double zastaveni =
+        std::chrono::duration<double, std::milli>(Stopky::now() - predZastavenim).count();
 
+    Divaci d;
     std::vector<double> odTiku;
     std::vector<double> odSnimku;
-    if (pocet > 0) {
-        klienti.write("konec\n");
-        klienti.waitForFinished(30000);
-        std::istringstream vystup(klienti.readAllStandardOutput().toStdString());
-        std::uint64_t id = 0;
-        std::int64_t prichod = 0;
-        while (vystup >> id >> prichod) {
-            if (tik.count(id) != 0) {
-                odTiku.push_back((prichod - ns(tik[id])) / 1e6);
-                odSnimku.push_back((prichod - ns(vydano[id])) / 1e6);
+    if (sDivaky) {
+        divaci.write("konec\n");
+        divaci.waitForFinished(60000);
+        d = ctiDivaky(divaci.readAllStandardOutput().toStdString());
+        // A lap reached a phone with the first event at or after its snapshot: an event may
+        // carry a later snapshot's number when the two went out as one.
+        for (const auto& [divak, prichody] : d.prichody) {
+            auto prichod = prichody.begin();
+            for (const auto& [cislo, kdy] : tik) {
+                while (prichod != prichody.end() && prichod->first < cislo) {
+                    ++prichod;
+                }
+                if (prichod == prichody.end()) {
+                    break;
+                }
+                odTiku.push_back((prichod->second - ns(kdy)) / 1e6);
+                odSnimku.push_back((prichod->second - ns(vydano[cislo])) / 1e6);
             }
         }
     }
     const Percentily t1 = percentily(odTiku);
     const Percentily t2 = percentily(odSnimku);
     const Percentily c = percentily(cteni);
-    std::printf(
-        "%3d klientů (%2d nečte) | kolo→událost %6.2f / %6.2f ms (od snímku %5.2f / %5.2f)"
-        " | %5zu událostí | CPU %5.1f ms/s | čtení %5.2f / %5.2f ms | klientů na konci %d\n",
-        pocet, nectou, t1.median, t1.p95, t2.median, t2.p95, odTiku.size(), cpu, c.median, c.p95,
-        server.klienti());
+    std::printf("%s\n", nazev);
+    if (sDivaky) {
+        std::printf(
+            "  proudy: %d přijato (na serveru %d), %d odmítnuto s 503, %d bez odpovědi; "
+            "%d nečte\n",
+            d.proudu, proudyPriStartu, d.odmitnuto, d.bezOdpovedi, volby.nectou);
+        std::printf(
+            "  kolo → telefon: %.2f / %.2f ms (od snímku %.2f / %.2f), %zu kol u telefonů\n",
+            t1.median, t1.p95, t2.median, t2.p95, odTiku.size());
+        if (volby.dotazujicich > 0) {
+            std::printf(
+                "  /api/stav: %.0f odpovědí/s (%d jiných než 200), odpověď %.2f / %.2f ms\n",
+                d.dotazu / d.sekund, d.jinych, d.odpovedMedian, d.odpovedP95);
+        }
+        std::printf("  diváci sami: CPU %.0f ms/s\n", d.cpu / d.sekund);
+    }
+    std::printf("  závod a server: CPU %.1f ms/s, paměť %.1f MB (nejvýše %.1f MB)\n", cpu, pamet,
+                nejvicPameti);
+    std::printf("  čtení linky → snímek závodu: %.2f / %.2f ms\n", c.median, c.p95);
+    std::printf("  zastavení serveru: %.1f ms\n", zastaveni);
+    std::fflush(stdout);
 }
+
+struct Beh {
+    const char* nazev;
+    VolbyDivaku divaci;
+};
+
+const Beh BEHY[] = {
+    {"bez diváků", {}},
+    {"1 telefon", {.proudu = 1}},
+    {"500 telefonů + 50 dotazů na /api/stav", {.proudu = 500, .dotazujicich = 50}},
+    {"500 telefonů (10 nečte) + 50 dotazů", {.proudu = 500, .nectou = 10, .dotazujicich = 50}},
+    {"1200 telefonů (nad limit 1000 proudů) + 50 dotazů",
+     {.proudu = 1200, .naAdresu = 8, .dotazujicich = 50}},
+};
 
 }  // namespace
 
+//   bench_zive [LAPS]                    every run, each in a process of its own
+//   bench_zive --beh N LAPS              run N
+//   bench_zive --klienti PORT P N A D    the spectators (divacibenchmarku.h)
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--klienti") {
-        return klienti(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]));
+    if (argc == 7 && std::string(argv[1]) == "--klienti") {
+        return spustDivaky({.port = std::stoi(argv[2]),
+                            .proudu = std::stoi(argv[3]),
+                            .nectou = std::stoi(argv[4]),
+                            .naAdresu = std::stoi(argv[5]),
+                            .dotazujicich = std::stoi(argv[6])});
     }
     QCoreApplication aplikace(argc, argv);
-    const int kol = argc > 1 ? std::stoi(argv[1]) : 100;
-    std::printf("Živé výsledky: %d kol po 200 ms; medián / 95. percentil\n", kol);
-    zavod(argv[0], kol, 0, 0);
-    zavod(argv[0], kol, 1, 0);
-    zavod(argv[0], kol, 50, 0);
-    zavod(argv[0], kol, 50, 10);
+    if (argc == 4 && std::string(argv[1]) == "--beh") {
+        const Beh& beh = BEHY[std::stoi(argv[2])];
+        zavod(argv[0], std::stoi(argv[3]), beh.divaci, beh.nazev);
+        return 0;
+    }
+    const int kol = argc > 1 ? std::stoi(argv[1]) : 300;
+    std::printf("Živé výsledky: %d jezdců, %d kol po 200 ms; medián / 95. percentil\n", JEZDCU,
+                kol);
+    std::fflush(stdout);
+    for (std::size_t i = 0; i < std::size(BEHY); ++i) {
+        QProcess beh;
+        beh.setProcessChannelMode(QProcess::ForwardedChannels);
+        beh.start(QString::fromLocal8Bit(argv[0]),
+                  {QStringLiteral("--beh"), QString::number(i), QString::number(kol)});
+        beh.waitForFinished(-1);
+    }
     return 0;
 }

@@ -4,10 +4,14 @@
 // and "ok CISLO" (the snapshot's number) after each command. It ends at the end of its input,
 // on "konec", and in any case after two minutes.
 //
-//   zahaj             "Start závodu ...": the countdown, with every racer's first record
+//   zive-ridic [--kod KOD] [--jmena "JMENO|JMENO|..."]   (four racers unless names are given)
+//
+//   zahaj [TYP MS]    "Start závodu ...": the countdown, with every racer's first record; the
+//                     session's kind (na_kola, na_cas, kvalifikace, trenink) and its length
 //   start             the start signal and the race view
 //   projed KANAL CAS  channel KANAL crosses the line at CAS on the unit's clock
 //   hodiny            a tick of the race clock (one follows every crossing, too)
+//   preruseni         the race director's track call; pokracovani: the race goes on
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,23 +21,34 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "nastavenizavodu.h"
 #include "prenoszavodu.h"
 #include "rizenivtestu.h"
 #include "serverzive.h"
+#include "typzavodu.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
 
 namespace {
 
-constexpr int JEZDCU = 4;
-const char* const JMENA[JEZDCU] = {"Adam Novák", "Eva Černá", "Bára Malá", "Cyril Dlouhý"};
+const std::vector<std::string> JMENA = {"Adam Novák", "Eva Černá", "Bára Malá", "Cyril Dlouhý"};
+
+std::vector<std::string> rozdel(const std::string& text) {
+    std::vector<std::string> casti;
+    std::istringstream proud(text);
+    for (std::string cast; std::getline(proud, cast, '|');) {
+        casti.push_back(cast);
+    }
+    return casti;
+}
 
 struct RizenyZavod {
-    RizenyZavod() {
-        for (int r = 0; r < JEZDCU; ++r) {
-            p.nastaveni[indexJmena(r)] = JMENA[r];
+    explicit RizenyZavod(std::vector<std::string> jmena) : jmena_(std::move(jmena)) {
+        for (std::size_t r = 0; r < jmena_.size() && r < POCET_ZAVODNIKU; ++r) {
+            p.nastaveni[indexJmena(static_cast<int>(r))] = jmena_[r];
         }
         p.nastaveni[POCET_KOL] = "5";
     }
@@ -43,11 +58,29 @@ struct RizenyZavod {
         std::string prikaz;
         slova >> prikaz;
         if (prikaz == "zahaj") {
-            bool ok = p.rizeni.zahaj();
-            for (int kanal = 1; kanal <= JEZDCU; ++kanal) {
+            NastaveniZavodu zavod;
+            std::string typ;
+            if (slova >> typ) {
+                const std::optional<TypZavodu> druh = typZKodu(typ);
+                if (!druh) {
+                    return false;
+                }
+                zavod.typ = *druh;
+                slova >> zavod.delkaMs;
+            }
+            bool ok = p.rizeni.zahaj(zavod);
+            for (int kanal = 1; kanal <= static_cast<int>(jmena_.size()); ++kanal) {
                 ok = ok && projed(kanal, 1000);
             }
             return ok;
+        }
+        if (prikaz == "preruseni") {
+            p.rizeni.preruseni();
+            return true;
+        }
+        if (prikaz == "pokracovani") {
+            p.rizeni.pokracovani();
+            return true;
         }
         if (prikaz == "start") {
             p.rizeni.start();
@@ -75,6 +108,7 @@ struct RizenyZavod {
         return ok;
     }
 
+    std::vector<std::string> jmena_;
     Pseudoterminal terminal;
     RizeniVTestu p{terminal.slave()};
     std::int64_t t = 1000;
@@ -89,14 +123,24 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::minutes(2));
         std::_Exit(3);
     }).detach();
-    RizenyZavod zavod;
+    std::string kod;
+    std::vector<std::string> jmena = JMENA;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string volba = argv[i];
+        if (volba == "--kod") {
+            kod = argv[i + 1];
+        } else if (volba == "--jmena") {
+            jmena = rozdel(argv[i + 1]);
+        }
+    }
+    RizenyZavod zavod(jmena);
     ServerZive server;
     QObject::connect(&zavod.p.rizeni.prenos(), &PrenosZavodu::snimekZmenen,
                      [&server](const SnimekPtr& snimek) { server.pridej(snimek); });
     zavod.p.rizeni.vyplnPocatecniRadky();
     server.pridej(zavod.p.rizeni.snimek());
     std::string chyba;
-    if (!server.spust("127.0.0.1", 0, argc > 1 ? argv[1] : "", chyba)) {
+    if (!server.spust("127.0.0.1", 0, kod, chyba)) {
         std::cerr << chyba << '\n';
         return 1;
     }

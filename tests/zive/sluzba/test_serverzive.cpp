@@ -1,6 +1,9 @@
-// The live results' server on 127.0.0.1: one table of requests and answers, the access code,
-// the limit of clients, the results file, and the event stream with its clients.
+// The live results' server on 127.0.0.1: one table of requests and answers, the access code
+// with its sessions and wrong codes, the pages' tags and compression, the limits of clients,
+// streams and addresses (every refused client answered), the results file, and the event
+// stream with its clients.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -33,9 +36,9 @@ struct Server {
         EXPECT_TRUE(spusten) << chyba;
     }
 
-    // The answer to one request on a connection of its own.
-    std::string odpoved(const std::string& pozadavek) const {
-        KlientHttp k(server->port());
+    // The answer to one request on a connection of its own (from the address `zdroj`).
+    std::string odpoved(const std::string& pozadavek, const char* zdroj = nullptr) const {
+        KlientHttp k(server->port(), 0, zdroj);
         EXPECT_TRUE(k.pripojen());
         k.posli(pozadavek);
         return k.ctiOdpoved();
@@ -54,6 +57,43 @@ std::string stavovyRadek(const std::string& odpoved) {
 std::string telo(const std::string& odpoved) {
     const auto hlava = odpoved.find("\r\n\r\n");
     return hlava == std::string::npos ? std::string() : odpoved.substr(hlava + 4);
+}
+
+// The value of a header of the answer; empty without it.
+std::string hlavicka(const std::string& odpoved, const std::string& nazev) {
+    const auto zacatek = odpoved.find("\r\n" + nazev + ": ");
+    if (zacatek == std::string::npos || zacatek > odpoved.find("\r\n\r\n")) {
+        return {};
+    }
+    const auto hodnota = zacatek + nazev.size() + 4;
+    return odpoved.substr(hodnota, odpoved.find("\r\n", hodnota) - hodnota);
+}
+
+std::string rozbalGzip(const std::string& data) {
+    z_stream z{};
+    inflateInit2(&z, 15 + 16);
+    std::string vysledek(1 << 20, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(vysledek.data());
+    z.avail_out = static_cast<uInt>(vysledek.size());
+    const int stav = inflate(&z, Z_FINISH);
+    vysledek.resize(z.total_out);
+    inflateEnd(&z);
+    return stav == Z_STREAM_END ? vysledek : std::string("(poškozený gzip)");
+}
+
+// Waits until `podminka` holds, at most `cekani`; whether it held.
+template <typename Podminka>
+bool dockej(Podminka podminka, std::chrono::milliseconds cekani = 5s) {
+    const auto konec = std::chrono::steady_clock::now() + cekani;
+    while (!podminka()) {
+        if (std::chrono::steady_clock::now() > konec) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
 }
 
 // The state of the last whole event received.
@@ -83,6 +123,8 @@ void over(const Server& s, const Pozadavek& p) {
 }
 
 const std::string CSP = "Content-Security-Policy: default-src 'none'; script-src 'self'";
+const std::string RAMY = "form-action 'none'; frame-ancestors 'none'\r\n";
+const std::string KOD = "Klub2024";
 const std::string NOSNIFF = "X-Content-Type-Options: nosniff";
 const std::string NO_STORE = "Cache-Control: no-store";
 
@@ -94,13 +136,14 @@ TEST(ServerZive, PozadavkyAOdpovedi) {
         {"the board",
          get("/"),
          "HTTP/1.1 200 OK",
-         {"Content-Type: text/html; charset=utf-8", CSP, NOSNIFF, "<title>Živé výsledky",
-          "/zdroje/tabule.js"}},
-        {"HEAD: the head only",
+         {"Content-Type: text/html; charset=utf-8", CSP, RAMY, NOSNIFF, "<title>Živé výsledky",
+          "/zdroje/tabule.js", "ETag: \"", "Cache-Control: no-cache"},
+         {"Content-Encoding"}},
+        {"HEAD: the head only, with the length of the body",
          "HEAD / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
          "HTTP/1.1 200 OK",
-         {"Content-Type: text/html"},
-         {"<html"}},
+         {"Content-Type: text/html", "Content-Length: "},
+         {"<html", "Content-Length: 0\r\n"}},
         {"a racer's view", get("/jezdec/8"), "HTTP/1.1 200 OK", {"/zdroje/jezdec.js"}},
         {"no ninth racer", get("/jezdec/9"), "HTTP/1.1 404 Not Found", {"Taková stránka"}},
         {"the overlay", get("/prekryv"), "HTTP/1.1 200 OK", {"/zdroje/prekryv.js"}},
@@ -108,15 +151,40 @@ TEST(ServerZive, PozadavkyAOdpovedi) {
          get("/zdroje/zive.js"),
          "HTTP/1.1 200 OK",
          {"Content-Type: text/javascript; charset=utf-8", "export function sledujZavod"}},
+        {"a script compressed for a browser that takes gzip",
+         get("/zdroje/zive.js", "Accept-Encoding: gzip, deflate, br\r\n"),
+         "HTTP/1.1 200 OK",
+         {"Content-Encoding: gzip", "Vary: Accept-Encoding", "-gz\"\r\n", "\x1f\x8b"},
+         {"export function"}},
+        {"no gzip with q=0",
+         get("/zdroje/zive.js", "Accept-Encoding: gzip;q=0\r\n"),
+         "HTTP/1.1 200 OK",
+         {"export function sledujZavod"},
+         {"Content-Encoding"}},
         {"the state",
          get("/api/stav"),
          "HTTP/1.1 200 OK",
-         {"Content-Type: application/json", NO_STORE, NOSNIFF, R"("verze":1)",
+         {"Content-Type: application/json", NO_STORE, NOSNIFF, RAMY, R"("verze":1)",
           R"("jmeno":"Adam")"}},
+        {"no ranges on the API: the whole state",
+         get("/api/stav", "Range: bytes=0-5\r\n"),
+         "HTTP/1.1 200 OK",
+         {"Accept-Ranges: none", R"("jmeno":"Adam")"},
+         {"Content-Range"}},
         {"the laps",
          get("/api/kola"),
          "HTTP/1.1 200 OK",
-         {NO_STORE, R"({"verze":1,"cislo_zavodu":1,"kola":[]})"}},
+         {NO_STORE, R"({"verze":1,"cislo_zavodu":1,"pocet":0,"kola":[]})"}},
+        {"the laps after the N-th", get("/api/kola?od=3"), "HTTP/1.1 200 OK", {R"("kola":[])"}},
+        {"a count that is no number",
+         get("/api/kola?od=-1"),
+         "HTTP/1.1 400 Bad Request",
+         {"Parametr od"}},
+        {"HEAD of the event stream: no stream",
+         "HEAD /api/udalosti HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 200 OK",
+         {"Content-Type: text/event-stream", "Connection: close"},
+         {"retry:", "Content-Length"}},
         {"no results before the finish",
          get("/vysledky.csv"),
          "HTTP/1.1 404 Not Found",
@@ -130,7 +198,7 @@ TEST(ServerZive, PozadavkyAOdpovedi) {
         {"POST changes nothing",
          "POST /api/stav HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nabcd",
          "HTTP/1.1 405 Method Not Allowed",
-         {"Allow: GET, HEAD", "Connection: close", "jen číst"}},
+         {"Allow: GET, HEAD", "Connection: close", "jen číst", CSP}},
         {"DELETE", "DELETE / HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 405 Method Not Allowed"},
         {"a 64 KB header is refused", get("/", "X-Velka: " + std::string(64 * 1024, 'a') + "\r\n"),
          "HTTP/1.1 400 Bad Request"},
@@ -144,34 +212,127 @@ TEST(ServerZive, PozadavkyAOdpovedi) {
                  return h;
              }()),
          "HTTP/1.1 400 Bad Request"},
+        {"a URL over the limit",
+         get("/?x=" + std::string(3000, 'a')),
+         "HTTP/1.1 414 URI Too Long",
+         {"Adresa je příliš dlouhá", "Connection: close"}},
+        {"a URL longer than a whole request", get("/" + std::string(40000, 'a')),
+         "HTTP/1.1 414 URI Too Long"},
+        {"no Host", "GET / HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad Request", {"poškozený"}},
+        {"two Hosts", get("/", "Host: y\r\n"), "HTTP/1.1 400 Bad Request"},
+        {"HTTP/1.0 needs no Host", "GET /api/stav HTTP/1.0\r\n\r\n", "HTTP/1.0 200 OK"},
+        {"a header line without a colon", get("/", "Rozbita hlavicka\r\n"),
+         "HTTP/1.1 400 Bad Request"},
+        {"a blank before the colon", get("/", "X-A : b\r\n"), "HTTP/1.1 400 Bad Request"},
+        {"a header line that begins with a blank", "GET / HTTP/1.1\r\n X-A: b\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 400 Bad Request"},
+        {"a control byte in a header", get("/", std::string("X-A: b\0c\r\n", 10)),
+         "HTTP/1.1 400 Bad Request"},
         {"a broken request line", "NESMYSL\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"a body too long for GET", get("/", "Content-Length: 100000\r\n"),
+         "HTTP/1.1 400 Bad Request"},
     };
     for (const Pozadavek& p : tabulka) {
         over(s, p);
     }
+}
 
-    // With an access code: none or a wrong one is refused; the right one in the address opens
-    // the page and leaves a cookie, which opens the rest.
-    const Server sKodem("Ab12");
-    const std::vector<Pozadavek> sKodemTabulka = {
-        {"no code", get("/"), "HTTP/1.1 403 Forbidden", {"přístupový kód"}, {"<html"}},
-        {"no code for the API", get("/api/stav"), "HTTP/1.1 403 Forbidden", {}, {"verze"}},
-        {"a wrong code", get("/?kod=Ab13"), "HTTP/1.1 403 Forbidden"},
-        {"a wrong cookie", get("/api/stav", "Cookie: vorlenta_kod=ab12\r\n"),
-         "HTTP/1.1 403 Forbidden"},
-        {"a longer code", get("/?kod=Ab123"), "HTTP/1.1 403 Forbidden"},
-        {"the code of the QR address",
-         get("/?kod=Ab12"),
+// A page's files carry an entity tag: a browser that has the file asks with it and gets 304
+// without the file; the compressed form has a tag of its own. The gzip is the same file.
+TEST(ServerZive, ZnackyAKompreseSouboru) {
+    const Server s;
+    const std::string prosty = s.odpoved(get("/zdroje/zive.css"));
+    const std::string komprimovany =
+        s.odpoved(get("/zdroje/zive.css", "Accept-Encoding: gzip\r\n"));
+    const std::string etag = hlavicka(prosty, "ETag");
+    const std::string etagGzip = hlavicka(komprimovany, "ETag");
+    ASSERT_FALSE(etag.empty());
+    ASSERT_FALSE(etagGzip.empty());
+    EXPECT_NE(etag, etagGzip);
+    EXPECT_EQ(rozbalGzip(telo(komprimovany)), telo(prosty));
+    EXPECT_LT(telo(komprimovany).size(), telo(prosty).size() / 2);
+
+    const std::vector<Pozadavek> tabulka = {
+        {"the tag it has",
+         get("/zdroje/zive.css", "If-None-Match: " + etag + "\r\n"),
+         "HTTP/1.1 304 Not Modified",
+         {"ETag: " + etag, CSP},
+         {"Content-Length", "--pozadi"}},
+        {"the compressed form's tag",
+         get("/zdroje/zive.css",
+             "Accept-Encoding: gzip\r\nIf-None-Match: W/\"x\", " + etagGzip + "\r\n"),
+         "HTTP/1.1 304 Not Modified"},
+        {"the compressed tag, no gzip now: the file",
+         get("/zdroje/zive.css", "If-None-Match: " + etagGzip + "\r\n"),
          "HTTP/1.1 200 OK",
-         {"Set-Cookie: vorlenta_kod=Ab12; Path=/;", "HttpOnly", "SameSite=Strict", "<html"}},
-        {"the cookie",
-         get("/api/stav", "Cookie: a=b; vorlenta_kod=Ab12\r\n"),
-         "HTTP/1.1 200 OK",
-         {"verze"}},
+         {"--pozadi"}},
+        {"another tag", get("/zdroje/zive.css", "If-None-Match: \"jiny\"\r\n"), "HTTP/1.1 200 OK"},
     };
-    for (const Pozadavek& p : sKodemTabulka) {
-        over(sKodem, p);
+    for (const Pozadavek& p : tabulka) {
+        over(s, p);
     }
+}
+
+// With an access code: none or a wrong one is refused; the right one in the address opens the
+// page and gives the phone a session of its own in the cookie, never the code, and the session
+// opens the rest. The API with the code in its address needs no session.
+TEST(ServerZive, PristupovyKodARelace) {
+    const Server s(KOD);
+    const std::string otevreni = s.odpoved(get("/?kod=" + KOD));
+    EXPECT_EQ(stavovyRadek(otevreni), "HTTP/1.1 200 OK");
+    const std::string cookie = hlavicka(otevreni, "Set-Cookie");
+    ASSERT_EQ(cookie.find("vorlenta_relace="), 0U) << otevreni;
+    EXPECT_EQ(cookie.find(KOD), std::string::npos);
+    const std::string relace = cookie.substr(16, 32);
+    EXPECT_EQ(relace.find_first_not_of("0123456789abcdef"), std::string::npos) << relace;
+    EXPECT_NE(cookie.find("; Path=/; Max-Age=604800; HttpOnly; SameSite=Strict"), std::string::npos)
+        << cookie;
+
+    const std::vector<Pozadavek> tabulka = {
+        {"no code", get("/"), "HTTP/1.1 403 Forbidden", {"přístupový kód", NO_STORE}, {"<html"}},
+        {"no code for the API", get("/api/stav"), "HTTP/1.1 403 Forbidden", {}, {"verze"}},
+        {"no code for the stream", get("/api/udalosti"), "HTTP/1.1 403 Forbidden", {}, {"retry:"}},
+        {"a wrong code", get("/?kod=Klub2025"), "HTTP/1.1 403 Forbidden"},
+        {"a longer code", get("/?kod=Klub20245"), "HTTP/1.1 403 Forbidden"},
+        {"the code itself as a cookie is no session",
+         get("/api/stav", "Cookie: vorlenta_relace=" + KOD + "\r\n"), "HTTP/1.1 403 Forbidden"},
+        {"the session",
+         get("/api/stav", "Cookie: a=b; vorlenta_relace=" + relace + "\r\n"),
+         "HTTP/1.1 200 OK",
+         {"verze"},
+         {"Set-Cookie"}},
+        {"the session on a page: no new one",
+         get("/jezdec/1", "Cookie: vorlenta_relace=" + relace + "\r\n"),
+         "HTTP/1.1 200 OK",
+         {},
+         {"Set-Cookie"}},
+        {"the API with the code: no session",
+         get("/api/stav?kod=" + KOD),
+         "HTTP/1.1 200 OK",
+         {"verze"},
+         {"Set-Cookie"}},
+    };
+    for (const Pozadavek& p : tabulka) {
+        over(s, p);
+    }
+}
+
+// Wrong codes from one address: five are only refused, then each try waits longer, and within
+// the wait not even the right code is checked (429 with Retry-After). Another address (another
+// phone) gets in meanwhile.
+TEST(ServerZive, ChybneKodyZdrzuji) {
+    const Server s(KOD);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(stavovyRadek(s.odpoved(get("/?kod=Hadam" + std::to_string(1000 + i)))),
+                  "HTTP/1.1 403 Forbidden");
+    }
+    const std::string cekej = s.odpoved(get("/?kod=" + KOD));
+    EXPECT_EQ(stavovyRadek(cekej), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(hlavicka(cekej, "Retry-After"), "1");
+    EXPECT_NE(cekej.find("Příliš mnoho chybných"), std::string::npos);
+    EXPECT_EQ(stavovyRadek(s.odpoved(get("/?kod=" + KOD), "127.0.0.2")), "HTTP/1.1 200 OK");
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(stavovyRadek(s.odpoved(get("/?kod=" + KOD))), "HTTP/1.1 200 OK");
 }
 
 // Several requests on one connection; a refused request closes it.
@@ -179,7 +340,7 @@ TEST(ServerZive, JednoSpojeni) {
     const Server s;
     KlientHttp k(s.port());
     k.posli(get("/api/stav") + get("/api/kola"));
-    EXPECT_TRUE(k.cekejNa(R"("cislo_zavodu":1,"kola")"));
+    EXPECT_TRUE(k.cekejNa(R"("cislo_zavodu":1,"pocet":0,"kola")"));
     k.zahod();
     k.posli("PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc" + get("/"));
     k.ctiDoKonce();
@@ -189,7 +350,7 @@ TEST(ServerZive, JednoSpojeni) {
 }
 
 // A client that says nothing is closed after the idle time; one that sends its request too
-// slowly after the request's time.
+// slowly is told 408 after the request's time.
 TEST(ServerZive, NecinnyKlient) {
     LimityServeru limity;
     limity.necinnost = 200ms;
@@ -203,11 +364,17 @@ TEST(ServerZive, NecinnyKlient) {
     EXPECT_TRUE(mlci.zavreno());
     EXPECT_TRUE(mlci.prijato().empty());
     EXPECT_TRUE(pomalu.zavreno());
+    EXPECT_EQ(stavovyRadek(pomalu.prijato()), "HTTP/1.1 408 Request Timeout");
 }
 
+// Full is full for what is over a limit only, and a refused client always gets a response:
+// the server full (503 with Retry-After), the streams full (the API still answers), one
+// address full (another still gets in).
 TEST(ServerZive, PrilisMnohoKlientu) {
     LimityServeru limity;
-    limity.klientu = 2;
+    limity.klientu = 4;
+    limity.proudu = 2;
+    limity.naAdresu = 3;
     const Server s({}, limity);
     KlientHttp prvni(s.port());
     KlientHttp druhy(s.port());
@@ -215,9 +382,146 @@ TEST(ServerZive, PrilisMnohoKlientu) {
         k->posli(get("/api/udalosti"));
         ASSERT_TRUE(k->cekejNa("\n\n"));
     }
-    const std::string odpoved = s.odpoved(get("/api/stav"));
-    EXPECT_EQ(stavovyRadek(odpoved), "HTTP/1.1 503 Service Unavailable");
-    EXPECT_NE(odpoved.find("příliš mnoho diváků"), std::string::npos);
+    const std::string treti = s.odpoved(get("/api/udalosti"));
+    EXPECT_EQ(stavovyRadek(treti), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(hlavicka(treti, "Retry-After"), "5");
+    EXPECT_NE(treti.find("příliš mnoho diváků"), std::string::npos);
+    EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"))), "HTTP/1.1 200 OK");
+
+    // The address 127.0.0.1 has three connections: a fourth is refused, another address not.
+    KlientHttp drzi(s.port());
+    drzi.posli(get("/api/stav"));
+    ASSERT_TRUE(drzi.cekejNa("\"verze\""));
+    EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"))), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"), "127.0.0.2")), "HTTP/1.1 200 OK");
+
+    // Four connections: the server is full for every address.
+    KlientHttp ctvrty(s.port(), 0, "127.0.0.3");
+    ctvrty.posli(get("/api/stav"));
+    ASSERT_TRUE(ctvrty.cekejNa("\"verze\""));
+    const std::string plno = s.odpoved(get("/api/stav"), "127.0.0.4");
+    EXPECT_EQ(stavovyRadek(plno), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(hlavicka(plno, "Retry-After"), "5");
+}
+
+// A client that closes frees its place at once, not at the next write to it.
+TEST(ServerZive, ZavrenyKlientUvolniMistoHned) {
+    LimityServeru limity;
+    limity.proudu = 1;
+    const Server s({}, limity);
+    auto prvni = std::make_unique<KlientHttp>(s.port());
+    prvni->posli(get("/api/udalosti"));
+    ASSERT_TRUE(prvni->cekejNa("\n\n"));
+    EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/udalosti"))), "HTTP/1.1 503 Service Unavailable");
+    prvni->zavri();
+    ASSERT_TRUE(dockej([&] { return s.server->proudu() == 0; }, 1s));
+    KlientHttp druhy(s.port());
+    druhy.posli(get("/api/udalosti"));
+    EXPECT_TRUE(druhy.cekejNa("retry: 2000\nid: 5\n"));
+}
+
+// A flood of streams well over every limit: each client gets the stream or 503, none an empty
+// reply, and the places of all of them are free again once they go.
+TEST(ServerZive, KazdyOdmitnutyDostaneOdpoved) {
+    LimityServeru limity;
+    limity.klientu = 12;
+    limity.proudu = 8;
+    limity.naAdresu = 100;
+    limity.proudyNaAdresu = 100;
+    limity.odmitanych = 4;
+    const Server s({}, limity);
+    std::vector<std::unique_ptr<KlientHttp>> klienti;
+    for (int i = 0; i < 60; ++i) {
+        klienti.push_back(std::make_unique<KlientHttp>(s.port()));
+        klienti.back()->posli(get("/api/udalosti"));
+    }
+    // A refused client reads its answer and closes, as a browser does.
+    int proudu = 0;
+    int odmitnuto = 0;
+    for (const auto& k : klienti) {
+        const std::string& prijato = k->cti(
+            [](const std::string& p) {
+                const auto hlava = p.find("\r\n\r\n");
+                const auto delka = p.find("Content-Length: ");
+                if (hlava == std::string::npos) {
+                    return false;
+                }
+                if (delka == std::string::npos || delka > hlava) {
+                    return p.find("\n\n", hlava) != std::string::npos;
+                }
+                return p.size() >= hlava + 4 + std::stoul(p.substr(delka + 16));
+            },
+            10s);
+        const std::string radek = stavovyRadek(prijato);
+        if (radek == "HTTP/1.1 200 OK") {
+            ++proudu;
+        } else {
+            EXPECT_EQ(radek, "HTTP/1.1 503 Service Unavailable") << prijato;
+            EXPECT_EQ(hlavicka(prijato, "Retry-After"), "5");
+            ++odmitnuto;
+            k->zavri();
+        }
+    }
+    EXPECT_EQ(proudu, 8);
+    EXPECT_EQ(odmitnuto, 52);
+    klienti.clear();
+    EXPECT_TRUE(dockej([&] { return s.server->klienti() == 0; }));
+}
+
+// One address floods the server with connections that never send a request: it is refused,
+// answered while it has few refusals under way and closed beyond that, and another address is
+// answered at once all the while, not after the flood's refusals.
+TEST(ServerZive, ZaplavaZJedneAdresy) {
+    LimityServeru limity;
+    limity.naAdresu = 4;
+    limity.odmitanych = 8;
+    limity.odmitanychNaAdresu = 2;
+    const Server s({}, limity);
+    std::vector<std::unique_ptr<KlientHttp>> zaplava;
+    for (int i = 0; i < 200; ++i) {
+        zaplava.push_back(std::make_unique<KlientHttp>(s.port()));
+    }
+    KlientHttp jiny(s.port(), 0, "127.0.0.2");
+    const auto zacatek = std::chrono::steady_clock::now();
+    jiny.posli(get("/api/stav"));
+    EXPECT_EQ(stavovyRadek(jiny.ctiOdpoved()), "HTTP/1.1 200 OK");
+    EXPECT_LT(std::chrono::steady_clock::now() - zacatek, 2s);
+    // The first four are the address's connections, which wait for a request; of the rest,
+    // those refused while few refusals were under way were told 503, the others only closed.
+    int odpovedi = 0;
+    for (std::size_t i = 4; i < zaplava.size(); ++i) {
+        zaplava[i]->ctiDoKonce(3s);
+        EXPECT_TRUE(zaplava[i]->zavreno()) << i;
+        odpovedi += stavovyRadek(zaplava[i]->prijato()) == "HTTP/1.1 503 Service Unavailable";
+    }
+    EXPECT_GE(odpovedi, 2);
+    zaplava.clear();
+    jiny.zavri();
+    EXPECT_TRUE(dockej([&] { return s.server->klienti() == 0; }));
+}
+
+// Streams open, a request half sent and a heartbeat far away: the server stops within a second
+// and every client sees its connection closed.
+TEST(ServerZive, ZastaveniDoSekundy) {
+    Server s;
+    std::vector<std::unique_ptr<KlientHttp>> klienti;
+    for (int i = 0; i < 20; ++i) {
+        const std::string adresa = "127.0.0." + std::to_string(10 + i);
+        klienti.push_back(std::make_unique<KlientHttp>(s.port(), 0, adresa.c_str()));
+        klienti.back()->posli(i == 0 ? "GET / HTTP/1.1\r\n" : get("/api/udalosti"));
+    }
+    for (std::size_t i = 1; i < klienti.size(); ++i) {
+        ASSERT_TRUE(klienti[i]->cekejNa("\n\n"));
+    }
+    const auto zacatek = std::chrono::steady_clock::now();
+    s.server->zastav();
+    const auto trvani = std::chrono::steady_clock::now() - zacatek;
+    EXPECT_LT(trvani, 1s) << std::chrono::duration<double>(trvani).count() << " s";
+    for (const auto& k : klienti) {
+        k->ctiDoKonce(2s);
+        EXPECT_TRUE(k->zavreno());
+    }
+    EXPECT_FALSE(KlientHttp(s.port()).pripojen());
 }
 
 // The same bytes as the results file the program writes at the finish.
@@ -243,6 +547,30 @@ TEST(ServerZive, VysledkyPoDojeti) {
     EXPECT_NE(odpoved.find("filename=\"vysledky-1.csv\""), std::string::npos);
     EXPECT_EQ(telo(odpoved), bajty);
     EXPECT_EQ(cp1250NaUtf8(telo(odpoved)), konec.vysledky);
+}
+
+// The roster's photo of a channel's racer: the file's bytes; 404 for a racer without one, a
+// channel outside 1..8 and anything that looks like a path.
+TEST(ServerZive, FotkaZavodnika) {
+    Server s;
+    QTemporaryDir slozka;
+    const std::string cesta = slozka.filePath(QStringLiteral("fotka.png")).toStdString();
+    const std::string bajty("\x89PNG\r\n\x1a\n\0obrazek", 16);
+    std::ofstream(cesta, std::ios::binary) << bajty;
+    SnimekZavodu z = zavod(FazeZavodu::bezi, {jezdec(1, "Adam", 1, 1), jezdec(2, "Eva", 2, 1)}, 6);
+    z.zavodnici[1].identita.fotka = cesta;
+    s.server->pridej(std::make_shared<const SnimekZavodu>(z));
+    KlientHttp k(s.port());
+    k.posli(get("/api/udalosti"));
+    ASSERT_TRUE(k.cekejNa(R"("fotka":"/fotka/2")"));
+
+    const std::string odpoved = s.odpoved(get("/fotka/2"));
+    EXPECT_EQ(stavovyRadek(odpoved), "HTTP/1.1 200 OK");
+    EXPECT_NE(odpoved.find("Content-Type: image/png"), std::string::npos);
+    EXPECT_EQ(telo(odpoved), bajty);
+    for (const char* cil : {"/fotka/1", "/fotka/9", "/fotka/0", "/fotka/22", "/fotka/..%2f"}) {
+        EXPECT_EQ(stavovyRadek(s.odpoved(get(cil))), "HTTP/1.1 404 Not Found") << cil;
+    }
 }
 
 // Connect: the state at once with the snapshot's number as its id; a lap: an event; nothing:
@@ -328,6 +656,11 @@ TEST(ServerZive, ObsazenyPort) {
     EXPECT_NE(chyba.find("už používá jiný program"), std::string::npos) << chyba;
     EXPECT_FALSE(druhy.spust("1.2.3.x", 8080, {}, chyba));
     EXPECT_NE(chyba.find("není platná adresa"), std::string::npos) << chyba;
+    // A code too short to hold, or one that could break a header, is not served at all.
+    for (const char* kod : {"Klub7", "Klub2024\r\nX: y"}) {
+        EXPECT_FALSE(druhy.spust("127.0.0.1", 0, kod, chyba));
+        EXPECT_NE(chyba.find("Přístupový kód musí mít 8 až 32"), std::string::npos) << chyba;
+    }
     // The first one serves on.
     EXPECT_EQ(stavovyRadek(prvni.odpoved(get("/api/stav"))), "HTTP/1.1 200 OK");
 }
