@@ -321,6 +321,25 @@ void CHlavniOkno::OnStartZavodu() {
         }
         restartZavodu();
     }
+    zahajZavod();
+}
+
+bool CHlavniOkno::spustPristiZavod() {
+    const FazeZavodu faze = rizeni_.snimek()->faze;
+    if (casovace_->bezi(CASOVAC_ANIMACE) || casovace_->bezi(CASOVAC_ODPOCTU) ||
+        faze == FazeZavodu::odpocet || faze == FazeZavodu::bezi) {
+        return false;
+    }
+    if (rizeni_.zahajen()) {
+        restartZavodu();
+    }
+    zahajZavod();
+    return true;
+}
+
+// The configuration must be complete, the port open; then the log takes the race's settings
+// and the polls begin.
+void CHlavniOkno::zahajZavod() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
@@ -444,7 +463,8 @@ void CHlavniOkno::vytvorSchopnosti(const ZavislostiOkna& zavislosti) {
                                   .zvuky = zvuky_,
                                   .hodiny = *hodiny_,
                                   .slozky = SlozkyProgramu::vychozi(zavislosti.slozkaZaznamu),
-                                  .volby = zavislosti.volby};
+                                  .volby = zavislosti.volby,
+                                  .spustZavod = [this] { return spustPristiZavod(); }};
     schopnosti_ = zavislosti.schopnosti(zdroje);
     QTimer::singleShot(0, this, [this] {
         // A window closed before its event loop ran starts nothing.

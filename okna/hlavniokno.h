@@ -81,6 +81,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     }
 
     void OnStartZavodu();
+    // The next race without a question: false while a race or its start sequence runs.
+    bool spustPristiZavod();
     // A second start of the program asked for this one: the window comes to the front.
     void predstup();
     // What the next start would hand the race, as the capabilities prepare it: the race's copy
@@ -111,6 +113,7 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void vejdiSeDoListy();
     void OnPrikaz(int id);
     void restartZavodu();
+    void zahajZavod();
     void umistiTabuli();
     void umistiOznameni();
     void OnOknoOdpoctu();

@@ -5,19 +5,23 @@
 #include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
+#include "schopnosttisku.h"
 #include "schopnosttypu.h"
+#include "schopnostvecera.h"
 #include "schopnostvysilani.h"
 #include "schopnostzive.h"
 
 namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
-// reading, voice, race director) and of the items at each place of the menu ("Historie závodů ..."
-// before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu ..." and "Sestava závodu
-// ...").
+// reading, voice, reports and site, race director) and of the items at each place of the menu
+// ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu
+// ...", "Sestava závodu ..." and "Klubový večer ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
+        SchopnostHlasu* hlas = nullptr;
+        SchopnostKlubu* klub = nullptr;
         if (vyber.zive) {
             schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
         }
@@ -26,15 +30,27 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         schopnosti.push_back(std::make_unique<SchopnostRychlehoCteni>(zdroje));
         if (vyber.hlas) {
-            schopnosti.push_back(std::make_unique<SchopnostHlasu>(zdroje));
+            auto schopnost = std::make_unique<SchopnostHlasu>(zdroje);
+            hlas = schopnost.get();
+            schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.historie) {
-            schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
+            auto historie = std::make_unique<SchopnostHistorie>(zdroje);
+            // The reports add their items to the history's window.
+            auto tisk = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            schopnosti.push_back(std::move(historie));
+            schopnosti.push_back(std::move(tisk));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
         if (vyber.klub) {
-            schopnosti.push_back(std::make_unique<SchopnostKlubu>(zdroje));
+            auto schopnost = std::make_unique<SchopnostKlubu>(zdroje);
+            klub = schopnost.get();
+            schopnosti.push_back(std::move(schopnost));
+        }
+        // After the club's hook: a heat's grid wins over "Sestava závodu ...".
+        if (vyber.vecer) {
+            schopnosti.push_back(std::make_unique<SchopnostVecera>(zdroje, klub, hlas));
         }
         return schopnosti;
     };

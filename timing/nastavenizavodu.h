@@ -5,6 +5,7 @@
 
 #include "identitazavodnika.h"
 #include "penalizace.h"
+#include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -39,6 +40,8 @@ struct NastaveniZavodu {
     std::int32_t penalizaceUlitehoStartuS = 5;
     // The roster's racer of each channel (index 0 = channel 1); the engine never reads them.
     std::array<IdentitaZavodnika, POCET_ZAVODNIKU> zavodnici{};
+    // The heat of a club evening the race is; none for a race of its own.
+    SdilenaRozjizdka rozjizdka{};
 
     bool operator==(const NastaveniZavodu&) const = default;
 
@@ -50,8 +53,13 @@ struct NastaveniZavodu {
         ztratyPoOprave = verze >= 5;
     }
 
-    // The session ends once its time is up and each racer has finished the lap under way.
-    bool casovy() const { return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace; }
+    // The session ends once its time is up and each racer has finished the lap under way. A
+    // practice with a length (a club evening's practice heat) ends so too; one without runs
+    // until it is restarted.
+    bool casovy() const {
+        return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace ||
+               (typ == TypZavodu::trenink && delkaMs > 0);
+    }
     // Ranked by the best lap, the gap column the difference to the best lap of all.
     bool podleNejlepsihoKola() const {
         return typ == TypZavodu::kvalifikace || typ == TypZavodu::trenink;

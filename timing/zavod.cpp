@@ -442,8 +442,8 @@ bool Zavod::hodinyZastaveny() const {
 }
 
 bool Zavod::zavodSkoncil() const {
-    if (zavod_.typ == TypZavodu::trenink) {
-        return false;  // practice runs until it is restarted
+    if (zavod_.typ == TypZavodu::trenink && !zavod_.casovy()) {
+        return false;  // practice without a length runs until it is restarted
     }
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
         if (bunka(stav_, r, SLOUPEC_PRAPOR) != PRAPOR_CIL && !stav_.Diskvalifikovan[index(r)] &&
@@ -497,7 +497,8 @@ std::string Zavod::titulekTabule() const {
             return std::string(TITULEK_PROGRAMU) + TITULEK_KVALIFIKACE +
                    CasNaMinuty(zavod_.delkaMs);
         case TypZavodu::trenink:
-            return std::string(TITULEK_PROGRAMU) + TITULEK_TRENINK;
+            return std::string(TITULEK_PROGRAMU) + TITULEK_TRENINK +
+                   (zavod_.casovy() ? " " + CasNaMinuty(zavod_.delkaMs) : std::string());
         case TypZavodu::naKola:
             break;
     }

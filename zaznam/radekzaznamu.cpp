@@ -10,6 +10,7 @@
 #include "nastaveni.h"
 #include "penalizace.h"
 #include "poleradku.h"
+#include "rozjizdkavzaznamu.h"
 #include "textjson.h"
 #include "typzavodu.h"
 
@@ -276,6 +277,7 @@ void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
     udalost.ini = std::move(*ini);
     ctiNastaveniZavodu(pole, udalost.zavod);
     ctiZavodniky(objekt, pole, udalost.zavod);
+    ctiRozjizdku(objekt, pole, udalost.zavod);
 }
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
@@ -289,6 +291,7 @@ void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
         objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
     }
     zapisZavodniky(zavod, objekt);
+    zapisRozjizdku(zavod, objekt);
     const NastaveniZavodu vychozi;
     if (zavod.ulityStart != vychozi.ulityStart) {
         objekt["ulity_start"] = std::string(kodReakce(zavod.ulityStart));

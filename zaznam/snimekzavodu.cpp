@@ -126,6 +126,7 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
     s.vysledky = zavod.vysledky();
     s.casVysledku = casZavodu(zavod.casVysledku());
     s.penalizace = stav.Penalizace;
+    s.rozjizdka = zavod.nastaveniZavodu().rozjizdka;
     s.deni = std::move(deni);
     return s;
 }

@@ -10,6 +10,7 @@
 
 #include "deni.h"
 #include "identitazavodnika.h"
+#include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -81,6 +82,9 @@ struct SnimekZavodu {
     std::int64_t casVysledku = 0;
     // Every penalty and warning of this race, by its number, those taken back marked.
     std::vector<UdelenaPenalizace> penalizace;
+    // The heat of a club evening the race is, from the settings of its start; none for a race
+    // of its own.
+    SdilenaRozjizdka rozjizdka{};
     std::vector<Deni> deni;  // what happened during the input, in order
 
     // The racer rows with a racer, in board order (position, then row).

@@ -146,6 +146,23 @@ void HlasZavodu::zkusMluvit() {
     }
 }
 
+void HlasZavodu::ohlas(const std::string& text, std::int64_t t) {
+    if (!moznosti_.zapnuto) {
+        return;
+    }
+    Ohlaseni ohlaseni{
+        .druh = DruhOhlaseni::stavZavodu, .fraze = {}, .radek = -1, .kolo = 0, .t = t};
+    std::size_t od = 0;
+    while (od < text.size()) {
+        const std::size_t konec = text.find("; ", od);
+        const std::size_t po = konec == std::string::npos ? text.size() : konec + 1;
+        ohlaseni.fraze.casti.push_back({.klic = {}, .text = text.substr(od, po - od)});
+        od = konec == std::string::npos ? text.size() : konec + 2;
+    }
+    fronta_.pridej(std::move(ohlaseni));
+    zkusMluvit();
+}
+
 void HlasZavodu::dorekl() {
     if (std::exchange(mluvi_, false)) {
         zkusMluvit();

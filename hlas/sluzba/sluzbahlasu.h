@@ -30,6 +30,7 @@ class SluzbaHlasu : public QObject {
     void nactiMoznosti();
 
     const HlasZavodu& hlas() const { return hlas_; }
+    HlasZavodu& hlas() { return hlas_; }
     const MluvciEspeak& mluvci() const { return mluvci_; }
     MluvciEspeak& mluvci() { return mluvci_; }
 

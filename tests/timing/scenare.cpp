@@ -1178,11 +1178,13 @@ Scenar zavodNaCasBezStartu() {
 }
 
 // Qualifying: ranked by the best lap, the earlier of two equal ones first; the gap is the
-// difference to the best lap; after the time each racer finishes the lap under way.
-Scenar kvalifikace() {
-    const std::string titulek = TITULEK + "KVALIFIKACE 0:10";
+// difference to the best lap; after the time each racer finishes the lap under way. A practice
+// with a length (a club evening's practice heat) runs and ends just so.
+Scenar kvalifikace(TypZavodu typ = TypZavodu::kvalifikace) {
+    const bool trenink = typ == TypZavodu::trenink;
+    const std::string titulek = TITULEK + (trenink ? "TRÉNINK 0:10" : "KVALIFIKACE 0:10");
     Scenar scenar{
-        "Kvalifikace",
+        trenink ? "TreninkSDelkou" : "Kvalifikace",
         {{indexJmena(3), ""}},
         spoj(rozjezd(3),
              {{"hodiny zacnou", hodiny(1000), {}, {titulek + " / ZBÝVÁ 0:10"}},
@@ -1224,7 +1226,7 @@ Scenar kvalifikace() {
                       {{0, "3|Adam|2|0:04:500|512|0:04:000|575| [ 0:00:210 ]|8|2"}},
                       {titulek + " / čAS ZáVODU: 1:10:000"}},
                      {"cil k1 #2", "radek k1", "konec"})})};
-    scenar.zavod = {.typ = TypZavodu::kvalifikace, .delkaMs = 10000};
+    scenar.zavod = {.typ = typ, .delkaMs = 10000};
     return scenar;
 }
 
@@ -1556,6 +1558,7 @@ const std::vector<Scenar>& scenareZavodu() {
         zavodNaCas(),
         zavodNaCasBezStartu(),
         kvalifikace(),
+        kvalifikace(TypZavodu::trenink),
         trenink(),
         kolaBehemOtazky(),
         kolaZaBoxem(),

@@ -25,6 +25,23 @@ std::string tovarniIni() {
     return nastaveni.SestavTextNastaveni();
 }
 
+// A heat of a club evening with every field set: a B final that was voided once.
+SdilenaRozjizdka rozjizdkaVecera() {
+    RozjizdkaVecera r{.klic = "a1b2",
+                      .nazev = "Klubový večer",
+                      .datum = "2027-01-15",
+                      .runda = 3,
+                      .rozjizdka = 2,
+                      .finale = 1,
+                      .definice = "{\"nazev\":\"Klubový večer\",\"verze\":2}"};
+    r.ucastnici[0] = 12;
+    r.ucastnici[3] = 7;
+    r.zrusene.push_back({.zaznam = "zavod-2027-01-15_19-02-03.jsonl",
+                         .cisloZavodu = 4,
+                         .duvod = "Spadlé auto na startu"});
+    return SdilenaRozjizdka(std::move(r));
+}
+
 Udalost cteni(std::string data, std::optional<bool> odpoved) {
     return {.druh = DruhUdalosti::cteni, .t = 700, .data = std::move(data), .odpoved = odpoved};
 }
@@ -42,6 +59,15 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
          .rychleCteni = true},
         {.druh = DruhUdalosti::nastaveni, .t = 2, .ini = tovarniIni(), .rychleCteni = true},
         {.druh = DruhUdalosti::nastaveni, .t = 3, .ini = tovarniIni(), .cisloZavodu = 2},
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 4,
+         .ini = tovarniIni(),
+         .zavod = {.typ = TypZavodu::trenink, .delkaMs = 30000, .rozjizdka = rozjizdkaVecera()},
+         .cisloZavodu = 3},
+        {.druh = DruhUdalosti::nastaveni,
+         .ini = tovarniIni(),
+         .zavod = {.rozjizdka =
+                       SdilenaRozjizdka(RozjizdkaVecera{.klic = "c", .runda = 1, .rozjizdka = 1})}},
         {.druh = DruhUdalosti::restart, .t = 1},
         cteni(vsechnyBajty(), false),
         cteni(vsechnyBajty() + vsechnyBajty() + std::string(124, '\xff'), std::nullopt),
@@ -199,6 +225,11 @@ struct Odmitnuti {
 };
 
 // A settings line with the given fields after its INI text.
+// The field "vecer" with its required fields and these.
+std::string vecer(const std::string& pole) {
+    return R"("vecer":{"klic":"k","nazev":"n","datum":"d","rozjizdka":1,)" + pole + "}";
+}
+
 std::string nastaveniS(const std::string& pole) {
     std::string radek = radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = tovarniIni()});
     radek.insert(radek.size() - 2, "," + pole);
@@ -279,6 +310,19 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
          "pole \"nejkratsi_kolo\" musí ležet mezi 0 a 2147483647."},
         {nastaveniS("\"nejkratsi_kolo\":1.5"), "pole \"nejkratsi_kolo\" musí být celé číslo."},
         {nastaveniS("\"cislo_zavodu\":0"), "pole \"cislo_zavodu\" musí ležet mezi 1 a 2147483647."},
+        {nastaveniS("\"vecer\":[]"), "pole \"vecer\" musí být objekt."},
+        {nastaveniS("\"vecer\":{\"runda\":1,\"rozjizdka\":1}"),
+         "v poli \"vecer\": chybí pole \"klic\"."},
+        {nastaveniS(vecer("\"runda\":0")),
+         "v poli \"vecer\": pole \"runda\" musí ležet mezi 1 a 2147483647."},
+        {nastaveniS(vecer("\"runda\":1,\"finale\":\"AA\"")),
+         "v poli \"vecer\": pole \"finale\" musí být písmeno A až Z."},
+        {nastaveniS(vecer("\"runda\":1,\"ucastnici\":[{\"kanal\":9,\"id\":1}]")),
+         "v poli \"vecer\": v poli \"ucastnici\": pole \"kanal\" musí ležet mezi 1 a 8."},
+        {nastaveniS(vecer("\"runda\":1,\"zrusene\":[1]")),
+         "v poli \"vecer\": pole \"zrusene\" musí být pole objektů."},
+        {nastaveniS(vecer("\"runda\":1,\"definice\":\"x\"")),
+         "v poli \"vecer\": pole \"definice\" musí být objekt."},
         {"{\"t\":1,\"udalost\":\"odpoved\"}", "chybí pole \"odpoved\"."},
         {"{\"t\":1,\"udalost\":\"odpoved\",\"odpoved\":\"snad\"}",
          "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},
