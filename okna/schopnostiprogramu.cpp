@@ -5,6 +5,7 @@
 #include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
+#include "schopnostserialu.h"
 #include "schopnosttisku.h"
 #include "schopnosttypu.h"
 #include "schopnostvecera.h"
@@ -15,8 +16,8 @@ namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
 // reading, voice, reports and site, race director) and of the items at each place of the menu
-// ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu
-// ...", "Sestava závodu ..." and "Klubový večer ...").
+// ("Historie závodů ..." and "Seriály ..." before "Uložit výsledky ...", "Typ závodu ..." before
+// "Závodníci klubu ...", "Sestava závodu ..." and "Klubový večer ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
@@ -40,6 +41,9 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             auto tisk = std::make_unique<SchopnostTisku>(zdroje, *historie);
             schopnosti.push_back(std::move(historie));
             schopnosti.push_back(std::move(tisk));
+        }
+        if (vyber.serial) {
+            schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));

@@ -12,6 +12,7 @@ const char* const NAPOVEDA_VECERA =
     "  vorlenta-vecer rozpis FORMÁT N K [--postup M]\n"
     "  vorlenta-vecer serie HISTORIE [--body B1,B2,...] [--skrtat N] [--minimum M]\n"
     "                 [--zavody ID,ID,...]\n"
+    "  vorlenta-vecer serie HISTORIE --serial NÁZEV\n"
     "  vorlenta-vecer prepocet VECER ZAZNAM...\n"
     "  vorlenta-vecer pdf HISTORIE --zavod ID -o SOUBOR.pdf [--diplomy] [--klub TEXT]\n"
     "                 [--logo OBRÁZEK]\n"
@@ -31,6 +32,8 @@ const char* const NAPOVEDA_VECERA =
     "  --minimum M        hodnocen je jen jezdec s výsledkem aspoň v M kolech (výchozí 0).\n"
     "  --zavody ID,...    kolem je každý uvedený závod tabulky zavody, v uvedeném pořadí.\n"
     "                     Bez této volby je kolem každý klubový večer historie.\n"
+    "  --serial NÁZEV     seriál založený v programu, s jeho koly a bodováním (bez dalších\n"
+    "                     voleb): stejné pořadí jako v okně Seriály.\n"
     "prepocet  přepočítá klubový večer ze souboru večera a záznamů jeho rozjížděk: pořadí\n"
     "        každé rundy a výsledek večera (oddělené tabulátorem), a zda souhlasí se souborem.\n"
     "pdf     zapíše sestavu závodu (výsledky, kola, grafy) ze souboru historie jako PDF na A4.\n"
@@ -191,13 +194,25 @@ bool ctiVolbuSerie(const std::string& arg, const std::string& h, VolbySerie& v,
 
 std::optional<VolbySerie> ctiSerii(Argumenty& a, std::string& chyba) {
     VolbySerie v;
+    bool vlastniVolby = false;  // a championship defined in the program brings its own
     const auto argumenty = rozdel(
-        a, {"--body", "--zavody", "--skrtat", "--minimum"},
+        a, {"--body", "--zavody", "--skrtat", "--minimum", "--serial"},
         [&](const std::string& arg, const std::string& h) {
+            if (arg == "--serial") {
+                v.serial = h;
+                return true;
+            }
+            vlastniVolby = true;
             return ctiVolbuSerie(arg, h, v, chyba);
         },
         chyba);
     if (!argumenty) {
+        return std::nullopt;
+    }
+    if (v.serial && vlastniVolby) {
+        chyba =
+            "Volba --serial má svá kola i bodování: nejde ji spojit s --body, --skrtat, "
+            "--minimum ani --zavody.";
         return std::nullopt;
     }
     const std::vector<std::string>& pozicni = *argumenty;

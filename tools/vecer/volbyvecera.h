@@ -18,12 +18,14 @@ struct VolbyRozpisuVecera {
 };
 
 // `vorlenta-vecer serie HISTORIE [--body P1,P2,...] [--skrtat N] [--minimum M] [--zavody ID,...]`
+// or `vorlenta-vecer serie HISTORIE --serial NAZEV`
 struct VolbySerie {
     std::string historie{};
     std::vector<int> body{};  // empty: the default table
     int skrtat = 0;
     int minimum = 0;
     std::optional<std::vector<std::int64_t>> zavody{};
+    std::optional<std::string> serial{};  // a championship defined in the program, by name
 };
 
 // `vorlenta-vecer prepocet VECER ZAZNAM...`

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -153,6 +154,11 @@ TEST(ServerZive, PozadavkyAOdpovedi) {
         {"a racer's view", get("/jezdec/8"), "HTTP/1.1 200 OK", {"/zdroje/jezdec.js"}},
         {"no ninth racer", get("/jezdec/9"), "HTTP/1.1 404 Not Found", {"Taková stránka"}},
         {"the overlay", get("/prekryv"), "HTTP/1.1 200 OK", {"/zdroje/prekryv.js"}},
+        {"the championships", get("/serie"), "HTTP/1.1 200 OK", {"/zdroje/serie.js"}},
+        {"no championships without their source",
+         get("/api/serie"),
+         "HTTP/1.1 200 OK",
+         {"Content-Type: application/json", NO_STORE, R"({"serialy":[]})"}},
         {"a script",
          get("/zdroje/zive.js"),
          "HTTP/1.1 200 OK",
@@ -584,6 +590,30 @@ TEST(ServerZive, FotkaZavodnika) {
     for (const char* cil : {"/fotka/1", "/fotka/9", "/fotka/0", "/fotka/22", "/fotka/..%2f"}) {
         EXPECT_EQ(stavovyRadek(s.odpoved(get(cil))), "HTTP/1.1 404 Not Found") << cil;
     }
+}
+
+// The championships' standings as their source has them at each request.
+TEST(ServerZive, SerialyZeZdroje) {
+    ServerZive server;
+    std::mutex zamek;  // the server's thread asks while the test changes it
+    auto text = std::make_shared<const std::string>(R"({"serialy":[{"nazev":"Pohár"}]})");
+    server.nastavSerie([&] {
+        const std::lock_guard z(zamek);
+        return text;
+    });
+    std::string chyba;
+    ASSERT_TRUE(server.spust("127.0.0.1", 0, "", chyba)) << chyba;
+    const auto zeptej = [&] {
+        KlientHttp k(server.port());
+        k.posli(get("/api/serie"));
+        return telo(k.ctiOdpoved());
+    };
+    EXPECT_EQ(zeptej(), R"({"serialy":[{"nazev":"Pohár"}]})");
+    {
+        const std::lock_guard z(zamek);
+        text = std::make_shared<const std::string>(R"({"serialy":[]})");
+    }
+    EXPECT_EQ(zeptej(), R"({"serialy":[]})");
 }
 
 // Connect: the state at once with the snapshot's number as its id; a lap: an event; nothing:
