@@ -255,6 +255,18 @@ std::optional<std::int64_t> OknoHistorie::vybranyZavodnik() const {
     return id.isValid() ? std::optional<std::int64_t>(id.value<qint64>()) : std::nullopt;
 }
 
+std::optional<std::int64_t> OknoHistorie::zavodnik() const {
+    if (const auto id = vybranyZavodnik()) {
+        return id;
+    }
+    const int radek = vysledky_->currentRow();
+    if (zavod_ && radek >= 0 && static_cast<std::size_t>(radek) < zavod_->vysledky.size() &&
+        zavod_->vysledky[static_cast<std::size_t>(radek)].zavodnik != 0) {
+        return zavod_->vysledky[static_cast<std::size_t>(radek)].zavodnik;
+    }
+    return std::nullopt;
+}
+
 void OknoHistorie::vyberZavodnika(const QString& jmeno) {
     const int index = filtr_->findText(jmeno);
     if (index < 0) {

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -130,6 +132,16 @@ QWidget* OknoVecera::vytvorZmeny() {
     connect(zrusit, &QPushButton::clicked, this, &OknoVecera::OnZrusit);
     formular->addRow(QStringLiteral("Odjetá:"), rada({odjeta_, duvod_, zrusit}));
     return zmeny;
+}
+
+void OknoVecera::pridejPolozku(const QString& text, std::function<void()> akce) {
+    if (!nabidka_) {
+        auto* lista = new QMenuBar(this);
+        nabidka_ = lista->addMenu(QStringLiteral("&Výsledky"));
+        nabidka_->setObjectName(QStringLiteral("nabidkaVysledku"));
+        layout()->setMenuBar(lista);
+    }
+    connect(nabidka_->addAction(text), &QAction::triggered, this, std::move(akce));
 }
 
 void OknoVecera::obnov() {
