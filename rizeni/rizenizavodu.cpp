@@ -121,6 +121,9 @@ void RizeniZavodu::proved(const Vstup& vstup) {
         poCteni(spusteni);
     }
     vydejSnimek();
+    if (vstup.poVydani) {
+        vstup.poVydani(*snimek());
+    }
 }
 
 void RizeniZavodu::vydejSnimek() {
@@ -215,6 +218,39 @@ void RizeniZavodu::pokracovani() {
 
 void RizeniZavodu::opravaKola(int kanal, int pocet) {
     predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
+}
+
+namespace {
+
+// The refusal among what the input made happen; the race refuses an input at most once.
+std::function<void(const SnimekZavodu&)> odpovedZeSnimku(RizeniZavodu::Odpoved odpoved) {
+    if (!odpoved) {
+        return {};
+    }
+    return [odpoved = std::move(odpoved)](const SnimekZavodu& snimek) {
+        for (const Deni& deni : snimek.deni) {
+            if (deni.druh == DruhDeni::odmitnuti) {
+                odpoved(deni.text);
+                return;
+            }
+        }
+        odpoved(std::nullopt);
+    };
+}
+
+}  // namespace
+
+void RizeniZavodu::penalizace(const Penalizace& penalizace, Odpoved odpoved) {
+    predejVstup(
+        {.t = hodiny_.ted(),
+         .udalost = [this, penalizace](std::int64_t t) { zavod_.penalizace(t, penalizace); },
+         .poVydani = odpovedZeSnimku(std::move(odpoved))});
+}
+
+void RizeniZavodu::zruseniPenalizace(std::int32_t cislo, Odpoved odpoved) {
+    predejVstup({.t = hodiny_.ted(),
+                 .udalost = [this, cislo](std::int64_t t) { zavod_.zruseniPenalizace(t, cislo); },
+                 .poVydani = odpovedZeSnimku(std::move(odpoved))});
 }
 
 void RizeniZavodu::konec() {

@@ -25,6 +25,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Waits until `podminka` holds, at most `cekani`; whether it held.
+template <typename Podminka>
+bool dockej(Podminka podminka, std::chrono::milliseconds cekani = 5s) {
+    const auto konec = std::chrono::steady_clock::now() + cekani;
+    while (!podminka()) {
+        if (std::chrono::steady_clock::now() > konec) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
 // A server on a free port of 127.0.0.1 with a race of two racers under way.
 struct Server {
     explicit Server(const std::string& kod = {}, LimityServeru limity = {})
@@ -34,6 +47,12 @@ struct Server {
         std::string chyba;
         spusten = server->spust("127.0.0.1", 0, kod, chyba);
         EXPECT_TRUE(spusten) << chyba;
+        // The publisher takes the snapshot on a thread of its own: every test starts once it
+        // is served, and with no connection left over from asking.
+        const std::string stav = "/api/stav" + (kod.empty() ? std::string() : "?kod=" + kod);
+        EXPECT_TRUE(
+            dockej([&] { return odpoved(get(stav)).find(R"("cislo":5)") != std::string::npos; }));
+        EXPECT_TRUE(dockej([&] { return server->klienti() == 0; }));
     }
 
     // The answer to one request on a connection of its own (from the address `zdroj`).
@@ -81,19 +100,6 @@ std::string rozbalGzip(const std::string& data) {
     vysledek.resize(z.total_out);
     inflateEnd(&z);
     return stav == Z_STREAM_END ? vysledek : std::string("(poškozený gzip)");
-}
-
-// Waits until `podminka` holds, at most `cekani`; whether it held.
-template <typename Podminka>
-bool dockej(Podminka podminka, std::chrono::milliseconds cekani = 5s) {
-    const auto konec = std::chrono::steady_clock::now() + cekani;
-    while (!podminka()) {
-        if (std::chrono::steady_clock::now() > konec) {
-            return false;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 // The state of the last whole event received.
@@ -386,7 +392,13 @@ TEST(ServerZive, PrilisMnohoKlientu) {
     EXPECT_EQ(stavovyRadek(treti), "HTTP/1.1 503 Service Unavailable");
     EXPECT_EQ(hlavicka(treti, "Retry-After"), "5");
     EXPECT_NE(treti.find("příliš mnoho diváků"), std::string::npos);
+    // A client may read its answer before the server's thread has seen the connection end.
+    const auto zbyva = [&](int klientu) {
+        return dockej([&] { return s.server->klienti() == klientu; });
+    };
+    ASSERT_TRUE(zbyva(2));
     EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"))), "HTTP/1.1 200 OK");
+    ASSERT_TRUE(zbyva(2));
 
     // The address 127.0.0.1 has three connections: a fourth is refused, another address not.
     KlientHttp drzi(s.port());
@@ -394,6 +406,7 @@ TEST(ServerZive, PrilisMnohoKlientu) {
     ASSERT_TRUE(drzi.cekejNa("\"verze\""));
     EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"))), "HTTP/1.1 503 Service Unavailable");
     EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"), "127.0.0.2")), "HTTP/1.1 200 OK");
+    ASSERT_TRUE(zbyva(3));
 
     // Four connections: the server is full for every address.
     KlientHttp ctvrty(s.port(), 0, "127.0.0.3");
@@ -584,7 +597,7 @@ TEST(ServerZive, UdalostiPoPripojeni) {
     ASSERT_TRUE(k.cekejNa(R"("cislo":5)"));
     EXPECT_NE(k.prijato().find("Content-Type: text/event-stream"), std::string::npos);
     EXPECT_NE(k.prijato().find(NO_STORE), std::string::npos);
-    EXPECT_NE(k.prijato().find("retry: 2000\nid: 5\ndata: {"), std::string::npos);
+    EXPECT_NE(k.prijato().find("retry: 2000\nid: 5\ndata: {"), std::string::npos) << k.prijato();
     EXPECT_TRUE(k.cekejNa(": srdce\n\n"));
 
     SnimekZavodu sKolem =
@@ -605,6 +618,10 @@ TEST(ServerZive, UdalostiPoPripojeni) {
     EXPECT_TRUE(k.cekejNa(": srdce", videno));
     EXPECT_EQ(k.prijato().find("id: 7", videno), std::string::npos);
 
+    // The publisher has the unchanged snapshot on a thread of its own: a client that connects
+    // now gets it as the state.
+    ASSERT_TRUE(dockej(
+        [&] { return s.odpoved(get("/api/stav")).find(R"("cislo":7)") != std::string::npos; }));
     KlientHttp znovu(s.port());
     znovu.posli(get("/api/udalosti", "Last-Event-ID: 5\r\n"));
     ASSERT_TRUE(znovu.cekejNa("id: 7\ndata: "));
