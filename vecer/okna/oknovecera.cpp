@@ -1,4 +1,5 @@
 #include "oknovecera.h"
+#include "nabidkavysledku.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -7,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -135,13 +134,7 @@ QWidget* OknoVecera::vytvorZmeny() {
 }
 
 void OknoVecera::pridejPolozku(const QString& text, std::function<void()> akce) {
-    if (!nabidka_) {
-        auto* lista = new QMenuBar(this);
-        nabidka_ = lista->addMenu(QStringLiteral("&Výsledky"));
-        nabidka_->setObjectName(QStringLiteral("nabidkaVysledku"));
-        layout()->setMenuBar(lista);
-    }
-    connect(nabidka_->addAction(text), &QAction::triggered, this, std::move(akce));
+    nabidka_ = pridejDoNabidkyVysledku(*this, nabidka_, text, std::move(akce));
 }
 
 void OknoVecera::obnov() {

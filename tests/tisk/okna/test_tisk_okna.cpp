@@ -48,6 +48,19 @@ QAction* polozka(QWidget& okno, const QString& text) {
     return nullptr;
 }
 
+// The print dialog's answer: a printer that writes a PDF file.
+std::function<int(QDialog&)> tiskDoSouboru(const QString& soubor) {
+    return [soubor](QDialog& d) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&d);
+        if (!dialog) {
+            return int(QDialog::Rejected);
+        }
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(soubor);
+        return int(QDialog::Accepted);
+    };
+}
+
 }  // namespace
 
 class TestTiskOkna : public QObject {
@@ -93,15 +106,7 @@ class TestTiskOkna : public QObject {
 
         // "Tisk ...": the print dialog, answered by a printer that writes a file.
         const QString tisk = soubor("tisk.pdf");
-        o.dialogy->dialogy.push_back([&](QDialog& d) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&d);
-            if (!dialog) {
-                return int(QDialog::Rejected);
-            }
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(tisk);
-            return int(QDialog::Accepted);
-        });
+        o.dialogy->dialogy.push_back(tiskDoSouboru(tisk));
         QAction* tiskni = polozka(*historie, QStringLiteral("&Tisk ..."));
         QVERIFY(tiskni);
         tiskni->trigger();
@@ -173,15 +178,7 @@ class TestTiskOkna : public QObject {
         QVERIFY(oknoVecera);
 
         const QString tisk = soubor("vecer-tisk.pdf");
-        o.dialogy->dialogy.push_back([&](QDialog& d) {
-            auto* dialog = qobject_cast<QPrintDialog*>(&d);
-            if (!dialog) {
-                return int(QDialog::Rejected);
-            }
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(tisk);
-            return int(QDialog::Accepted);
-        });
+        o.dialogy->dialogy.push_back(tiskDoSouboru(tisk));
         polozka(*oknoVecera, QStringLiteral("&Tisk ..."))->trigger();
         const std::string text = textPdf(tisk.toStdString());
         std::vector<std::string> udaje = test::udajeVecera(vecer, jmena);
