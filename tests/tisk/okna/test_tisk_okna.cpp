@@ -24,6 +24,7 @@
 #include "prostreditestu.h"
 #include "schopnostvecera.h"
 #include "skriptovanedialogy.h"
+#include "snimky.h"
 #include "souborhistorie.h"
 #include "souborvecera.h"
 #include "strankatisku.h"
@@ -176,6 +177,7 @@ class TestTiskOkna : public QObject {
         okno->nabidka().akce(PRIKAZ_KLUBOVY_VECER)->trigger();
         OknoVecera* oknoVecera = schopnost.okno();
         QVERIFY(oknoVecera);
+        ulozSnimek(*oknoVecera, QStringLiteral("tisk-okno-vecera"));
 
         const QString tisk = soubor("vecer-tisk.pdf");
         o.dialogy->dialogy.push_back(tiskDoSouboru(tisk));
