@@ -23,6 +23,7 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
         SchopnostHlasu* hlas = nullptr;
         SchopnostKlubu* klub = nullptr;
+        SchopnostTisku* tisk = nullptr;
         if (vyber.zive) {
             schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
         }
@@ -38,9 +39,10 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         if (vyber.historie) {
             auto historie = std::make_unique<SchopnostHistorie>(zdroje);
             // The reports add their items to the history's window.
-            auto tisk = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            auto schopnost = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            tisk = schopnost.get();
             schopnosti.push_back(std::move(historie));
-            schopnosti.push_back(std::move(tisk));
+            schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.serial) {
             schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
@@ -54,7 +56,12 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         // After the club's hook: a heat's grid wins over "Sestava závodu ...".
         if (vyber.vecer) {
-            schopnosti.push_back(std::make_unique<SchopnostVecera>(zdroje, klub, hlas));
+            auto vecer = std::make_unique<SchopnostVecera>(zdroje, klub, hlas);
+            // The reports add their items to the evening's window, the site to its end.
+            if (tisk != nullptr) {
+                tisk->pripojVecer(*vecer);
+            }
+            schopnosti.push_back(std::move(vecer));
         }
         return schopnosti;
     };
