@@ -45,7 +45,12 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.serial) {
-            schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
+            auto serial = std::make_unique<SchopnostSerialu>(zdroje);
+            // The reports add their items to the season's window.
+            if (tisk != nullptr) {
+                tisk->pripojSerial(*serial);
+            }
+            schopnosti.push_back(std::move(serial));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));

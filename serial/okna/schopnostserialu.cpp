@@ -29,10 +29,17 @@ void SchopnostSerialu::zastav() {
     sluzba_->zavri();
 }
 
+void SchopnostSerialu::pridejDoOkna(std::function<void(OknoSerialu&)> doplnek) {
+    doplnky_.push_back(std::move(doplnek));
+}
+
 void SchopnostSerialu::OnSerialy() {
     if (!okno_) {
         okno_ = new OknoSerialu(*sluzba_, dialogy_, &hlavniOkno_);
         okno_->setAttribute(Qt::WA_DeleteOnClose);
+        for (const auto& doplnek : doplnky_) {
+            doplnek(*okno_);
+        }
     } else {
         okno_->nacti();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "schopnost.h"
 
@@ -30,11 +32,16 @@ class SchopnostSerialu : public Schopnost {
     SluzbaSerialu& sluzba() { return *sluzba_; }
     OknoSerialu* okno() const;
 
+    // What another capability adds to every window "Seriály ..." made from now on (the
+    // reports' items of its menu "Výsledky").
+    void pridejDoOkna(std::function<void(OknoSerialu&)> doplnek);
+
   private:
     Dialogy& dialogy_;
     QWidget& hlavniOkno_;
     std::unique_ptr<SluzbaSerialu> sluzba_;
     QPointer<OknoSerialu> okno_;
+    std::vector<std::function<void(OknoSerialu&)>> doplnky_;
 };
 
 }  // namespace vorlenta

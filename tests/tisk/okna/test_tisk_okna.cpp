@@ -2,10 +2,12 @@
 // "Výsledky" on the chosen race, racer or the evening open, a print through the print dialog
 // (its answer scripted: the printer writes a PDF file), a PDF, the diplomas, the racer's card
 // and the results site, with the club's name of the page "Tisk a web"; the site written again
-// at the end of an evening.
+// at the end of an evening; the season's window's menu on the standings in view.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -16,14 +18,18 @@
 
 #include "obnovahistorie.h"
 #include "oknohistorie.h"
+#include "oknoserialu.h"
 #include "oknovecera.h"
 #include "oknovtestu.h"
 #include "pdfvtestu.h"
 #include "prevody.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
+#include "schopnostserialu.h"
 #include "schopnostvecera.h"
+#include "sezonavtestu.h"
 #include "skriptovanedialogy.h"
+#include "sluzbaserialu.h"
 #include "snimky.h"
 #include "souborhistorie.h"
 #include "souborvecera.h"
@@ -211,6 +217,48 @@ class TestTiskOkna : public QObject {
         QVERIFY(index.readAll().contains("href=\"vecer-2027-01-15-5eb1a7.html\""));
         QCOMPARE(o.dialogy->zaznam.size(), otazek);
         QCOMPARE(okno->oznameni().zaznam().filter(QStringLiteral("večerů: 1")).size(), 1);
+    }
+
+    // The season's window: the same three items on the standings in view.
+    void vysledkyZOknaSerialu() {
+        QTemporaryDir slozka;
+        OknoVTestu o;
+        o.schopnosti.historie = true;
+        o.schopnosti.serial = true;
+        std::unique_ptr<CHlavniOkno> okno(o.postav());
+        okno->show();
+        SchopnostSerialu& serial = *okno->schopnost<SchopnostSerialu>();
+        const QString data = QFileInfo(serial.sluzba().soubor()).path();
+        QVERIFY(QDir().mkpath(data));
+        test::sezonaVTestu(data.toStdString());
+        okno->nabidka().akce(PRIKAZ_SERIALY)->trigger();
+        OknoSerialu* oknoSerialu = serial.okno();
+        QVERIFY(oknoSerialu);
+        QTRY_VERIFY(oknoSerialu->poradiKTisku().has_value());
+        ulozSnimek(*oknoSerialu, QStringLiteral("tisk-okno-serialu"));
+
+        const QString tisk = slozka.filePath(QStringLiteral("serial-tisk.pdf"));
+        o.dialogy->dialogy.push_back(tiskDoSouboru(tisk));
+        polozka(*oknoSerialu, QStringLiteral("&Tisk ..."))->trigger();
+        const std::string text = textPdf(tisk.toStdString());
+        // The standings the window shows (those of `serie --serial`, its own test).
+        const OknoSerialu::PoradiKTisku poradi = *oknoSerialu->poradiKTisku();
+        QCOMPARE(poradi.poradi.size(), std::size_t{5});
+        std::vector<std::string> udaje = radkySerialu(poradi.poradi, poradi.jmena);
+        udaje.insert(udaje.begin(), "Klubový pohár");
+        QVERIFY(obsahujePoSobe(text, udaje));
+        test::snimkyPdf(tisk.toStdString(), "serial-z-okna");
+
+        const QString pdf = slozka.filePath(QStringLiteral("serial.pdf"));
+        const QString diplomy = slozka.filePath(QStringLiteral("serial-diplomy.pdf"));
+        o.dialogy->soubory = {pdf, diplomy};
+        polozka(*oknoSerialu, QStringLiteral("&Uložit jako PDF ..."))->trigger();
+        QCOMPARE(textPdf(pdf.toStdString()), text);
+        polozka(*oknoSerialu, QStringLiteral("&Diplomy ..."))->trigger();
+        QCOMPARE(stranPdf(diplomy.toStdString()), 3);
+        QVERIFY(obsahujePoSobe(textPdf(diplomy.toStdString()),
+                               {"1.místo", "Jan Novák", "Klubový pohár", "Sezóna 2027", "2.místo",
+                                "Eva Černá", "3.místo", "Petr Svoboda"}));
     }
 };
 
