@@ -259,6 +259,38 @@ class TestTiskOkna : public QObject {
         QVERIFY(obsahujePoSobe(textPdf(diplomy.toStdString()),
                                {"1.místo", "Jan Novák", "Klubový pohár", "Sezóna 2027", "2.místo",
                                 "Eva Černá", "3.místo", "Petr Svoboda"}));
+
+        // The history window's racer's card and site carry the championship: Tomáš, the
+        // winner of the last evening, fourth with 27 points from 5 of the 6 evenings.
+        {
+            StrankaTisku stranka(*o.dialogy);
+            stranka.findChild<QLineEdit*>(QStringLiteral("slozkaWebu"))
+                ->setText(slozka.filePath(QStringLiteral("web")));
+            stranka.findChild<QCheckBox*>(QStringLiteral("webPoVeceru"))->setChecked(false);
+            stranka.uloz();
+        }
+        okno->nabidka().akce(PRIKAZ_HISTORIE_ZAVODU)->trigger();
+        auto* historie = okno->findChild<OknoHistorie*>();
+        QVERIFY(historie);
+        QSignalSpy seznam(historie, &OknoHistorie::seznamZobrazen);
+        historie->nacti();
+        QVERIFY(seznam.wait(5000) || seznam.count() > 0);
+        historie->vyberZavod(0);
+        QTRY_VERIFY(historie->zavod().has_value());
+        QCOMPARE(historie->zavod()->vysledky.front().jmeno, std::string("Tomáš Král"));
+        historie->findChild<QTableWidget*>(QStringLiteral("vysledkyZavodu"))->setCurrentCell(0, 1);
+        o.dialogy->soubory = {slozka.filePath(QStringLiteral("karta.pdf"))};
+        polozka(*historie, QStringLiteral("&Karta závodníka ..."))->trigger();
+        QVERIFY(obsahujePoSobe(
+            textPdf(slozka.filePath(QStringLiteral("karta.pdf")).toStdString()),
+            {"Tomáš Král", "Karta závodníka", "Klubový pohár (2027)", "4.", "27", "5 z 6"}));
+        polozka(*historie, QStringLiteral("Výsledky na &web ..."))->trigger();
+        QFile serialWebu(slozka.filePath(QStringLiteral("web/serial-1.html")));
+        QVERIFY(serialWebu.open(QIODevice::ReadOnly));
+        QVERIFY(serialWebu.readAll().contains("Jana Dvořáková"));
+        QFile index(slozka.filePath(QStringLiteral("web/index.html")));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        QVERIFY(index.readAll().contains("href=\"serial-1.html\""));
     }
 };
 
