@@ -24,6 +24,7 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         SchopnostHlasu* hlas = nullptr;
         SchopnostKlubu* klub = nullptr;
         SchopnostTisku* tisk = nullptr;
+        SchopnostSerialu* serial = nullptr;
         if (vyber.zive) {
             schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
         }
@@ -45,7 +46,13 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.serial) {
-            schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
+            auto schopnost = std::make_unique<SchopnostSerialu>(zdroje);
+            serial = schopnost.get();
+            // The reports add their items to the season's window.
+            if (tisk != nullptr) {
+                tisk->pripojSerial(*serial);
+            }
+            schopnosti.push_back(std::move(schopnost));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
@@ -60,6 +67,10 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             // The reports add their items to the evening's window, the site to its end.
             if (tisk != nullptr) {
                 tisk->pripojVecer(*vecer);
+            }
+            // The season's standings over the board at its end.
+            if (serial != nullptr) {
+                serial->pripojVecer(vecer->sluzba());
             }
             schopnosti.push_back(std::move(vecer));
         }
