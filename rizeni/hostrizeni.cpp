@@ -12,7 +12,18 @@ HostRizeni::HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casova
     : dialogy_(dialogy), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
 
 void HostRizeni::zprava(const std::string& text, const std::string& titulek, Ikona ikona) {
+    if (zachytavat_) {
+        zachycene_ = zachycene_ ? *zachycene_ + "\n" + text : text;
+        return;
+    }
     dialogy_.zprava(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
+}
+
+void HostRizeni::zachytavejZpravy(bool zachytavat) {
+    zachytavat_ = zachytavat;
+    if (zachytavat) {
+        zachycene_.reset();
+    }
 }
 
 bool HostRizeni::otazka(const std::string& text, const std::string& titulek, Ikona ikona) {

@@ -61,6 +61,13 @@ void RizeniZavodu::predej(Udalost&& udalost) {
     predejVstup({hodiny_.ted(), std::forward<Udalost>(udalost)});
 }
 
+template <typename Udalost>
+void RizeniZavodu::predejZdalky(Udalost&& udalost, Odpoved odpoved) {
+    predejVstup({.t = hodiny_.ted(),
+                 .udalost = std::forward<Udalost>(udalost),
+                 .odpoved = std::move(odpoved)});
+}
+
 // Every input of the engine comes this way, so the log holds it. One that comes while another
 // is in the race (a box of the engine is open and its event loop runs the timers) waits, with
 // the time it came at, until that one is done: the engine never runs inside itself, and the
@@ -79,12 +86,17 @@ void RizeniZavodu::proved(const Vstup& vstup) {
     if (souborZaznamu_.zahajen() && kopie_ != zapsaneNastaveni_) {
         zapisNastaveni(vstup.t, false);
     }
+    host_.zachytavejZpravy(static_cast<bool>(vstup.odpoved));
     vstup.udalost(vstup.t);
+    host_.zachytavejZpravy(false);
     souborZaznamu_.ohlasSelhani();
     if (vstup.cteni) {
         poCteni(spusteni);
     }
     vydejSnimek();
+    if (vstup.odpoved) {
+        vstup.odpoved(*snimek(), host_.zachyceneZpravy());
+    }
 }
 
 void RizeniZavodu::vydejSnimek() {
@@ -175,6 +187,23 @@ void RizeniZavodu::pokracovani() {
 
 void RizeniZavodu::opravaKola(int kanal, int pocet) {
     predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
+}
+
+void RizeniZavodu::preruseni(Odpoved odpoved) {
+    predejZdalky([this](std::int64_t t) { zavod_.preruseni(t); }, std::move(odpoved));
+}
+
+void RizeniZavodu::pokracovani(Odpoved odpoved) {
+    predejZdalky([this](std::int64_t t) { zavod_.pokracovani(t); }, std::move(odpoved));
+}
+
+void RizeniZavodu::opravaKola(int kanal, int pocet, Odpoved odpoved) {
+    predejZdalky([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); },
+                 std::move(odpoved));
+}
+
+void RizeniZavodu::akce(int id, Odpoved odpoved) {
+    predejZdalky([this, id](std::int64_t t) { zavod_.akce(t, id); }, std::move(odpoved));
 }
 
 void RizeniZavodu::konec() {

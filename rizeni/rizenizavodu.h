@@ -91,6 +91,18 @@ class RizeniZavodu : public QObject {
     void pokracovani();
     // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
     void opravaKola(int kanal, int pocet);
+
+    // What the race made of an input given from afar (the director's tablet), once the input's
+    // snapshot has gone out: the snapshot, and the race's refusal as the director is to read
+    // it (none when it took the input). What the race refuses such an input with is no box on
+    // the PC: it comes back here.
+    using Odpoved = std::function<void(const SnimekZavodu& snimek,
+                                       const std::optional<std::string>& odmitnuti)>;
+    // The same inputs as above, from afar: each goes into the race log as from the keyboard.
+    void preruseni(Odpoved odpoved);
+    void pokracovani(Odpoved odpoved);
+    void opravaKola(int kanal, int pocet, Odpoved odpoved);
+    void akce(int id, Odpoved odpoved);
     // The program ends: "konec" closes the log, once.
     void konec();
     // The start was given: Start works as Restart from now on. The engine never reads this flag
@@ -125,10 +137,13 @@ class RizeniZavodu : public QObject {
         std::function<void(std::int64_t t)> udalost;
         bool cteni = false;   // a block of the line
         bool kratke = false;  // a block of the line that asks whether to go on
+        Odpoved odpoved{};    // an input from afar: told what the race made of it
     };
 
     template <typename Udalost>
     void predej(Udalost&& udalost);
+    template <typename Udalost>
+    void predejZdalky(Udalost&& udalost, Odpoved odpoved);
     void predejVstup(Vstup vstup);
     void proved(const Vstup& vstup);
     void zapisNastaveni(std::int64_t t, bool zacatekZavodu);

@@ -18,7 +18,7 @@ class SchopnostZive : public Schopnost {
     void spust() override;
     void zastav() override;
 
-    const ZiveVysledky& zive() const { return zive_; }
+    ZiveVysledky& zive() { return zive_; }
 
   private:
     ZiveVysledky zive_;
