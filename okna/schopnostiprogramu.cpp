@@ -5,6 +5,7 @@
 #include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
+#include "schopnosttabletu.h"
 #include "schopnosttypu.h"
 #include "schopnostvysilani.h"
 #include "schopnostzive.h"
@@ -12,14 +13,19 @@
 namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
-// reading, voice, race director) and of the items at each place of the menu ("Historie závodů ..."
-// before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu ..." and "Sestava závodu
+// reading, voice, race director, the director's tablet) and of the items at each place of the menu
+// ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu
+// ..." and "Sestava závodu
 // ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
+        // Other rooms' pages on the live results' server add their routes to it when made.
+        SchopnostZive* zive = nullptr;
         if (vyber.zive) {
-            schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
+            auto s = std::make_unique<SchopnostZive>(zdroje);
+            zive = s.get();
+            schopnosti.push_back(std::move(s));
         }
         if (vyber.vysilani) {
             schopnosti.push_back(std::make_unique<SchopnostVysilani>(zdroje));
@@ -32,6 +38,9 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
+        if (zive != nullptr) {
+            schopnosti.push_back(std::make_unique<SchopnostTabletu>(zdroje, zive->zive()));
+        }
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
         if (vyber.klub) {
             schopnosti.push_back(std::make_unique<SchopnostKlubu>(zdroje));
