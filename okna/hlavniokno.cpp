@@ -34,12 +34,13 @@ constexpr std::array CASOVACE_OKNA = {CASOVAC_ANIMACE,      CASOVAC_ODPOCTU, CAS
 
 CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     : dialogy_(std::move(zavislosti.dialogy)),
-      oznameni_(*dialogy_),
+      oznameni_(this),
       uspora_(std::move(zavislosti.uspora)),
       prohlizec_(std::move(zavislosti.prohlizec)),
       casovace_(std::move(zavislosti.casovace)),
       hodiny_(std::move(zavislosti.hodiny)),
-      rizeni_(Nastaveni, *dialogy_, zvuky_, *casovace_, *hodiny_, zavislosti.slozkaZaznamu),
+      rizeni_(Nastaveni, *dialogy_, oznameni_, zvuky_, *casovace_, *hodiny_,
+              zavislosti.slozkaZaznamu),
       zpozdeni_(std::move(zavislosti.zpozdeni)),
       oknoOdpoctu_(ikona101()),
       start_(*this, *casovace_, zvuky_, *dialogy_, rizeni_.kopieNastaveni(), obsluhyStartu()),
@@ -56,6 +57,16 @@ CHlavniOkno::CHlavniOkno(ZavislostiOkna zavislosti)
     tabule_->snimek(rizeni_.snimek());
     connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, tabule_, &Tabule::snimek);
     connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, this, &CHlavniOkno::titulekZavodu);
+    // Questions wait while a race runs: from the countdown to the end of the race.
+    connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, this, [this](const SnimekPtr& s) {
+        oznameni_.nastavZavodBezi(s->faze == FazeZavodu::odpocet || s->faze == FazeZavodu::bezi);
+    });
+    connect(&oznameni_, &PasOznameni::zmena, this, [this] {
+        umistiOznameni();
+        if (tabule_->isVisible()) {
+            umistiTabuli();
+        }
+    });
     connect(tabule_, &Tabule::chybaVypisu, this, [this](const QString& text) {
         dialogy_->zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
     });
@@ -158,10 +169,19 @@ void CHlavniOkno::ukazTabuli() {
     casovace_->spust(CASOVAC_RADKU, INTERVAL_RADKU);
 }
 
-// The board covers the client area below the menu.
+// The board covers the client area below the menu and the notices, so that a notice hides no
+// row and no button of the board.
 void CHlavniOkno::umistiTabuli() {
     const int horni = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
-    tabule_->setGeometry(0, horni, width(), height() - horni);
+    const int pod = horni + oznameni_.vyskaPro(width());
+    tabule_->setGeometry(0, pod, width(), height() - pod);
+}
+
+// The notices stand at the top of the client area, over the start-up window's picture.
+void CHlavniOkno::umistiOznameni() {
+    const int horni = menuBar()->isVisible() ? menuBar()->geometry().bottom() + 1 : 0;
+    oznameni_.setGeometry(0, horni, width(), oznameni_.vyskaPro(width()));
+    oznameni_.raise();
 }
 
 // Moved while the board is shown, the window goes back to the whole screen. A maximised window
@@ -187,6 +207,7 @@ void CHlavniOkno::moveEvent(QMoveEvent* udalost) {
 
 void CHlavniOkno::resizeEvent(QResizeEvent* udalost) {
     QMainWindow::resizeEvent(udalost);
+    umistiOznameni();
     if (tabule_ != nullptr && tabule_->isVisible()) {
         umistiTabuli();
     }
@@ -293,6 +314,25 @@ void CHlavniOkno::OnStartZavodu() {
         }
         restartZavodu();
     }
+    zahajZavod();
+}
+
+bool CHlavniOkno::spustPristiZavod() {
+    const FazeZavodu faze = rizeni_.snimek()->faze;
+    if (casovace_->bezi(CASOVAC_ANIMACE) || casovace_->bezi(CASOVAC_ODPOCTU) ||
+        faze == FazeZavodu::odpocet || faze == FazeZavodu::bezi) {
+        return false;
+    }
+    if (rizeni_.zahajen()) {
+        restartZavodu();
+    }
+    zahajZavod();
+    return true;
+}
+
+// The configuration must be complete, the port open; then the log takes the race's settings
+// and the polls begin.
+void CHlavniOkno::zahajZavod() {
     if (!spravce_.zkontrolujPredZavodem()) {
         return;
     }
@@ -416,7 +456,8 @@ void CHlavniOkno::vytvorSchopnosti(const ZavislostiOkna& zavislosti) {
                                   .zvuky = zvuky_,
                                   .hodiny = *hodiny_,
                                   .slozky = SlozkyProgramu::vychozi(zavislosti.slozkaZaznamu),
-                                  .volby = zavislosti.volby};
+                                  .volby = zavislosti.volby,
+                                  .spustZavod = [this] { return spustPristiZavod(); }};
     schopnosti_ = zavislosti.schopnosti(zdroje);
     QTimer::singleShot(0, this, [this] {
         // A window closed before its event loop ran starts nothing.

@@ -12,7 +12,7 @@
 #include "nastaveni.h"
 #include "oknonastaveni.h"
 #include "oknoodpoctu.h"
-#include "oznameniboxem.h"
+#include "pasoznameni.h"
 #include "prehravaczvuku.h"
 #include "pripravazavodu.h"
 #include "rizenizavodu.h"
@@ -48,6 +48,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     const vorlenta::Zavod& zavod() const { return rizeni_.zavod(); }
     const vorlenta::Casovace& casovace() const { return *casovace_; }
     const vorlenta::PrehravacZvuku& zvuky() const { return zvuky_; }
+    // The strip of notices at the top of the window.
+    const vorlenta::PasOznameni& oznameni() const { return oznameni_; }
     // The menu, whose commands are the user's inputs.
     NabidkaOkna& nabidka() { return *nabidka_; }
     // The race log of this run; empty before the first start.
@@ -79,6 +81,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     }
 
     void OnStartZavodu();
+    // The next race without a question: false while a race or its start sequence runs.
+    bool spustPristiZavod();
     // A second start of the program asked for this one: the window comes to the front.
     void predstup();
     // What the next start would hand the race, as the capabilities prepare it: the race's copy
@@ -109,7 +113,9 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void vejdiSeDoListy();
     void OnPrikaz(int id);
     void restartZavodu();
+    void zahajZavod();
     void umistiTabuli();
+    void umistiOznameni();
     void OnOknoOdpoctu();
     void titulekZavodu(const vorlenta::SnimekPtr& snimek);
     void OnOAplikaci();
@@ -126,7 +132,8 @@ class CHlavniOkno : public QMainWindow, public vorlenta::OknoNastaveni {
     void vstupDoTabule();
 
     std::unique_ptr<vorlenta::Dialogy> dialogy_;
-    vorlenta::OznameniBoxem oznameni_;
+    // A child of the window, made with it: the race controller reports through it.
+    vorlenta::PasOznameni oznameni_;
     std::unique_ptr<vorlenta::UsporaEnergie> uspora_;
     std::unique_ptr<vorlenta::Prohlizec> prohlizec_;
     std::unique_ptr<vorlenta::Casovace> casovace_;

@@ -7,19 +7,21 @@
 #include "schopnostrychlehocteni.h"
 #include "schopnosttabletu.h"
 #include "schopnosttypu.h"
+#include "schopnostvecera.h"
 #include "schopnostvysilani.h"
 #include "schopnostzive.h"
 
 namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
-// reading, voice, race director, the director's tablet) and of the items at each place of the menu
-// ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu
-// ..." and "Sestava závodu
-// ...").
+// reading, voice, race director, the director's tablet) and of the items at each place of the
+// menu ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci
+// klubu ...", "Sestava závodu ..." and "Klubový večer ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
+        SchopnostHlasu* hlas = nullptr;
+        SchopnostKlubu* klub = nullptr;
         // Other rooms' pages on the live results' server add their routes to it when made.
         SchopnostZive* zive = nullptr;
         if (vyber.zive) {
@@ -32,7 +34,9 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         schopnosti.push_back(std::make_unique<SchopnostRychlehoCteni>(zdroje));
         if (vyber.hlas) {
-            schopnosti.push_back(std::make_unique<SchopnostHlasu>(zdroje));
+            auto schopnost = std::make_unique<SchopnostHlasu>(zdroje);
+            hlas = schopnost.get();
+            schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.historie) {
             schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
@@ -43,7 +47,13 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
         if (vyber.klub) {
-            schopnosti.push_back(std::make_unique<SchopnostKlubu>(zdroje));
+            auto schopnost = std::make_unique<SchopnostKlubu>(zdroje);
+            klub = schopnost.get();
+            schopnosti.push_back(std::move(schopnost));
+        }
+        // After the club's hook: a heat's grid wins over "Sestava závodu ...".
+        if (vyber.vecer) {
+            schopnosti.push_back(std::make_unique<SchopnostVecera>(zdroje, klub, hlas));
         }
         return schopnosti;
     };

@@ -12,6 +12,7 @@ struct VyberSchopnosti {
     bool historie = true;  // the SQLite worker and its file
     bool klub = true;      // the club's roster in the history's file
     bool vysilani = true;  // the MQTT client's thread, once turned on
+    bool vecer = true;     // the club evening: its F5 key, its band over the board
 };
 
 // The program's capabilities beyond the race, registered here and nowhere else. All of them for

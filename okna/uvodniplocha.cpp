@@ -10,6 +10,8 @@ UvodniPlocha::UvodniPlocha(QWidget* rodic)
     obrazek_->setPixmap(bitmapa102());
     radek_->setObjectName(QStringLiteral("StavovyRadek"));
     radek_->setAlignment(Qt::AlignCenter);
+    // It shows the settings file's path: a name, never markup.
+    radek_->setTextFormat(Qt::PlainText);
 }
 
 void UvodniPlocha::resizeEvent(QResizeEvent* udalost) {

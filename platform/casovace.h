@@ -17,6 +17,7 @@ enum Casovac : int {
     CASOVAC_HODIN = 7,
     CASOVAC_KONCE = 8,
     CASOVAC_LIMITU_CTENI = 9,  // how long a poll waits for its block; stopped by the poll
+    CASOVAC_FRONTY = 10,       // the next slice of the inputs that waited behind a box
 };
 
 inline constexpr int INTERVAL_OKNA_ODPOCTU = 100;
@@ -31,7 +32,7 @@ inline constexpr int INTERVAL_LIMITU_CTENI = 1000;
 // one.
 class Casovace {
   public:
-    static constexpr int POCET = 9;
+    static constexpr int POCET = 10;
     using Obsluha = std::function<void()>;
 
     Casovace() = default;

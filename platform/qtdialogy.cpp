@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "predoknem.h"
+
 namespace vorlenta {
 
 namespace {
@@ -27,11 +29,13 @@ QMessageBox::Icon ikonaQt(Ikona ikona) {
 
 // The box stays above the countdown's lights, which are always on top too. A window manager
 // hides the boxes of a minimised window with it, as the main window is after a restart, so
-// such a box stands on its own.
+// such a box stands on its own. Its text is shown as it is: it carries racers' names, file names
+// and system errors, none of which is markup.
 int ukazBox(QWidget* vlastnik, const QString& text, const QString& titulek, Ikona ikona,
             QMessageBox::StandardButtons tlacitka) {
     const bool minimalizovany = vlastnik != nullptr && vlastnik->isMinimized();
     QMessageBox box(ikonaQt(ikona), titulek, text, tlacitka, minimalizovany ? nullptr : vlastnik);
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);  // after this, as it sets the flags anew
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec();
@@ -75,7 +79,10 @@ QString QtDialogy::ulozitSouborBezDotazu(const QString& filtr) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+// In front of the board, which stays on top while a race runs.
 int QtDialogy::spustDialog(QDialog& dialog) {
+    predOknem(dialog, dialog.parentWidget() != nullptr ? dialog.parentWidget()->window()
+                                                       : vlastnik_.data());
     return dialog.exec();
 }
 

@@ -2,21 +2,28 @@
 
 #include "casovace.h"
 #include "dialogy.h"
+#include "oznameni.h"
 #include "prehravaczvuku.h"
 #include "prenoszavodu.h"
 
 namespace vorlenta {
 
-HostRizeni::HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace,
-                       PrenosZavodu& prenos)
-    : dialogy_(dialogy), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
+HostRizeni::HostRizeni(Dialogy& dialogy, Oznameni& oznameni, PrehravacZvuku& zvuky,
+                       Casovace& casovace, PrenosZavodu& prenos)
+    : dialogy_(dialogy), oznameni_(oznameni), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
 
 void HostRizeni::zprava(const std::string& text, const std::string& titulek, Ikona ikona) {
-    if (zachytavat_) {
-        zachycene_ = zachycene_ ? *zachycene_ + "\n" + text : text;
+    if (zachyt(text)) {
         return;
     }
     dialogy_.zprava(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
+}
+
+bool HostRizeni::zachyt(const std::string& text) {
+    if (zachytavat_) {
+        zachycene_ = zachycene_ ? *zachycene_ + "\n" + text : text;
+    }
+    return zachytavat_;
 }
 
 void HostRizeni::zachytavejZpravy(bool zachytavat) {
@@ -24,6 +31,13 @@ void HostRizeni::zachytavejZpravy(bool zachytavat) {
     if (zachytavat) {
         zachycene_.reset();
     }
+}
+
+void HostRizeni::oznam(const std::string& text, const std::string& titulek, Ikona ikona) {
+    if (zachyt(text)) {
+        return;
+    }
+    oznameni_.oznam(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
 }
 
 bool HostRizeni::otazka(const std::string& text, const std::string& titulek, Ikona ikona) {

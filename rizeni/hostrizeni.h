@@ -9,11 +9,13 @@ namespace vorlenta {
 
 class Casovace;
 class Dialogy;
+class Oznameni;
 class PrehravacZvuku;
 class PrenosZavodu;
 
 // What the race engine asks of the world while the race controller runs it: its modal boxes
-// through the program's dialogs (scriptable in tests), its sounds and the poll timer. What the
+// through the program's dialogs (scriptable in tests), what the race director's tools refuse as
+// a notice, its sounds and the poll timer. What the
 // engine reports goes to the race feed; its title is kept for the feed's next snapshot.
 //
 // The engine stops the poll timer before it asks whether to go on with a silent unit. The line
@@ -21,9 +23,11 @@ class PrenosZavodu;
 // is only noted here; the controller stops the polls once the answer is No.
 class HostRizeni : public HostZavodu {
   public:
-    HostRizeni(Dialogy& dialogy, PrehravacZvuku& zvuky, Casovace& casovace, PrenosZavodu& prenos);
+    HostRizeni(Dialogy& dialogy, Oznameni& oznameni, PrehravacZvuku& zvuky, Casovace& casovace,
+               PrenosZavodu& prenos);
 
     void zprava(const std::string& text, const std::string& titulek, Ikona ikona) override;
+    void oznam(const std::string& text, const std::string& titulek, Ikona ikona) override;
     bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) override;
     void zvuk(const std::string& cesta) override;
     void spustCasovacCteni(std::int32_t intervalMs) override;
@@ -45,7 +49,10 @@ class HostRizeni : public HostZavodu {
     void nastavTitulekTabule(const std::string& titulek) { titulek_ = titulek; }
 
   private:
+    bool zachyt(const std::string& text);
+
     Dialogy& dialogy_;
+    Oznameni& oznameni_;
     PrehravacZvuku& zvuky_;
     Casovace& casovace_;
     PrenosZavodu& prenos_;

@@ -9,20 +9,21 @@
 
 namespace vorlenta {
 
-RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, PrehravacZvuku& zvuky,
-                           Casovace& casovace, const Hodiny& hodiny, const QString& slozkaZaznamu,
-                           QObject* rodic)
+RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Oznameni& oznameni,
+                           PrehravacZvuku& zvuky, Casovace& casovace, const Hodiny& hodiny,
+                           const QString& slozkaZaznamu, QObject* rodic)
     : QObject(rodic),
       nastaveni_(nastaveni),
       casovace_(casovace),
       hodiny_(hodiny),
-      host_(dialogy, zvuky, casovace, prenos_),
-      souborZaznamu_(dialogy, slozkaZaznamu),
+      host_(dialogy, oznameni, zvuky, casovace, prenos_),
+      souborZaznamu_(oznameni, slozkaZaznamu),
       zavod_(host_, kopie_, souborZaznamu_.zapisovac()),
       kanal_(dialogy, casovace) {
     obnovKopii();
     casovace_.obsluhuj(CASOVAC_CTENI, [this] { OnCteni(); });
     casovace_.obsluhuj(CASOVAC_HODIN, [this] { this->hodiny(); });
+    casovace_.obsluhuj(CASOVAC_FRONTY, [this] { dalsiDavka(); });
     // The race clock ticks for the whole run; the engine ignores it until the race time runs.
     casovace_.spust(CASOVAC_HODIN, INTERVAL_HODIN);
 }
@@ -30,6 +31,7 @@ RizeniZavodu::RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Prehrav
 RizeniZavodu::~RizeniZavodu() {
     casovace_.obsluhuj(CASOVAC_CTENI, {});
     casovace_.obsluhuj(CASOVAC_HODIN, {});
+    casovace_.obsluhuj(CASOVAC_FRONTY, {});
     konec();
 }
 
@@ -71,9 +73,43 @@ void RizeniZavodu::predejZdalky(Udalost&& udalost, Odpoved odpoved) {
 // Every input of the engine comes this way, so the log holds it. One that comes while another
 // is in the race (a box of the engine is open and its event loop runs the timers) waits, with
 // the time it came at, until that one is done: the engine never runs inside itself, and the
-// inputs reach it and the log in the order they came.
+// inputs reach it and the log in the order they came. What waited goes in slices; the next
+// slice comes with timer 10, once the window has painted and handled what is due.
 void RizeniZavodu::predejVstup(Vstup vstup) {
-    fronta_.predej(std::move(vstup), [this](const Vstup& dalsi) { proved(dalsi); });
+    if (!fronta_.zpracovava()) {
+        vDavce_ = 0;
+    }
+    if (fronta_.predej(
+            std::move(vstup), [this](const Vstup& dalsi) { proved(dalsi); },
+            [this] { return dostDavky(); })) {
+        casovace_.spust(CASOVAC_FRONTY, 0);
+    }
+    if (!fronta_.zpracovava()) {
+        stinZaznamu_.reset();
+    }
+}
+
+// Inside a box of the slice itself its tick does nothing: the slice goes on after the box.
+void RizeniZavodu::dalsiDavka() {
+    if (fronta_.zpracovava() && !fronta_.pozastavena()) {
+        return;
+    }
+    vDavce_ = 0;
+    if (!fronta_.pokracuj([this](const Vstup& dalsi) { proved(dalsi); },
+                          [this] { return dostDavky(); })) {
+        casovace_.zastav(CASOVAC_FRONTY);
+        stinZaznamu_.reset();
+    }
+}
+
+// A slice ends after NEJVIC_V_DAVCE inputs or DELKA_DAVKY_MS, whichever comes first; its time
+// runs from its first waiting input, so that the box before it does not count.
+bool RizeniZavodu::dostDavky() {
+    if (vDavce_++ == 0) {
+        davka_.start();
+        return false;
+    }
+    return vDavce_ > NEJVIC_V_DAVCE || davka_.elapsed() >= DELKA_DAVKY_MS;
 }
 
 // Settings changed since the log last took them (a dialog used while the race runs) go into
@@ -89,7 +125,7 @@ void RizeniZavodu::proved(const Vstup& vstup) {
     host_.zachytavejZpravy(static_cast<bool>(vstup.odpoved));
     vstup.udalost(vstup.t);
     host_.zachytavejZpravy(false);
-    souborZaznamu_.ohlasSelhani();
+    souborZaznamu_.ohlasStav();
     if (vstup.cteni) {
         poCteni(spusteni);
     }
@@ -131,7 +167,7 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu, const Nastaveni
     ++cisloZavodu_;
     odpocet_ = true;
     zapisNastaveni(hodiny_.ted(), true);
-    souborZaznamu_.ohlasSelhani();
+    souborZaznamu_.ohlasStav();
     vydejSnimek();
     davky_ = DavkyZaznamu();
     posledniKratky_ = false;
@@ -144,6 +180,10 @@ bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu, const Nastaveni
 
 void RizeniZavodu::restart() {
     casovace_.zastav(CASOVAC_CTENI);
+    // After a reset that waits, every block that waits behind it is news to the race.
+    if (fronta_.zpracovava()) {
+        stinZaznamu_.emplace();
+    }
     cteniBezi_ = false;
     cekaNaLinku_ = false;
     // A poll still waiting for the old port must not reach the race just reset.
@@ -285,11 +325,29 @@ void RizeniZavodu::predejCteni(std::string blok, bool kratky) {
     if (!kratky && fronta_.zpracovava()) {
         fronta_.zahod([](const Vstup& vstup) { return vstup.kratke; });
     }
-    predejVstup(
-        {.t = hodiny_.ted(),
-         .udalost = [this, data = std::move(blok)](std::int64_t t) { zavod_.cteni(t, data); },
-         .cteni = true,
-         .kratke = kratky});
+    Vstup vstup{.t = hodiny_.ted(), .udalost = {}, .cteni = true, .kratke = kratky};
+    const bool zastoupen = fronta_.zpracovava() && zaradCteni(vstup, blok);
+    vstup.udalost = [this, data = std::move(blok)](std::int64_t t) { zavod_.cteni(t, data); };
+    if (zastoupen) {
+        *fronta_.posledniCekajici() = std::move(vstup);
+        return;
+    }
+    predejVstup(std::move(vstup));
+}
+
+// A block that comes while inputs wait is decoded against what the waiting blocks will leave
+// in the race: whether it brings a new crossing time. When the block that waits last brought
+// none (nothing of it the race would miss but its time), the new one stands in for it (true):
+// no crossing is lost, and an hour-long box holds no more than the crossings and the clock.
+bool RizeniZavodu::zaradCteni(Vstup& vstup, const std::string& blok) {
+    if (!stinZaznamu_) {
+        stinZaznamu_ = zavod().stav().ZaznamKanalu;
+    }
+    std::string zbytek;
+    const DekodovanyBlok dekodovany = dekodujBlok(blok, *stinZaznamu_, zbytek);
+    vstup.bezNovinky = !vstup.kratke && !dekodovany.chybnaData && dekodovany.prechody.empty();
+    const Vstup* posledni = fronta_.posledniCekajici();
+    return posledni != nullptr && posledni->bezNovinky;
 }
 
 // The engine's question about the silent unit answered No: no more polls until the next

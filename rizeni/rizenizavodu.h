@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -22,6 +23,7 @@ namespace vorlenta {
 class Casovace;
 class Dialogy;
 class Hodiny;
+class Oznameni;
 class PrehravacZvuku;
 
 // The race as the program runs it: the engine with its race log, the log file, the line to the
@@ -32,9 +34,13 @@ class PrehravacZvuku;
 // The engine's messages and questions are modal and go through the program's dialogs, which
 // are also the parent of every box. While one is open the line is still read: every input that
 // comes meanwhile waits with the time it came at and is handed to the race, in order, once the
-// box is answered, so that no lap is lost to an operator who takes his time. What happens in
-// the race and where it stands goes out through the race feed (prenos()) after every input:
-// views follow it, never the engine.
+// box is answered, so that no lap is lost to an operator who takes his time. What waited is
+// handed over in slices (timer 10 between them), so that the window never stands still for long
+// however long the box was open; and a poll that waits and brings no new crossing time is
+// replaced by the poll after it, so that an hour-long box holds little more than the clock's
+// ticks and the crossings, each with its time. What happens in the race and where it stands
+// goes out through the race feed (prenos()) after every input: views follow it, never the
+// engine.
 //
 // Fast reading (nastavRychleCteni) hands the race whole records as they arrive: an input at
 // once for a record with a new passing time, the rest with the poll of timer 6.
@@ -43,10 +49,11 @@ class RizeniZavodu : public QObject {
   public:
     // The settings in force stay the caller's (the main window's); the engine reads the race's
     // copy of them (kopieNastaveni) at every event.
-    // slozkaZaznamu empty: the folder of race logs of this user.
-    RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, PrehravacZvuku& zvuky,
-                 Casovace& casovace, const Hodiny& hodiny, const QString& slozkaZaznamu,
-                 QObject* rodic = nullptr);
+    // slozkaZaznamu empty: the folder of race logs of this user. What befalls the race log is
+    // a notice (oznameni), never a box in the race's way.
+    RizeniZavodu(const Nastaveni& nastaveni, Dialogy& dialogy, Oznameni& oznameni,
+                 PrehravacZvuku& zvuky, Casovace& casovace, const Hodiny& hodiny,
+                 const QString& slozkaZaznamu, QObject* rodic = nullptr);
     // Writes "konec" if it was not written yet.
     ~RizeniZavodu() override;
     RizeniZavodu(const RizeniZavodu&) = delete;
@@ -124,6 +131,13 @@ class RizeniZavodu : public QObject {
     const SeriovyKanal& kanal() const { return kanal_; }
     // The race log of this run; empty before the first start or when it could not be created.
     const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
+    // Inputs that came while another was handled and still wait for the race.
+    std::size_t cekajicichVstupu() const { return fronta_.cekajicich(); }
+
+    // The most inputs of one slice of what waited, and the longest a slice takes, ms: well
+    // below what a window may stand still for (50 ms).
+    static constexpr int NEJVIC_V_DAVCE = 25;
+    static constexpr int DELKA_DAVKY_MS = 30;
 
   signals:
     // The track unit fell silent and the user chose not to go on: no more polls until the next
@@ -137,7 +151,10 @@ class RizeniZavodu : public QObject {
         std::function<void(std::int64_t t)> udalost;
         bool cteni = false;   // a block of the line
         bool kratke = false;  // a block of the line that asks whether to go on
-        Odpoved odpoved{};    // an input from afar: told what the race made of it
+        // A block that brings no crossing time the race does not know yet: the next block
+        // may stand in for it while it waits.
+        bool bezNovinky = false;
+        Odpoved odpoved{};  // an input from afar: told what the race made of it
     };
 
     template <typename Udalost>
@@ -145,6 +162,9 @@ class RizeniZavodu : public QObject {
     template <typename Udalost>
     void predejZdalky(Udalost&& udalost, Odpoved odpoved);
     void predejVstup(Vstup vstup);
+    void dalsiDavka();
+    bool dostDavky();
+    bool zaradCteni(Vstup& vstup, const std::string& blok);
     void proved(const Vstup& vstup);
     void zapisNastaveni(std::int64_t t, bool zacatekZavodu);
     void obnovKopii();
@@ -173,8 +193,13 @@ class RizeniZavodu : public QObject {
     NastaveniZavodu nastaveniZavodu_;  // the race's own settings, from its start
     quint64 spusteniCteni_ = 0;        // counts the restarts that drop a waiting poll
     FrontaVstupu<Vstup> fronta_;       // inputs that came while another one was in the race
-    std::uint64_t vstupy_ = 0;         // inputs handed to the race in this run
-    DavkyZaznamu davky_;               // fast reading: what came since the last input
+    QElapsedTimer davka_;              // since the slice of waiting inputs began
+    int vDavce_ = 0;                   // inputs of that slice
+    // The unit's records as the race will know them once the waiting blocks are in it; none
+    // while nothing waits, or after a reset that waits.
+    std::optional<std::array<Zaznam, POCET_KANALU>> stinZaznamu_;
+    std::uint64_t vstupy_ = 0;  // inputs handed to the race in this run
+    DavkyZaznamu davky_;        // fast reading: what came since the last input
     bool rychleVolba_ = false;
     bool rychle_ = false;
     bool cteniBezi_ = false;       // from a start until a restart or a silent unit given up

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "dialogy.h"
+#include "oznameni.h"
 
 using namespace vorlenta;
 
-SouborZaznamu::SouborZaznamu(Dialogy& dialogy, const QString& slozka)
-    : dialogy_(dialogy), slozka_(slozka.isEmpty() ? vychoziSlozka() : slozka) {}
+SouborZaznamu::SouborZaznamu(Oznameni& oznameni, const QString& slozka)
+    : oznameni_(oznameni), slozka_(slozka.isEmpty() ? vychoziSlozka() : slozka) {}
 
 QString SouborZaznamu::vychoziSlozka() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -50,14 +50,24 @@ QString SouborZaznamu::volnaCesta(const QDateTime& ted) const {
     return cesta;
 }
 
-void SouborZaznamu::ohlasSelhani() {
-    if (!ohlaseno_ && !zapisovac_.vPoradku()) {
-        varuj(QString::fromStdString(zapisovac_.chyba()));
+// Each change is told once: lines that wait, that they are all in the file again, the end.
+void SouborZaznamu::ohlasStav() {
+    const ZapisovacZaznamu::Stav stav = zapisovac_.stav();
+    if (stav == ohlasenyStav_ || ohlasenyStav_ == ZapisovacZaznamu::Stav::ukoncen) {
+        return;
     }
+    if (stav == ZapisovacZaznamu::Stav::vPoradku) {
+        ohlasenyStav_ = stav;
+        oznameni_.oznam(QStringLiteral("Záznam závodu \"%1\" se opět zapisuje; nic se neztratilo.")
+                            .arg(QDir::toNativeSeparators(cesta_)),
+                        QStringLiteral("Informace"), Ikona::informace);
+        return;
+    }
+    varuj(QString::fromStdString(zapisovac_.chyba()));
+    ohlasenyStav_ = stav;
 }
 
-// Set before the box opens: events handled while it is open must not show it again.
 void SouborZaznamu::varuj(const QString& text) {
-    ohlaseno_ = true;
-    dialogy_.zprava(text, QStringLiteral("Varování"), Ikona::varovani);
+    ohlasenyStav_ = ZapisovacZaznamu::Stav::ukoncen;
+    oznameni_.oznam(text, QStringLiteral("Varování"), Ikona::varovani);
 }

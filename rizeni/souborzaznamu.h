@@ -6,16 +6,18 @@
 #include "zapisovaczaznamu.h"
 
 namespace vorlenta {
-class Dialogy;
+class Oznameni;
 }
 
 // The race log of one run of the program. The file is created at the first start of a race,
 // in the folder of race logs, and named by the date and time of that start. A log that cannot
-// be created or written is reported once; the race goes on without it.
+// be created is reported once, as a notice that keeps out of the race's way, and the race goes
+// on without it; a write that fails is told once, and once more when the waiting lines are all
+// in the file again (or when too many waited and the log ended there).
 class SouborZaznamu {
   public:
     // slozka empty: the folder of race logs of this user.
-    SouborZaznamu(vorlenta::Dialogy& dialogy, const QString& slozka);
+    SouborZaznamu(vorlenta::Oznameni& oznameni, const QString& slozka);
 
     static QString vychoziSlozka();
     // "zavod-2026-12-15-093012.jsonl"
@@ -29,17 +31,17 @@ class SouborZaznamu {
     // The file written to; empty before the first start or when it could not be created.
     const QString& cesta() const { return cesta_; }
 
-    // A write that failed is reported the first time it is seen.
-    void ohlasSelhani();
+    // What changed in the writing since the last call is told: after every input.
+    void ohlasStav();
 
   private:
     QString volnaCesta(const QDateTime& ted) const;
     void varuj(const QString& text);
 
-    vorlenta::Dialogy& dialogy_;
+    vorlenta::Oznameni& oznameni_;
     QString slozka_;
     QString cesta_;
     vorlenta::ZapisovacZaznamu zapisovac_;
     bool zahajen_ = false;
-    bool ohlaseno_ = false;
+    vorlenta::ZapisovacZaznamu::Stav ohlasenyStav_ = vorlenta::ZapisovacZaznamu::Stav::vPoradku;
 };

@@ -15,6 +15,12 @@ class HostZavodu {
   public:
     virtual ~HostZavodu() = default;
     virtual void zprava(const std::string& text, const std::string& titulek, Ikona ikona) = 0;
+    // What the race director's tools refuse (a lap correction that cannot be): the race goes on
+    // and nobody must answer, so a host with a window shows it beside the race, never in its
+    // way. Elsewhere it is a message like the others.
+    virtual void oznam(const std::string& text, const std::string& titulek, Ikona ikona) {
+        zprava(text, titulek, ikona);
+    }
     // Yes/No question; true for Yes.
     virtual bool otazka(const std::string& text, const std::string& titulek, Ikona ikona) = 0;
     // Plays a WAV file by its path relative to the working folder; a new sound cuts the last.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "identitazavodnika.h"
+#include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -23,13 +24,38 @@ struct NastaveniZavodu {
     // anew. Races logged before version 4 counted a car's crossings during the countdown as
     // laps once it had crossed, and replay so.
     bool kolaAzPoStartu = true;
+    // Mends of races logged from version 5 on; older logs' races ran without them, and replay
+    // so. The race clock that the first finish stopped stays stopped when a racer makes a late
+    // start crossing (it ran on, and the winner's total time with it).
+    bool hodinyStojiPoCili = true;
+    // A finishing lap moves the racers it passed down one place, as every other lap does (they
+    // kept their place, and two racers shared a position).
+    bool cilPosouvaOstatni = true;
+    // After a lap correction that changes the head of the race, every racer's gap is worked out
+    // anew from the crossings (each stood unknown, "...", until that racer's next lap).
+    bool ztratyPoOprave = true;
     // The roster's racer of each channel (index 0 = channel 1); the engine never reads them.
     std::array<IdentitaZavodnika, POCET_ZAVODNIKU> zavodnici{};
+    // The heat of a club evening the race is; none for a race of its own.
+    SdilenaRozjizdka rozjizdka{};
 
     bool operator==(const NastaveniZavodu&) const = default;
 
-    // The session ends once its time is up and each racer has finished the lap under way.
-    bool casovy() const { return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace; }
+    // The mends of the race log's version: a race of an older log replays without them.
+    void podleVerze(int verze) {
+        kolaAzPoStartu = verze >= 4;
+        hodinyStojiPoCili = verze >= 5;
+        cilPosouvaOstatni = verze >= 5;
+        ztratyPoOprave = verze >= 5;
+    }
+
+    // The session ends once its time is up and each racer has finished the lap under way. A
+    // practice with a length (a club evening's practice heat) ends so too; one without runs
+    // until it is restarted.
+    bool casovy() const {
+        return typ == TypZavodu::naCas || typ == TypZavodu::kvalifikace ||
+               (typ == TypZavodu::trenink && delkaMs > 0);
+    }
     // Ranked by the best lap, the gap column the difference to the best lap of all.
     bool podleNejlepsihoKola() const {
         return typ == TypZavodu::kvalifikace || typ == TypZavodu::trenink;

@@ -22,7 +22,7 @@ OpravaKola::OpravaKola(StavZavodu& stav, const Nastaveni& nastaveni, const Nasta
             .razitko = stav.PosledniRazitko[index(radek)]} {}
 
 void OpravaKola::odmitni(const std::string& text) {
-    host_.zprava(text, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
+    host_.oznam(text, hlaseni::TITULEK_VAROVANI, Ikona::varovani);
 }
 
 bool OpravaKola::odmitnuta(std::int32_t pocet) {
@@ -77,7 +77,7 @@ void OpravaKola::proved(std::int32_t pocet) {
         pridejRazitko();
     }
     if (!stav_.Diskvalifikovan[index(r)]) {
-        razeni.zaradPoOprave(predtimVedouci);
+        razeni.zaradPoOprave(predtimVedouci, zavod_.ztratyPoOprave);
     }
     Deni deni = kolo_.deni(DruhDeni::opravaKola);
     deni.pocet = pocet;

@@ -138,7 +138,7 @@ int PoradiZavodniku::vedouci() {
     return kolo_.vedouciRadek;
 }
 
-void PoradiZavodniku::zaradPoOprave(int predtimVedouci) {
+void PoradiZavodniku::zaradPoOprave(int predtimVedouci, bool ztratyZnovu) {
     if (podleNejlepsiho_) {
         seradPodleNejlepsihoKola(stav_);
         return;
@@ -177,7 +177,11 @@ void PoradiZavodniku::zaradPoOprave(int predtimVedouci) {
         napisZtratu();
     }
     if (predtimVedouci == r || kolo_.vedouciRadek != predtimVedouci || kolo_.vedouciRadek == r) {
-        oznacZastaraleZtraty(kolo_.vedouciRadek);
+        if (ztratyZnovu) {
+            prepocitejZtraty();
+        } else {
+            oznacZastaraleZtraty(kolo_.vedouciRadek);
+        }
     }
 }
 
@@ -192,6 +196,23 @@ bool PoradiZavodniku::predOpravenym(int q) const {
     const auto q1 = razitko(q, kolaQ);
     const auto r1 = razitko(r, kolaR);
     return !q1 || !r1 || *q1 <= *r1;
+}
+
+// Each placed racer's gap to the leader as its own lap would write it: from the stamp of its lap
+// count and the leader's stamp of the same count. The leader is the one found last.
+void PoradiZavodniku::prepocitejZtraty() {
+    const int opraveny = kolo_.radek;
+    const std::int64_t razitkoOpraveneho = kolo_.razitko;
+    for (int q = 0; q < POCET_ZAVODNIKU; ++q) {
+        if (poradi(stav_, q) <= 0 || stav_.Diskvalifikovan[index(q)] || kola(stav_, q) <= 0) {
+            continue;
+        }
+        kolo_.radek = q;
+        kolo_.razitko = razitko(q, kola(stav_, q)).value_or(stav_.PosledniRazitko[index(q)]);
+        napisZtratu();
+    }
+    kolo_.radek = opraveny;
+    kolo_.razitko = razitkoOpraveneho;
 }
 
 // The laps behind the leader changed for everyone: each gap is stale until that racer's next lap.

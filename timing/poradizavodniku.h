@@ -32,9 +32,10 @@ class PoradiZavodniku {
     int vedouci();
     // After a correction of the racer's laps: it leaves its place and is put back behind every
     // racer with more laps, or as many reached earlier; the others keep their order. A racer
-    // left with no lap has no position. Gaps go stale where the head of the race changed:
-    // predtimVedouci is the leader before the correction.
-    void zaradPoOprave(int predtimVedouci);
+    // left with no lap has no position. Where the head of the race changed (predtimVedouci is
+    // the leader before the correction) every gap is worked out anew from the crossings
+    // (ztratyZnovu), or goes stale until the racer's next lap, as races logged before did.
+    void zaradPoOprave(int predtimVedouci, bool ztratyZnovu);
 
   private:
     std::optional<std::int64_t> razitko(int radek, std::int32_t pocetKol) const;
@@ -43,6 +44,7 @@ class PoradiZavodniku {
 
     bool predOpravenym(int radek) const;
     void oznacZastaraleZtraty(int vedouci);
+    void prepocitejZtraty();
 
     StavZavodu& stav_;
     KontextKola& kolo_;

@@ -29,6 +29,11 @@ bool PravidlaZavodu::testCile() {
                 return false;
             }
             break;
+        case TypZavodu::trenink:
+            if (!zavod_.casovy()) {
+                return false;  // no end without a length
+            }
+            [[fallthrough]];
         case TypZavodu::naCas:
         case TypZavodu::kvalifikace:
             // A disqualified racer's crossing is no finish, not even after the time.
@@ -36,8 +41,6 @@ bool PravidlaZavodu::testCile() {
                 return false;
             }
             break;
-        case TypZavodu::trenink:
-            return false;
     }
     host_.zvuk(hlaseni::ZVUK_CIL);
     bunka(stav_, kolo_.radek, SLOUPEC_PRAPOR) = PRAPOR_CIL;

@@ -22,7 +22,8 @@ PrubehKola::PrubehKola(StavZavodu& stav, const Nastaveni& nastaveni, const Nasta
             .razitko = std::int64_t{zaznam.CasPruchodu} - stav.CasPreruseni,
             .neznamyCas = neznamyCas},
       poradi_(stav_, kolo_, zavod.podleNejlepsihoKola()),
-      pravidla_(stav_, nastaveni_, zavod, host_, kolo_, poradi_) {}
+      pravidla_(stav_, nastaveni_, zavod, host_, kolo_, poradi_),
+      cilPosouvaOstatni_(zavod.cilPosouvaOstatni) {}
 
 bool PrubehKola::diskvalifikovan() const {
     return stav_.Diskvalifikovan[index(kolo_.radek)];
@@ -129,6 +130,10 @@ PokracovaniKola PrubehKola::odRazitka() {
     }
     ohlasKolo();
     if (pravidla_.testCile()) {
+        // Who passed the others on the last lap has passed them in the table too.
+        if (cilPosouvaOstatni_) {
+            poradi_.posunOstatni(kolo_.predchoziPoradi, poradi(stav_, kolo_.radek));
+        }
         return PokracovaniKola::konecKola;
     }
     poradi_.posunOstatni(kolo_.predchoziPoradi, poradi(stav_, kolo_.radek));

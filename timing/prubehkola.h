@@ -38,6 +38,7 @@ class PrubehKola {
     KontextKola kolo_;
     PoradiZavodniku poradi_;
     PravidlaZavodu pravidla_;
+    bool cilPosouvaOstatni_;
 };
 
 }  // namespace vorlenta

@@ -36,16 +36,23 @@ std::string vUvozovkach(std::string_view hodnota) {
     return pole + "\"";
 }
 
+std::optional<std::int32_t> celkovyCas(const RadekTabulky& radek, double casZavodu) {
+    if (radek[SLOUPEC_PORADI] != "1") {
+        return std::nullopt;
+    }
+    return saturuj32(casZavodu);
+}
+
 std::string poleZtraty(const RadekTabulky& radek, double casZavodu) {
     const std::string& ztrata = radek[SLOUPEC_ZTRATA];
-    const bool vitez = radek[SLOUPEC_PORADI] == "1";
+    const std::optional<std::int32_t> vitezny = celkovyCas(radek, casZavodu);
     const std::size_t zavorka = ztrata.find('[');
-    if (!vitez && zavorka == std::string::npos) {
+    if (!vitezny && zavorka == std::string::npos) {
         return ztrata;
     }
-    if (vitez) {
+    if (vitezny) {
         // "celkoví" as the results files have always read; do not correct it.
-        return CasNaText(saturuj32(casZavodu)) + " (vítězný celkoví čas)";
+        return CasNaText(*vitezny) + " (vítězný celkoví čas)";
     }
     // The time sits between "[ " and " ]"; with no room between the brackets there is none.
     const std::size_t konec = ztrata.find(']');

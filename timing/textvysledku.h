@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,11 @@ std::string textVysledku(const Tabulka& tabulka, double casZavodu);
 
 // One field of a CSV file in the results file's way: in double quotes, a quote inside doubled.
 std::string vUvozovkach(std::string_view hodnota);
+
+// The racer's total time as the results file has it, the one definition every view of a total
+// time takes: the winner's (position "1") is the race clock, which the first finish stopped; no
+// other racer has one (their figure is the gap).
+std::optional<std::int32_t> celkovyCas(const RadekTabulky& radek, double casZavodu);
 
 // Field 3 of a racer's line: the winner's total time, the time part of a gap, or the gap cell
 // as it stands.

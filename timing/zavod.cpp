@@ -226,8 +226,7 @@ void Zavod::zpracujPrechod(const Prechod& prechod) {
         ohlasBezKola(prechod, DuvodBezKola::synchronizace);
     } else if (!priznaky.Odstartovan || predStartem) {
         priznaky.Odstartovan = true;
-        // A session against the clock keeps the race time of its end, whoever starts late.
-        stav_.BeziCasZavodu = stav_.StartDan && !(zavod_.casovy() && stav_.KonecOhlasen);
+        stav_.BeziCasZavodu = stav_.StartDan && !hodinyZastaveny();
         if (c < POCET_ZAVODNIKU) {
             // Started while the race is stopped, the first lap spans the rest of the call.
             stav_.KoloPresPreruseni[index(c)] = stav_.Prerusen;
@@ -398,9 +397,26 @@ void Zavod::zpracujPokracovani(std::int64_t t) {
     ohlas(DruhDeni::pokracovani, -1);
 }
 
+// Once stopped, the race clock stays stopped for a racer who starts late: a session against the
+// clock keeps the race time of its end, a race over laps that of its first finish.
+bool Zavod::hodinyZastaveny() const {
+    if (zavod_.casovy()) {
+        return stav_.KonecOhlasen;
+    }
+    if (!zavod_.hodinyStojiPoCili) {
+        return false;
+    }
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        if (bunka(stav_, r, SLOUPEC_PRAPOR) == PRAPOR_CIL) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Zavod::zavodSkoncil() const {
-    if (zavod_.typ == TypZavodu::trenink) {
-        return false;  // practice runs until it is restarted
+    if (zavod_.typ == TypZavodu::trenink && !zavod_.casovy()) {
+        return false;  // practice without a length runs until it is restarted
     }
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
         if (bunka(stav_, r, SLOUPEC_PRAPOR) != PRAPOR_CIL && !stav_.Diskvalifikovan[index(r)] &&
@@ -424,7 +440,8 @@ std::string Zavod::titulekTabule() const {
             return std::string(TITULEK_PROGRAMU) + TITULEK_KVALIFIKACE +
                    CasNaMinuty(zavod_.delkaMs);
         case TypZavodu::trenink:
-            return std::string(TITULEK_PROGRAMU) + TITULEK_TRENINK;
+            return std::string(TITULEK_PROGRAMU) + TITULEK_TRENINK +
+                   (zavod_.casovy() ? " " + CasNaMinuty(zavod_.delkaMs) : std::string());
         case TypZavodu::naKola:
             break;
     }

@@ -87,6 +87,7 @@ class Zavod {
     void zpracujHodiny(std::int64_t t);
     bool nezapocitanyPrujezd(const Prechod& prechod, bool neznamyCas);
     bool predStartemBezKola(int c) const;
+    bool hodinyZastaveny() const;
     void zpracujPreruseni(std::int64_t t);
     void zpracujPokracovani(std::int64_t t);
     void hlidejCas(std::int64_t t);

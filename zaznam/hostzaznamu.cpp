@@ -6,6 +6,10 @@ void HostZaznamu::zprava(const std::string& text, const std::string& titulek, Ik
     host_.zprava(text, titulek, ikona);
 }
 
+void HostZaznamu::oznam(const std::string& text, const std::string& titulek, Ikona ikona) {
+    host_.oznam(text, titulek, ikona);
+}
+
 bool HostZaznamu::otazka(const std::string& text, const std::string& titulek, Ikona ikona) {
     const bool ano = host_.otazka(text, titulek, ikona);
     if (!odpoved_) {
@@ -31,6 +35,7 @@ void HostZaznamu::nastavTitulek(const std::string& titulek) {
 }
 
 void HostZaznamu::deni(const Deni& deni) {
+    cil_ = cil_ || deni.druh == DruhDeni::cil || deni.druh == DruhDeni::konecZavodu;
     host_.deni(deni);
 }
 

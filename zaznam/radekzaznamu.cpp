@@ -9,6 +9,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "poleradku.h"
+#include "rozjizdkavzaznamu.h"
 #include "textjson.h"
 #include "typzavodu.h"
 
@@ -238,8 +239,10 @@ void ctiCisloZavodu(PoleRadku& pole, Udalost& udalost) {
 }
 
 void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int verze) {
-    // Before version 4 a car that had crossed during the countdown counted laps before the start.
-    udalost.zavod.kolaAzPoStartu = verze >= 4;
+    // Before version 4 a car that had crossed during the countdown counted laps before the start;
+    // before version 5 the race clock ran on after a late start crossing, a finishing lap left
+    // the racers it passed in their places and a correction left the gaps unknown.
+    udalost.zavod.podleVerze(verze);
     ctiRychleCteni(objekt, pole, udalost);
     ctiCisloZavodu(pole, udalost);
     auto ini = pole.text("ini");
@@ -254,6 +257,7 @@ void ctiNastaveni(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
     udalost.ini = std::move(*ini);
     ctiNastaveniZavodu(pole, udalost.zavod);
     ctiZavodniky(objekt, pole, udalost.zavod);
+    ctiRozjizdku(objekt, pole, udalost.zavod);
 }
 
 void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
@@ -267,6 +271,7 @@ void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
         objekt["nejkratsi_kolo"] = zavod.nejkratsiKoloMs;
     }
     zapisZavodniky(zavod, objekt);
+    zapisRozjizdku(zavod, objekt);
 }
 
 void ctiOpravu(PoleRadku& pole, Udalost& udalost) {

@@ -15,10 +15,12 @@ namespace vorlenta {
 // version 3 adds the race director's inputs (track call, going on, lap correction) and the
 // race's own settings beside the INI text (kind of session, its length, shortest lap), written
 // only where they differ from a lap race with every crossing counted; version 4 has the same
-// lines, and no crossing before the start signal ends a lap in its races. The settings that
+// lines, and no crossing before the start signal ends a lap in its races; version 5 has the
+// same lines, and in its races the race clock stays stopped after the first finish, a finishing
+// lap moves the racers it passed, and a lap correction works every gap out anew. The settings that
 // begin a race may carry the race's number in its run ("cislo_zavodu"), a field older programs
 // pass over, so it needs no version of its own.
-inline constexpr int VERZE_ZAZNAMU = 4;
+inline constexpr int VERZE_ZAZNAMU = 5;
 
 // One event as one line of the log, with its "\n". sVerzi adds "verze", as on a log's first
 // line. The bytes of a poll are written as their Latin-1 reading, so the line stays UTF-8.

@@ -10,6 +10,7 @@
 
 #include "deni.h"
 #include "identitazavodnika.h"
+#include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 
@@ -70,7 +71,10 @@ struct SnimekZavodu {
     std::string titulek;         // the scoreboard's title; empty before the race view
     Tabulka tabulka{};           // the board's texts
     std::array<ZavodnikSnimku, POCET_ZAVODNIKU> zavodnici{};
-    std::string vysledky;    // the results file's text (UTF-8, CR LF)
+    std::string vysledky;  // the results file's text (UTF-8, CR LF)
+    // The heat of a club evening the race is, from the settings of its start; none for a race
+    // of its own.
+    SdilenaRozjizdka rozjizdka{};
     std::vector<Deni> deni;  // what happened during the input, in order
 
     // The racer rows with a racer, in board order (position, then row).

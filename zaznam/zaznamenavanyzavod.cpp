@@ -5,6 +5,7 @@
 #include "dekoder.h"
 #include "nastaveni.h"
 #include "provedeniudalosti.h"
+#include "radekzaznamu.h"
 
 namespace vorlenta {
 
@@ -20,9 +21,10 @@ void ZaznamenavanyZavod::pocatecniRadky() {
 
 void ZaznamenavanyZavod::nastaveni(std::int64_t t, const NastaveniZavodu& zavod, bool rychleCteni,
                                    std::optional<std::int32_t> cisloZavodu) {
-    // The log is of this version, whose races count laps only after the start: so does the race.
+    // The log is of this version, whose races count laps only after the start and have its
+    // mends: so does the race.
     NastaveniZavodu zavodVerze = zavod;
-    zavodVerze.kolaAzPoStartu = true;
+    zavodVerze.podleVerze(VERZE_ZAZNAMU);
     proved({.druh = DruhUdalosti::nastaveni,
             .t = t,
             .ini = nastaveni_.SestavTextNastaveni(),
@@ -81,6 +83,7 @@ void ZaznamenavanyZavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int
 
 void ZaznamenavanyZavod::konec(std::int64_t t) {
     zapisovac_.zapis({.druh = DruhUdalosti::konec, .t = t});
+    zapisovac_.naDisk();
 }
 
 void ZaznamenavanyZavod::proved(Udalost udalost) {
@@ -89,16 +92,20 @@ void ZaznamenavanyZavod::proved(Udalost udalost) {
 
 // The input is in the log before the engine takes it, so that even one that brings the engine
 // down is there to replay. The answer to the question of a short poll follows on a line of its
-// own once the user gave it.
+// own once the user gave it. A finish and the end of a race are on the disk itself at once: a
+// power cut right after them loses neither.
 void ZaznamenavanyZavod::provedJednu(const Udalost& udalost) {
     host_.vezmiOdpoved();
+    host_.vezmiCil();
     zapisovac_.zapis(udalost);
     provedUdalost(zavod_, udalost, prvniNastaveni_);
-    if (udalost.druh != DruhUdalosti::cteni) {
-        return;
+    if (udalost.druh == DruhUdalosti::cteni) {
+        if (const auto odpoved = host_.vezmiOdpoved()) {
+            zapisovac_.zapis({.druh = DruhUdalosti::odpoved, .t = udalost.t, .odpoved = odpoved});
+        }
     }
-    if (const auto odpoved = host_.vezmiOdpoved()) {
-        zapisovac_.zapis({.druh = DruhUdalosti::odpoved, .t = udalost.t, .odpoved = odpoved});
+    if (host_.vezmiCil()) {
+        zapisovac_.naDisk();
     }
 }
 

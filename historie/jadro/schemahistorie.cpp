@@ -108,6 +108,10 @@ ALTER TABLE vysledky ADD COLUMN zavodnik INTEGER REFERENCES zavodnici (id);
 INSERT INTO zavodnici (jmeno)
   SELECT jmeno FROM vysledky GROUP BY jmeno ORDER BY min(zavod * 8 + kanal);
 UPDATE vysledky SET zavodnik = (SELECT id FROM zavodnici z WHERE z.jmeno = vysledky.jmeno);
+-- The total time as the results file has it, the winner's race clock and nobody else's (the
+-- first version kept the sum of each racer's laps).
+UPDATE vysledky SET celkovy_cas_ms =
+  CASE WHEN poradi = 1 THEN (SELECT cas_zavodu_ms FROM zavody z WHERE z.id = vysledky.zavod) END;
 CREATE INDEX vysledky_zavodnik ON vysledky (zavodnik, jmeno);
 DROP INDEX kola_jmeno;
 CREATE INDEX zavody_seznam ON zavody (coalesce(zacatek, ''));

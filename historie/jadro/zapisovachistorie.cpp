@@ -2,6 +2,7 @@
 
 #include "chybahistorie.h"
 #include "prevody.h"
+#include "textvysledku.h"
 
 namespace vorlenta {
 
@@ -122,8 +123,6 @@ void ZapisovacHistorie::zapisVstup(const VstupHistorie& vstup) {
 void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tStart) {
     stav_.zalozen = true;
     stav_.tStart = tStart;
-    stav_.soucetKol.fill(0);
-    stav_.neznamyCas.fill(false);
     stav_.opraven.fill(false);
     const std::optional<std::string> zaznam = nebNic(zaznam_.nazev);
     if (zaznam && najdiZavod_.s(*zaznam, vstup.cisloZavodu).radek()) {
@@ -167,8 +166,6 @@ void ZapisovacHistorie::zapisDeni(const Deni& deni, const VstupHistorie& vstup) 
             .s(*stav_.id, deni.radek + 1, vstup.jmena[r], deni.kolo, deni.casKola, deni.rychlost,
                deni.poradi, deni.ztrata, deni.t - stav_.tStart)
             .proved();
-        stav_.soucetKol[r] += deni.casKola.value_or(0);
-        stav_.neznamyCas[r] = stav_.neznamyCas[r] || !deni.casKola;
         return;
     }
     if (deni.druh == DruhDeni::opravaKola && r < POCET_ZAVODNIKU) {
@@ -202,8 +199,9 @@ void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {
         const RadekTabulky& radek = vstup.tabulka[i];
         const std::int32_t poradi = TextNaCislo(radek[SLOUPEC_PORADI]);
         const std::int32_t kola = TextNaCislo(radek[SLOUPEC_KOLA]);
-        const std::optional<std::int64_t> celkem =
-            kola > 0 && !stav_.neznamyCas[i] ? std::optional(stav_.soucetKol[i]) : std::nullopt;
+        // As the results file has it: the winner's race time, nobody else's.
+        const std::optional<std::int32_t> celkem =
+            celkovyCas(radek, static_cast<double>(vstup.casZavodu));
         aktualizujVysledek_
             .s(poradi > 0 ? std::optional(poradi) : std::nullopt, kola,
                TextNaCas(radek[SLOUPEC_NEJLEPSI_KOLO]), cisloBunky(radek[SLOUPEC_MAX_RYCHLOST]),

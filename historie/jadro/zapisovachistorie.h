@@ -68,8 +68,6 @@ class ZapisovacHistorie {
         std::optional<std::int64_t> id;  // the race being written; none when skipped or closed
         std::int64_t tStart = 0;         // the program's clock of its start
         std::vector<Deni> predStartem;   // what happened before the start, written with it
-        std::array<std::int64_t, POCET_ZAVODNIKU> soucetKol{};
-        std::array<bool, POCET_ZAVODNIKU> neznamyCas{};
         std::array<bool, POCET_ZAVODNIKU> opraven{};
         std::int32_t pridano = 0;
         std::int32_t preskoceno = 0;

@@ -34,7 +34,8 @@ QChart* graf(const DetailZavodu& zavod, const QString& nadpis, const QString& os
         QLineSeries*& rada = rady[kolo.kanal];
         if (rada == nullptr) {
             rada = new QLineSeries(graf);
-            rada->setName(QString::fromStdString(kolo.jmeno));
+            // The legend reads its labels as markup: a name is shown as it is.
+            rada->setName(QString::fromStdString(kolo.jmeno).toHtmlEscaped());
             rada->setPointsVisible(true);
         }
         rada->append(kolo.kolo, *y);

@@ -20,6 +20,7 @@
 #include "dialogy.h"
 #include "exporthistorie.h"
 #include "grafyzavodu.h"
+#include "oznameni.h"
 #include "prevody.h"
 
 namespace vorlenta {
@@ -75,8 +76,11 @@ QString stavZavodnika(const VysledekZavodnika& v) {
 
 }  // namespace
 
-OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic)
-    : QWidget(rodic, Qt::Window), dialogy_(dialogy), ctenar_(std::move(soubor)) {
+OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni, QWidget* rodic)
+    : QWidget(rodic, Qt::Window),
+      dialogy_(dialogy),
+      oznameni_(oznameni),
+      ctenar_(std::move(soubor)) {
     setObjectName(QStringLiteral("oknoHistorie"));
     setWindowTitle(QStringLiteral("Historie závodů"));
     postavOkno();
@@ -91,6 +95,7 @@ void OknoHistorie::postavOkno() {
     rozvrzeni->addWidget(postavHorniRadek());
     rekord_ = new QLabel(this);
     rekord_->setObjectName(QStringLiteral("rekordDrahy"));
+    rekord_->setTextFormat(Qt::PlainText);  // a racer's name, never markup
     rozvrzeni->addWidget(rekord_);
 
     auto* delic = new QSplitter(Qt::Vertical, this);
@@ -139,6 +144,7 @@ void OknoHistorie::postavOkno() {
     auto* rozvrzeniStranky = new QVBoxLayout(stranka);
     souhrnZavodnika_ = new QLabel(stranka);
     souhrnZavodnika_->setObjectName(QStringLiteral("souhrnZavodnika"));
+    souhrnZavodnika_->setTextFormat(Qt::PlainText);
     rozvrzeniStranky->addWidget(souhrnZavodnika_);
     drahyZavodnika_ = novaTabulka(
         QStringLiteral("drahyZavodnika"),
@@ -168,6 +174,7 @@ QWidget* OknoHistorie::postavHorniRadek() {
     rozvrzeni->addWidget(filtr_);
     stav_ = new QLabel(radek);
     stav_->setObjectName(QStringLiteral("stavHistorie"));
+    stav_->setTextFormat(Qt::PlainText);  // the file's name and its errors
     rozvrzeni->addWidget(stav_, 1);
     auto* obnovit = new QPushButton(QStringLiteral("&Obnovit"), radek);
     connect(obnovit, &QPushButton::clicked, this, &OknoHistorie::nacti);
@@ -526,7 +533,7 @@ void OknoHistorie::ukazRekord(const std::optional<RekordDrahy>& rekord) {
 }
 
 void OknoHistorie::chyba(const QString& zprava) {
-    dialogy_.zprava(zprava, QStringLiteral("Chyba"), Ikona::chyba);
+    oznameni_.oznam(zprava, QStringLiteral("Chyba"), Ikona::chyba);
 }
 
 bool OknoHistorie::zapisBajty(const QString& cesta, const QByteArray& bajty) {

@@ -18,17 +18,19 @@ class QTableWidget;
 namespace vorlenta {
 
 class Dialogy;
+class Oznameni;
 
 // "Historie závodů ...": a window of its own beside the race. The list of races (filtered by a
 // racer), the chosen race's results, its laps and two charts (lap times, positions), the
 // chosen racer's page, the track record of the chosen race's track, and the exports of a
 // race (its laps as CSV, the whole race as JSON, the chart in view as PNG). It reads the
 // history on a thread and a connection of its own and never writes to it: the window shows at
-// once, each part as its answer comes, and the list a page at a time as the user scrolls.
+// once, each part as its answer comes, and the list a page at a time as the user scrolls. An
+// export that fails is a notice, not a box: the window may be open while a race runs.
 class OknoHistorie : public QWidget {
     Q_OBJECT
   public:
-    OknoHistorie(QString soubor, Dialogy& dialogy, QWidget* rodic = nullptr);
+    OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni, QWidget* rodic = nullptr);
     ~OknoHistorie() override;
 
     // Reads the history again: the racers, the list, the chosen race.
@@ -78,6 +80,7 @@ class OknoHistorie : public QWidget {
     bool zapisBajty(const QString& cesta, const QByteArray& bajty);
 
     Dialogy& dialogy_;
+    Oznameni& oznameni_;
     CtenarHistorie ctenar_;
     std::vector<PolozkaSeznamu> seznam_;
     bool celySeznam_ = false;       // the last page came: nothing more to ask for

@@ -2,6 +2,7 @@
 
 #include "nabidkaokna.h"
 #include "oknohistorie.h"
+#include "predoknem.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
 #include "zdrojeschopnosti.h"
@@ -10,10 +11,10 @@ namespace vorlenta {
 
 SchopnostHistorie::SchopnostHistorie(const ZdrojeSchopnosti& zdroje)
     : dialogy_(zdroje.dialogy),
+      oznameni_(zdroje.oznameni),
       okno_(zdroje.okno),
       historie_({.prenos = zdroje.rizeni.prenos(),
                  .nastaveni = zdroje.rizeni.kopieNastaveni(),
-                 .dialogy = zdroje.dialogy,
                  .oznameni = zdroje.oznameni,
                  .soubor = SluzbaHistorie::souborVeSlozce(zdroje.slozky.data),
                  .slozkaZaznamu = zdroje.slozky.zaznamy,
@@ -37,13 +38,15 @@ QString SchopnostHistorie::doplnekTitulku() const {
 
 void SchopnostHistorie::OnHistorieZavodu() {
     if (!oknoHistorie_) {
-        oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, &okno_);
+        oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, oznameni_, &okno_);
         oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&historie_, &SluzbaHistorie::historieDoplnena, oknoHistorie_,
                          &OknoHistorie::nacti);
     } else {
         oknoHistorie_->nacti();
     }
+    // Every time: a window left open from before the board came up is behind the board.
+    predOknem(*oknoHistorie_, &okno_);
     oknoHistorie_->show();
     oknoHistorie_->raise();
     oknoHistorie_->activateWindow();

@@ -10,6 +10,7 @@ class QWidget;
 namespace vorlenta {
 
 class Dialogy;
+class Oznameni;
 class OknoHistorie;
 struct ZdrojeSchopnosti;
 
@@ -31,6 +32,7 @@ class SchopnostHistorie : public Schopnost {
 
   private:
     Dialogy& dialogy_;
+    Oznameni& oznameni_;
     QWidget& okno_;
     SluzbaHistorie historie_;
     QPointer<OknoHistorie> oknoHistorie_;

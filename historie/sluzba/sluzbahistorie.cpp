@@ -1,8 +1,8 @@
 #include "sluzbahistorie.h"
 
+#include <QPointer>
 #include <utility>
 
-#include "dialogy.h"
 #include "nastaveni.h"
 #include "oznameni.h"
 #include "pracovnikhistorie.h"
@@ -137,15 +137,22 @@ void SluzbaHistorie::sledujRekord(const SnimekZavodu& snimek) {
     }
 }
 
-// A question answered after the history stopped adds and leaves out nothing: the next start
-// offers the logs again.
+// The question waits for no answer: the race goes on meanwhile. One answered after the history
+// stopped adds and leaves out nothing: the next start offers the logs again.
 void SluzbaHistorie::poChybejicich(const QStringList& cesty) {
-    const bool doplnit = zdroje_.dialogy.otazka(
+    zdroje_.oznameni.zeptejSe(
         QStringLiteral("Závody z %1 %2 závodů nejsou v historii závodů (například po pádu "
                        "programu). Přejete si je do historie doplnit?")
             .arg(cesty.size())
             .arg(cesty.size() == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů")),
-        QStringLiteral("Otázka"), Ikona::otazka);
+        QStringLiteral("Otázka"), [sluzba = QPointer(this), cesty](bool doplnit) {
+            if (sluzba) {
+                sluzba->poOdpovedi(cesty, doplnit);
+            }
+        });
+}
+
+void SluzbaHistorie::poOdpovedi(const QStringList& cesty, bool doplnit) {
     if (pracovnik_ == nullptr) {
         return;
     }

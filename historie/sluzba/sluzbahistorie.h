@@ -11,7 +11,6 @@
 
 namespace vorlenta {
 
-class Dialogy;
 class Nastaveni;
 class Oznameni;
 class PrenosZavodu;
@@ -21,18 +20,18 @@ class PrenosZavodu;
 // waits for the disk. A file that another program holds busy for a while loses nothing: the
 // inputs wait and are written once it is free. A history that cannot be written is reported
 // once and the race, its log and its results files go on as they are. At start-up it offers to add
-// the races of logs the history lacks (after a crash, the rest of the race from its log). During a
-// race it tells, in the window title, when a racer beats the track record.
+// the races of logs the history lacks (after a crash, the rest of the race from its log), a
+// question that waits until no race runs and never stands in the race's way. During a race it
+// tells, in the window title, when a racer beats the track record.
 class SluzbaHistorie : public QObject {
     Q_OBJECT
   public:
     struct Zdroje {
         const PrenosZavodu& prenos;
-        const Nastaveni& nastaveni;             // the race's settings, as the race log holds them
-        Dialogy& dialogy;                       // the offer of missing logs is a question
-        Oznameni& oznameni;                     // what cannot be written is said once
-        QString soubor;                         // the history file
-        QString slozkaZaznamu;                  // where the logs that may be missing are
+        const Nastaveni& nastaveni;  // the race's settings, as the race log holds them
+        Oznameni& oznameni;     // what cannot be written is said once; the offer of missing logs
+        QString soubor;         // the history file
+        QString slozkaZaznamu;  // where the logs that may be missing are
         std::function<QString()> cestaZaznamu;  // the race log of this run; empty before
         TrpelivostHistorie trpelivost{};        // how long a busy file is put up with
     };
@@ -66,6 +65,7 @@ class SluzbaHistorie : public QObject {
     void poSnimku(const SnimekPtr& snimek);
     void sledujRekord(const SnimekZavodu& snimek);
     void poChybejicich(const QStringList& cesty);
+    void poOdpovedi(const QStringList& cesty, bool doplnit);
     void poDoplneni(int pridano, const QStringList& chyby);
     void zprava(const QString& text);
 

@@ -19,6 +19,7 @@ class SchopnostHlasu : public Schopnost {
     void spust() override;
 
     const SluzbaHlasu& hlas() const { return hlas_; }
+    SluzbaHlasu& hlas() { return hlas_; }
 
   private:
     const Nastaveni& nastaveni_;

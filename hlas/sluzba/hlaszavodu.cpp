@@ -109,13 +109,29 @@ bool HlasZavodu::platne(const Ohlaseni& ohlaseni) const {
     return true;
 }
 
+// A finish is said with the racer's position in the table when it is said: a correction while
+// it waited (a lap added to another racer, one taken from this one) has moved it, or taken the
+// finish away, which is then not said.
+bool HlasZavodu::podleTabule(Ohlaseni& ohlaseni) const {
+    if (ohlaseni.druh != DruhOhlaseni::cil || !prenos_.snimek() || ohlaseni.radek < 0 ||
+        ohlaseni.radek >= POCET_ZAVODNIKU) {
+        return true;
+    }
+    const ZavodnikSnimku& z = prenos_.snimek()->zavodnici[static_cast<std::size_t>(ohlaseni.radek)];
+    if (!z.vCili) {
+        return false;
+    }
+    ohlaseni.fraze = frazeVCili(mluveneJmeno(z), z.poradi, rodZavodnika(z));
+    return true;
+}
+
 void HlasZavodu::zkusMluvit() {
     if (!moznosti_.zapnuto || mluvi_ || faze_ == FazeZavodu::odpocet ||
         (zvukHraje_ && zvukHraje_()) || poZvuku_.isActive()) {
         return;
     }
     while (std::optional<Ohlaseni> ohlaseni = fronta_.dalsi()) {
-        if (!platne(*ohlaseni)) {
+        if (!platne(*ohlaseni) || !podleTabule(*ohlaseni)) {
             continue;
         }
         if (ohlaseni->druh == DruhOhlaseni::vedeni) {
@@ -128,6 +144,23 @@ void HlasZavodu::zkusMluvit() {
         mluvci_.rekni(ohlaseni->fraze);
         return;
     }
+}
+
+void HlasZavodu::ohlas(const std::string& text, std::int64_t t) {
+    if (!moznosti_.zapnuto) {
+        return;
+    }
+    Ohlaseni ohlaseni{
+        .druh = DruhOhlaseni::stavZavodu, .fraze = {}, .radek = -1, .kolo = 0, .t = t};
+    std::size_t od = 0;
+    while (od < text.size()) {
+        const std::size_t konec = text.find("; ", od);
+        const std::size_t po = konec == std::string::npos ? text.size() : konec + 1;
+        ohlaseni.fraze.casti.push_back({.klic = {}, .text = text.substr(od, po - od)});
+        od = konec == std::string::npos ? text.size() : konec + 2;
+    }
+    fronta_.pridej(std::move(ohlaseni));
+    zkusMluvit();
 }
 
 void HlasZavodu::dorekl() {

@@ -39,6 +39,11 @@ class HlasZavodu : public QObject {
     // by the audio output's latency.
     void nastavPauzuPoZvuku(int ms) { poZvuku_.setInterval(ms); }
 
+    // Something beyond the race to say (the club evening's next heat), after what waits; a new
+    // race forgets it unsaid. Each part up to a semicolon is a piece of its own, so that the
+    // speaker keeps a racer's part for the next time.
+    void ohlas(const std::string& text, std::int64_t t);
+
     bool mluvi() const { return mluvi_; }
     const FrontaOhlaseni& fronta() const { return fronta_; }
 
@@ -52,6 +57,7 @@ class HlasZavodu : public QObject {
     void pripravJmena(const SnimekZavodu& snimek);
     void zkusMluvit();
     bool platne(const Ohlaseni& ohlaseni) const;
+    bool podleTabule(Ohlaseni& ohlaseni) const;
     void dorekl();
 
     const PrenosZavodu& prenos_;

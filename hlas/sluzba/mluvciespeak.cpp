@@ -16,7 +16,13 @@ std::string klicVyroby(const CastFraze& cast) {
 MluvciEspeak::MluvciEspeak(QString slozkaMezipameti, QObject* rodic)
     : Mluvci(rodic), mezipamet_(std::move(slozkaMezipameti)) {
     connect(&synteza_, &SyntezaHlasu::hotovo, this, &MluvciEspeak::vyrobeno);
+    connect(&synteza_, &SyntezaHlasu::vyprselo, this,
+            [this](const QString&, const QString& chyba) { vyprselo(chyba); });
     connect(&prehravac_, &PrehravacHlasu::dohral, this, &Mluvci::dorekl);
+    connect(&prehravac_, &PrehravacHlasu::zaseklSe, this, [this] {
+        emit zaseknuti(QStringLiteral("zvukový výstup nezačal hrát do %1 s")
+                           .arg(PrehravacHlasu::LIMIT_ZACATKU_MS / 1000));
+    });
 }
 
 bool MluvciEspeak::dostupny() {
@@ -105,6 +111,21 @@ void MluvciEspeak::vyrobeno(const QString& /*cesta*/, bool uspech, const QString
     }
     mezipamet_.prijmi(cast);
     zkusPrehrat();
+    vyrobDalsi();
+}
+
+// The piece is not there this time: the phrase that waited for it is not said, the next one is
+// (a piece it lacks is rendered anew). A phrase that lacks only other pieces still waits for
+// them.
+void MluvciEspeak::vyprselo(const QString& chyba) {
+    const std::string klic = klicVyroby(*std::exchange(vyrabena_, std::nullopt));
+    if (cekajici_ && std::ranges::any_of(cekajici_->casti, [&](const CastFraze& cast) {
+            return klicVyroby(cast) == klic;
+        })) {
+        cekajici_.reset();
+        QTimer::singleShot(0, this, &Mluvci::dorekl);
+    }
+    emit zaseknuti(chyba);
     vyrobDalsi();
 }
 

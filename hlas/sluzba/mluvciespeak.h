@@ -17,7 +17,8 @@ namespace vorlenta {
 // once by espeak-ng and kept (MezipametHlasu), the pieces laid end to end with their pauses and
 // played on the voice's own channel (PrehravacHlasu). Pieces are rendered one at a time in the
 // background: those of the phrase to be said first, then the racers' names, then the fixed
-// pieces.
+// pieces. A render that hangs, or an output that never starts, costs one phrase: it is not said,
+// and the next one is.
 class MluvciEspeak : public Mluvci {
     Q_OBJECT
   public:
@@ -26,6 +27,8 @@ class MluvciEspeak : public Mluvci {
 
     // espeak-ng is there to render with.
     static bool dostupny();
+    // Another time limit of a render (tests).
+    void nastavLimitVyroby(int ms) { synteza_.nastavLimit(ms); }
 
     void rekni(const Fraze& fraze) override;
     void zastav() override;
@@ -41,11 +44,15 @@ class MluvciEspeak : public Mluvci {
   signals:
     // espeak-ng could not render a piece: the voice is not available, with the reason.
     void selhani(const QString& duvod);
+    // A phrase was given up (a render that hung, an output that did not start), with the
+    // reason; the voice goes on.
+    void zaseknuti(const QString& duvod);
 
   private:
     void zarad(const CastFraze& cast, std::deque<CastFraze>& rada);
     void vyrobDalsi();
     void vyrobeno(const QString& cesta, bool uspech, const QString& chyba);
+    void vyprselo(const QString& chyba);
     void zkusPrehrat();
 
     MezipametHlasu mezipamet_;

@@ -23,6 +23,14 @@ PrehravacHlasu::PrehravacHlasu(QObject* rodic) : QObject(rodic) {
     format_.setChannelCount(1);
     format_.setSampleFormat(QAudioFormat::Int16);
     konec_.setSingleShot(true);
+    hlidac_.setSingleShot(true);
+    hlidac_.setInterval(LIMIT_ZACATKU_MS);
+    connect(&hlidac_, &QTimer::timeout, this, [this] {
+        qWarning("Hlas: zvukový výstup nezačal hrát do %d ms.", LIMIT_ZACATKU_MS);
+        zastav();
+        emit zaseklSe();
+        emit dohral();
+    });
     // The phrase's length has passed: once the output has taken every sample it is over, else
     // the output started late and is looked at again shortly.
     connect(&konec_, &QTimer::timeout, this, [this] {
@@ -54,9 +62,11 @@ void PrehravacHlasu::prehraj(Vzorky vzorky) {
     zdroj_ = new ZdrojVzorku(std::move(vzorky), vystup_);
     connect(zdroj_, &ZdrojVzorku::prvniVzorek, this, &PrehravacHlasu::zacalo);
     vystup_->start(zdroj_);
+    hlidac_.start();
 }
 
 void PrehravacHlasu::zacalo() {
+    hlidac_.stop();
     konec_.start(delka_);
     emit prvniVzorek();
 }
@@ -83,6 +93,7 @@ void PrehravacHlasu::priZmeneStavu() {
 // The output keeps what it still holds to play out; the next phrase need not wait for it.
 void PrehravacHlasu::dohrano() {
     konec_.stop();
+    hlidac_.stop();
     if (QAudioSink* vystup = std::exchange(vystup_, nullptr)) {
         vystup->disconnect(this);
         zdroj_->disconnect(this);
@@ -97,6 +108,7 @@ void PrehravacHlasu::dohrano() {
 
 void PrehravacHlasu::zastav() {
     konec_.stop();
+    hlidac_.stop();
     if (vystup_) {
         vystup_->disconnect(this);
         vystup_->stop();

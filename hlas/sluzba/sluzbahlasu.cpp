@@ -15,6 +15,17 @@ SluzbaHlasu::SluzbaHlasu(const PrenosZavodu& prenos, const PrehravacZvuku& zvuky
       zapnoutProBeh_(zapnoutProBeh) {
     connect(&zvuky, &PrehravacZvuku::dohral, &hlas_, &HlasZavodu::zvukDohral);
     connect(&mluvci_, &MluvciEspeak::selhani, this, &SluzbaHlasu::nedostupny);
+    connect(&mluvci_, &MluvciEspeak::zaseknuti, this, &SluzbaHlasu::zaseknuti);
+}
+
+void SluzbaHlasu::zaseknuti(const QString& duvod) {
+    if (std::exchange(zaseknutiOhlaseno_, true)) {
+        return;
+    }
+    oznameni_.oznam(QStringLiteral("Hlas se zasekl: %1. Fráze byla vynechána, hlas pokračuje "
+                                   "další frází.")
+                        .arg(duvod),
+                    QStringLiteral("Hlas"), Ikona::varovani);
 }
 
 void SluzbaHlasu::nactiMoznosti() {

@@ -19,7 +19,11 @@ QString docasna(const QString& cesta) {
 
 }  // namespace
 
-SyntezaHlasu::SyntezaHlasu(QObject* rodic) : QObject(rodic) {}
+SyntezaHlasu::SyntezaHlasu(QObject* rodic) : QObject(rodic) {
+    limit_.setSingleShot(true);
+    limit_.setInterval(LIMIT_VYROBY_MS);
+    connect(&limit_, &QTimer::timeout, this, &SyntezaHlasu::poLimitu);
+}
 
 SyntezaHlasu::~SyntezaHlasu() {
     if (proces_) {
@@ -75,14 +79,38 @@ void SyntezaHlasu::spustDalsi() {
                                                    QStringLiteral("--stdin")});
     proces_->write(ukol.text.toUtf8() + '\n');
     proces_->closeWriteChannel();
+    limit_.start();
 }
 
-void SyntezaHlasu::skonceno(bool uspech, const QString& chyba) {
+// A hung process is killed and goes once it has ended; the piece is given up.
+void SyntezaHlasu::poLimitu() {
+    if (!proces_) {
+        return;
+    }
+    QProcess* proces = std::exchange(proces_, nullptr);
+    proces->disconnect(this);
+    connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+    proces->kill();
+    const Ukol ukol = ukoly_.front();
+    ukoly_.pop_front();
+    QFile::remove(docasna(ukol.cesta));
+    emit vyprselo(ukol.cesta, QStringLiteral("%1 nedokončil kus fráze do %2 s")
+                                  .arg(PROGRAM)
+                                  .arg((limit_.interval() + 999) / 1000));
+    spustDalsi();
+}
+
+void SyntezaHlasu::uvolniProces() {
+    limit_.stop();
     if (proces_) {
         proces_->disconnect(this);
         proces_->deleteLater();
         proces_ = nullptr;
     }
+}
+
+void SyntezaHlasu::skonceno(bool uspech, const QString& chyba) {
+    uvolniProces();
     const Ukol ukol = ukoly_.front();
     ukoly_.pop_front();
     const QString cast = docasna(ukol.cesta);

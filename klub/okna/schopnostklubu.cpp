@@ -6,6 +6,7 @@
 #include "nabidkaokna.h"
 #include "oknozavodniku.h"
 #include "oznameni.h"
+#include "predoknem.h"
 #include "prikazy.h"
 #include "sestava.h"
 #include "souborhistorie.h"
@@ -55,6 +56,8 @@ void SchopnostKlubu::OnZavodniciKlubu() {
     } else {
         oknoZavodniku_->nacti();
     }
+    // In front of the board, which stays on top; also a window left open from before it came up.
+    predOknem(*oknoZavodniku_, &okno_);
     oknoZavodniku_->show();
     oknoZavodniku_->raise();
     oknoZavodniku_->activateWindow();

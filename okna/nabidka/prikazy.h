@@ -25,5 +25,7 @@ enum Prikaz : int {
     PRIKAZ_PRERUSIT_ZAVOD = 40105,
     PRIKAZ_ZAVODNICI_KLUBU = 40106,
     PRIKAZ_SESTAVA_ZAVODU = 40107,
+    PRIKAZ_KLUBOVY_VECER = 40108,
+    PRIKAZ_DALSI_ROZJIZDKA = 40109,
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "slozkyprogramu.h"
 #include "volbyprogramu.h"
 
@@ -30,6 +32,10 @@ struct ZdrojeSchopnosti {
     const Hodiny& hodiny;         // the program's clock, which every race input carries
     SlozkyProgramu slozky;        // where files are kept: data, cache, race logs
     VolbyProgramu volby;          // what the command line turned on for this run
+    // Starts the next race as the capabilities prepare it, with its start lights and without a
+    // question (a restart once a race has been run): the club evening's next heat. False, and
+    // nothing done, while a race or its start sequence runs.
+    std::function<bool()> spustZavod{};
 };
 
 }  // namespace vorlenta

@@ -53,5 +53,41 @@ void BM_ZapisRadkuSeSplachnutim(benchmark::State& state) {
 }
 BENCHMARK(BM_ZapisRadkuSeSplachnutim);
 
+// The same with the log on the disk itself at least once a second, as the program writes it: the
+// polls come every 350 ms, so every third one waits for fdatasync. The mean is the cost per poll;
+// the third poll's wait is the one fdatasync, measured alone below.
+void BM_ZapisRadkuNaDiskKazdouSekundu(benchmark::State& state) {
+    const std::string cesta =
+        (std::filesystem::temp_directory_path() / "vorlenta_bench_zaznam_disk.jsonl").string();
+    std::remove(cesta.c_str());
+    {
+        ZapisovacZaznamu zapisovac(cesta);
+        Udalost cteni = plnyBlok();
+        for (auto _ : state) {
+            cteni.t += 350;
+            benchmark::DoNotOptimize(zapisovac.zapis(cteni));
+        }
+    }
+    std::remove(cesta.c_str());
+}
+BENCHMARK(BM_ZapisRadkuNaDiskKazdouSekundu);
+
+// One line written and handed to the disk at once: what a finish costs.
+void BM_RadekHnedNaDisk(benchmark::State& state) {
+    const std::string cesta =
+        (std::filesystem::temp_directory_path() / "vorlenta_bench_zaznam_cil.jsonl").string();
+    std::remove(cesta.c_str());
+    {
+        ZapisovacZaznamu zapisovac(cesta);
+        const Udalost cteni = plnyBlok();
+        for (auto _ : state) {
+            zapisovac.zapis(cteni);
+            zapisovac.naDisk();
+        }
+    }
+    std::remove(cesta.c_str());
+}
+BENCHMARK(BM_RadekHnedNaDisk);
+
 }  // namespace
 }  // namespace vorlenta

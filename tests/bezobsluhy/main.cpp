@@ -11,6 +11,7 @@
 // (scripts/zpozdeni.sh), prints the figures on standard output and ends after --sekund; with
 // --zive (the live results for this run) a phone on their event stream is timed too.
 #include <QAction>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "hlavniokno.h"
 #include "klientudalosti.h"
 #include "mereni.h"
+#include "pasoznameni.h"
 #include "prikazy.h"
 
 namespace {
@@ -72,6 +74,28 @@ std::optional<Volby> ctiVolby(const QStringList& argumenty) {
     return volby;
 }
 
+// The strip's notices go to standard error as the boxes do, and its questions (the history's
+// offer of logs it lacks) get the boxes' answer, Yes, once they are shown: before the first
+// start or after a race has ended.
+void obsluhujPas(vorlenta::PasOznameni& pas) {
+    auto vypsano = std::make_shared<qsizetype>(0);
+    const auto obsluz = [&pas, vypsano] {
+        for (; *vypsano < pas.zaznam().size(); ++*vypsano) {
+            std::fprintf(stderr, "%s: oznameni %s\n", vorlenta::AutomatickeOdpovedi::PREDPONA,
+                         pas.zaznam()[*vypsano].toUtf8().constData());
+        }
+        QTimer::singleShot(0, &pas, [&pas] {
+            for (QPushButton* ano : pas.findChildren<QPushButton*>(QStringLiteral("ano"))) {
+                if (ano->isVisibleTo(&pas)) {
+                    ano->click();
+                }
+            }
+        });
+    };
+    QObject::connect(&pas, &vorlenta::PasOznameni::zmena, &pas, obsluz);
+    obsluz();  // what came while the window was being built
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,6 +123,7 @@ int main(int argc, char* argv[]) {
         if (okno == nullptr) {
             return;
         }
+        obsluhujPas(*okno->findChild<vorlenta::PasOznameni*>());
         if (!volby->mereni.isEmpty()) {
             mereni = std::make_unique<vorlenta::MereniZpozdeni>(
                 okno->rizeni().prenos(), *okno->findChild<vorlenta::Tabule*>(),

@@ -178,6 +178,7 @@ class TestHlavniOkno : public QObject {
         QCOMPARE(radek->height(), 16);
         QCOMPARE(radek->geometry().bottom() + 1, okno->centralWidget()->height());
         QCOMPARE(radek->font().pointSize(), 9);
+        QCOMPARE(radek->textFormat(), Qt::PlainText);  // it shows a file's path, never markup
         // Every item of the bar is in view, none behind the overflow button.
         QVERIFY(!okno->menuBar()->actionGeometry(okno->nabidka().akce(PRIKAZ_KONEC)).isEmpty());
         QVERIFY(okno->menuBar()->actionGeometry(okno->nabidka().akce(PRIKAZ_KONEC)).right() <

@@ -280,7 +280,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(okno.cestaZaznamu().isEmpty());
     }
 
-    // Without a folder for logs the race goes on unrecorded, after one warning.
+    // Without a folder for logs the race goes on unrecorded, after one warning: a notice, no box.
     void zaznamNelzeVytvorit() {
         QFile prekazka(slozka_->filePath(QStringLiteral("soubor")));
         QVERIFY(prekazka.open(QIODevice::WriteOnly));
@@ -289,10 +289,10 @@ class TestStartZavodu : public QObject {
         CHlavniOkno& okno =
             pripraveneOkno(terminal.slave(), prekazka.fileName() + QStringLiteral("/zavody"));
         okno.OnStartZavodu();
-        QCOMPARE(dialogy_->zaznam.size(), 1);
-        QVERIFY(dialogy_->zaznam.first().startsWith(
+        QVERIFY(dialogy_->zaznam.isEmpty());
+        QCOMPARE(okno.oznameni().zaznam().size(), 1);
+        QVERIFY(okno.oznameni().zaznam().first().startsWith(
             QStringLiteral("Varování: Složku záznamů závodů \"")));
-        QCOMPARE(dialogy_->ikony, QList<Ikona>{Ikona::varovani});
         QVERIFY(okno.cestaZaznamu().isEmpty());
         QVERIFY(okno.casovace().bezi(CASOVAC_CTENI));
         QVERIFY(projed(terminal, 5000));
@@ -300,7 +300,7 @@ class TestStartZavodu : public QObject {
         QVERIFY(projed(terminal, 9000));
         QVERIFY(projed(terminal, 13500));
         QCOMPARE(stav().TabulkaVysledku[0][SLOUPEC_KOLA], std::string("1"));
-        QCOMPARE(dialogy_->zaznam.size(), 1);
+        QCOMPARE(okno.oznameni().zaznam().size(), 1);
         QVERIFY(ukonciCteni());
     }
 };

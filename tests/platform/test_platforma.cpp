@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QDBusConnection>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
@@ -33,6 +34,8 @@ struct Odpoved {
     bool modalni = false;
     bool naVrchu = false;
     QWidget* vlastnik = nullptr;
+    Qt::TextFormat format = Qt::AutoText;  // of the label that shows the text
+    QString zobrazeny;                     // what that label holds
 
     void klikniPozdeji(const QString& tlacitko) {
         QTimer::singleShot(0, [this, tlacitko] { klikni(tlacitko); });
@@ -50,6 +53,10 @@ struct Odpoved {
         modalni = box->isModal();
         naVrchu = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         vlastnik = box->parentWidget();
+        if (const auto* popisek = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            format = popisek->textFormat();
+            zobrazeny = popisek->text();
+        }
         for (QAbstractButton* b : box->buttons()) {
             tlacitka << b->text().remove(QLatin1Char('&'));
         }
@@ -148,6 +155,64 @@ class TestPlatforma : public QObject {
                        Ikona::chyba);
         QCOMPARE(odpoved.ikona, QMessageBox::Critical);
         QCOMPARE(odpoved.tlacitka.size(), 1);
+    }
+
+    // Names, file names and errors come from outside: a box shows them as they are, never as
+    // markup (a name in angle brackets vanished, tags and pictures were rendered).
+    void textBoxuJakJe_data() {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<bool>("otazka");
+        QTest::newRow("v lomenych zavorkach") << "<Honza>" << true;
+        QTest::newRow("znacky a obrazek") << R"(<b>x</b><img src="/tmp/x.png">)" << true;
+        QTest::newRow("entita") << "Tom &amp; Jerry" << false;
+        QTest::newRow("odkaz") << R"(<a href="http://x">klikni</a>)" << false;
+        QTest::newRow("soubor") << "/home/<uzivatel>/závod.ini" << false;
+    }
+    void textBoxuJakJe() {
+        QFETCH(QString, jmeno);
+        QFETCH(bool, otazka);
+        QWidget okno;
+        QtDialogy dialogy(&okno);
+        Odpoved odpoved;
+        odpoved.klikniPozdeji(otazka ? QStringLiteral("Ano") : QStringLiteral("OK"));
+        const QString text = QStringLiteral("Byl zaznamenán ulitý start [") + jmeno +
+                             QStringLiteral("]. Přejete si pokračovat?");
+        if (otazka) {
+            dialogy.otazka(text, QStringLiteral("Otázka"), Ikona::otazka);
+        } else {
+            dialogy.zprava(text, QStringLiteral("Chyba"), Ikona::chyba);
+        }
+        QCOMPARE(odpoved.format, Qt::PlainText);
+        QCOMPARE(odpoved.zobrazeny, text);
+    }
+
+    // A dialog opened while the board stays on top comes in front of it: it stands on top as
+    // the main window does; once closed, the main window is in front again. A dialog of an
+    // ordinary window stays ordinary.
+    void dialogPredTabuli_data() {
+        QTest::addColumn<bool>("hlavniNaVrchu");
+        QTest::newRow("tabule na vrchu") << true;
+        QTest::newRow("obycejne okno") << false;
+    }
+    void dialogPredTabuli() {
+        QFETCH(bool, hlavniNaVrchu);
+        QWidget hlavni;
+        hlavni.setWindowFlag(Qt::WindowStaysOnTopHint, hlavniNaVrchu);
+        hlavni.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QtDialogy dialogy(&hlavni);
+        QDialog dialog(&hlavni);
+        bool naVrchu = !hlavniNaVrchu;
+        QTimer::singleShot(0, &dialog, [&] {
+            naVrchu = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            dialog.accept();
+        });
+        QCOMPARE(dialogy.spustDialog(dialog), int(QDialog::Accepted));
+        QCOMPARE(naVrchu, hlavniNaVrchu);
+        QVERIFY(!dialog.isVisible());
+        if (hlavniNaVrchu) {
+            QTRY_COMPARE(QApplication::activeWindow(), &hlavni);
+        }
     }
 
     void zvukChybiNeboJeVadny() {

@@ -33,7 +33,7 @@ struct RizeniVTestu {
     PrehravacZvuku zvuky{[] {}};
     TestovaciCasovace casovace;
     TestovaciHodiny hodiny;
-    RizeniZavodu rizeni{nastaveni, dialogy, zvuky, casovace, hodiny, slozka.path()};
+    RizeniZavodu rizeni{nastaveni, dialogy, oznameni, zvuky, casovace, hodiny, slozka.path()};
 
     // Channel `kanal` crosses at `cas` on the unit's clock, `t` on the program's: the block is
     // sent, the poll timer ticks once, and the poll is waited for.

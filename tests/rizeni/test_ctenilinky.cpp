@@ -121,6 +121,58 @@ class TestCteniLinky : public QObject {
         QCOMPARE(casy, (std::vector<std::int64_t>{7000, 7500, 7900, 8000, 12500}));
     }
 
+    // A long box in small: the disqualified racer's box stays open while the unit repeats its
+    // records 200 times (polls with no new crossing), racer 2 crosses ten times and the clock
+    // ticks 40 times. What waits is little more than the crossings and the ticks: a waiting poll
+    // with no new crossing time is replaced by the next. Once the box is answered it reaches the
+    // race in slices of at most NEJVIC_V_DAVCE inputs, one slice per tick of timer 10, every lap
+    // with its own time; the log replays to the same table.
+    void dlouhyBoxPoDavkach() {
+        Pseudoterminal terminal;
+        Prostredi p(terminal.slave());
+        p.rozjed(terminal);
+        std::size_t nejvicCeka = 0;
+        p.dialogy.behemOkna = [&] {
+            std::int64_t t = 7000;
+            long cas = 2000;
+            for (int i = 1; i <= 200; ++i) {
+                t += 350;
+                std::vector<Prujezd> prujezdy;
+                if (i % 20 == 0) {
+                    cas += 5000 + 2 * i;
+                    prujezdy.push_back({2, cas});
+                }
+                QVERIFY(p.cti(terminal, t, prujezdy));
+                if (i % 5 == 0) {
+                    p.hodiny.nastav(t);
+                    QVERIFY(p.casovace.tikni(CASOVAC_HODIN));
+                }
+                nejvicCeka = std::max(nejvicCeka, p.rizeni.cekajicichVstupu());
+            }
+            QCOMPARE(p.kola(2), std::string("0"));
+        };
+        QVERIFY(p.cti(terminal, 7000, {{1, 7100}}));
+        QVERIFY2(nejvicCeka <= 2 * 40 + 10 + 2, qPrintable(QString::number(nejvicCeka)));
+        QVERIFY(p.rizeni.cekajicichVstupu() > 0);
+        QVERIFY(p.casovace.bezi(CASOVAC_FRONTY));
+        int davek = 1;
+        while (p.rizeni.cekajicichVstupu() > 0) {
+            const std::size_t predtim = p.rizeni.cekajicichVstupu();
+            QVERIFY(p.casovace.tikni(CASOVAC_FRONTY));
+            QVERIFY(p.rizeni.cekajicichVstupu() < predtim);
+            QVERIFY(predtim - p.rizeni.cekajicichVstupu() <=
+                    std::size_t{RizeniZavodu::NEJVIC_V_DAVCE});
+            QVERIFY(++davek < 100);
+        }
+        QVERIFY(davek >= 3);
+        qInfo("240 vstupů za boxem: nejvíc %zu čekajících, %d dávek", nejvicCeka, davek);
+        QVERIFY(!p.casovace.bezi(CASOVAC_FRONTY));
+        QCOMPARE(p.kola(2), std::string("10"));
+        QCOMPARE(p.posledniKolo(2), std::string("0:05:400"));
+        QCOMPARE(prehrajZaznam(p.rizeni.cestaZaznamu()),
+                 jakoVystupPrehravace(p.stav().TabulkaVysledku));
+    }
+
     // The unit falls silent during the countdown and its question stays open through the start:
     // racer 2 crosses three times meanwhile, the start is given. Once the box is answered it all
     // reaches the race in order, and none of it is a lap; racer 2's first lap runs from his last

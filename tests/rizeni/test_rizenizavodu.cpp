@@ -7,6 +7,7 @@
 #include "hlaseni.h"
 #include "hostrizeni.h"
 #include "nastaveni.h"
+#include "oznameniboxem.h"
 #include "prehranizaznamu.h"
 #include "prehravaczvuku.h"
 #include "pseudoterminal.h"
@@ -53,14 +54,16 @@ class TestRizeniZavodu : public QObject {
     Q_OBJECT
 
   private slots:
-    // The engine's requests: its boxes through the scripted dialogs, sound, the poll timer;
-    // the title and the reports kept for the feed.
+    // The engine's requests: its boxes through the scripted dialogs, what the director's tools
+    // refuse as a notice, sound, the poll timer; the title and the reports kept for the feed.
     void hostZavodu() {
         SkriptovaneDialogy dialogy;
+        SkriptovaneDialogy boxyOznameni;
+        OznameniBoxem oznameni(boxyOznameni);
         PrehravacZvuku zvuky{[] {}};
         TestovaciCasovace casovace;
         PrenosZavodu prenos;
-        HostRizeni hostRizeni(dialogy, zvuky, casovace, prenos);
+        HostRizeni hostRizeni(dialogy, oznameni, zvuky, casovace, prenos);
         HostZavodu& host = hostRizeni;
         host.zvuk("soubory/beep.wav");
         QCOMPARE(zvuky.posledni(), QStringLiteral("soubory/beep.wav"));
@@ -81,8 +84,10 @@ class TestRizeniZavodu : public QObject {
         dialogy.odpovedi.push_back(true);
         QVERIFY(host.otazka("Pokračovat?", "Otázka", Ikona::otazka));
         host.zprava("Hotovo.", "Informace", Ikona::informace);
+        host.oznam("Kolo nelze odebrat.", "Varování", Ikona::varovani);
         QCOMPARE(dialogy.zaznam, (QStringList{QStringLiteral("Otázka: Pokračovat?"),
                                               QStringLiteral("Informace: Hotovo.")}));
+        QCOMPARE(boxyOznameni.zaznam, QStringList{QStringLiteral("Varování: Kolo nelze odebrat.")});
     }
 
     // A race driven only through the controller's inputs: start, board, laps, a false start,

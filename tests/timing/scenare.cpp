@@ -775,36 +775,107 @@ Scenar hodinyZavodu() {
     return {
         "HodinyZavodu",
         {{POCET_KOL, "1"}},
-        spoj(
-            {{"pred startem hodiny stoji", hodiny(500)}},
-            spoj(rozjezd(1),
-                 {{"prvni tik zacne merit",
-                   hodiny(10000),
-                   {},
-                   {titulek + "0:00:000"},
-                   [](const Zavod& z) { EXPECT_EQ(stav(z).ZacatekCasuZavodu, 10000); }},
-                  {"tik", hodiny(93456), {}, {titulek + "1:23:456"}},
-                  {"minuty se neskladaji do hodin", hodiny(3733456), {}, {titulek + "62:03:456"}},
-                  {"cil zastavi hodiny",
-                   blok({{1, 6000}}),
-                   {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
-                   {CIL}},
-                  {"po cili se nemeri",
-                   hodiny(4000000),
-                   {},
-                   {},
-                   [](const Zavod& z) { EXPECT_EQ(stav(z).CasZavodu, 3723456.0); }},
-                  {"kanal 9 se synchronizuje", blok({{9, 50000}})},
-                  {"a jeho start hodiny znovu pusti", blok({{9, 51000}})},
-                  {"cas jde dal od stejneho zacatku", hodiny(4000000), {}, {titulek + "66:30:000"}},
-                  {"restart",
-                   restart(),
-                   {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
-                   {},
-                   [](const Zavod& z) {
-                       EXPECT_EQ(stav(z).CasZavodu, 0.0);
-                       EXPECT_EQ(stav(z).ZacatekCasuZavodu, 0);
-                   }}}))};
+        spoj({{"pred startem hodiny stoji", hodiny(500)}},
+             spoj(rozjezd(1),
+                  {{"prvni tik zacne merit",
+                    hodiny(10000),
+                    {},
+                    {titulek + "0:00:000"},
+                    [](const Zavod& z) { EXPECT_EQ(stav(z).ZacatekCasuZavodu, 10000); }},
+                   {"tik", hodiny(93456), {}, {titulek + "1:23:456"}},
+                   {"minuty se neskladaji do hodin", hodiny(3733456), {}, {titulek + "62:03:456"}},
+                   {"cil zastavi hodiny",
+                    blok({{1, 6000}}),
+                    {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+                    {CIL}},
+                   {"po cili se nemeri",
+                    hodiny(4000000),
+                    {},
+                    {},
+                    [](const Zavod& z) { EXPECT_EQ(stav(z).CasZavodu, 3723456.0); }},
+                   {"kanal 9 se synchronizuje", blok({{9, 50000}})},
+                   {"a jeho start hodiny nepusti",
+                    blok({{9, 51000}}),
+                    {},
+                    {},
+                    [](const Zavod& z) { EXPECT_FALSE(stav(z).BeziCasZavodu); }},
+                   {"cas stoji", hodiny(4000000)},
+                   {"restart",
+                    restart(),
+                    {{0, "( )|Adam|0|...|...|...|...|...|8|1"}},
+                    {},
+                    [](const Zavod& z) {
+                        EXPECT_EQ(stav(z).CasZavodu, 0.0);
+                        EXPECT_EQ(stav(z).ZacatekCasuZavodu, 0);
+                    }}}))};
+}
+
+// The race clock stops at the first finish; a racer who makes a late start crossing after it
+// does not set it going again, so the winner's total time in the results file is the race time
+// of the finish. Races logged before version 5 ran the clock on from the same beginning
+// (stojiPoCili false), and the results file with it.
+Scenar hodinyPoCili(bool stojiPoCili) {
+    const std::string titulek = TITULEK + "VOLENá KOLA: 1 / čAS ZáVODU: ";
+    const std::string vitez = stojiPoCili ? "0:02:000" : "0:17:000";
+    Scenar scenar{
+        stojiPoCili ? "HodinyPoCili" : "HodinyPoCiliPredVerzi5",
+        {{POCET_KOL, "1"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        {{"synchronizace", blok({{1, 1000}, {2, 1000}})},
+         {"start", startDan()},
+         {"Adam startuje", blok({{1, 2000}})},
+         {"hodiny zacnou", hodiny(3000), {}, {titulek + "0:00:000"}},
+         {"tik", hodiny(5000), {}, {titulek + "0:02:000"}},
+         {"Adam v cili",
+          blok({{1, 6000}}),
+          {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+          {CIL}},
+         sDenim({"Bara startuje pozde",
+                 blok({{2, 9000}}),
+                 {},
+                 {},
+                 [stojiPoCili](const Zavod& z) { EXPECT_EQ(stav(z).BeziCasZavodu, !stojiPoCili); }},
+                {"bezKola k2 startovniPrujezd"}),
+         {"tik po cili",
+          hodiny(20000),
+          {},
+          stojiPoCili ? std::vector<std::string>{} : std::vector<std::string>{titulek + vitez},
+          [stojiPoCili](const Zavod& z) {
+              EXPECT_EQ(stav(z).CasZavodu, stojiPoCili ? 2000.0 : 17000.0);
+          }},
+         {"Bara dojede",
+          blok({{2, 13000}}),
+          {{1, "2|Bára|1|0:04:000|575|0:04:000|575| [ 0:07:000 ]|8|2"}},
+          {CIL},
+          [vitez](const Zavod& z) {
+              EXPECT_NE(z.vysledky().find("\"" + vitez + " (vítězný celkoví čas)\""),
+                        std::string::npos)
+                  << z.vysledky();
+          }}}};
+    scenar.zavod.hodinyStojiPoCili = stojiPoCili;
+    return scenar;
+}
+
+// Bára passes Adam on the last lap: her finish puts her first and moves Adam down to second, as
+// every lap that passes a racer does, so no two racers share a position. Races logged before
+// version 5 left Adam first beside her until his own finish (posouva false).
+Scenar cilPredjetim(bool posouva) {
+    const std::string adam = "|Adam|1|0:04:000|575|0:04:000|575|";
+    Scenar scenar{
+        posouva ? "CilPredjetim" : "CilPredjetimPredVerzi5",
+        {{POCET_KOL, "2"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        spoj(rozjezd(2),
+             {prvniKolaDvou(),
+              {"Bara predjede v poslednim kole",
+               blok({{2, 10000}}),
+               {{1, "1|Bára|2|0:03:500|658|0:03:500|658|- průběžné vedení -|8|2"},
+                {0, posouva ? "2" + adam + "...|8|1" : "1" + adam + "- průběžné vedení -|8|1"}},
+               {CIL}},
+              {"Adam v cili za ni",
+               blok({{1, 10500}}),
+               {{0, "2|Adam|2|0:04:500|512|0:04:000|575| [ 0:00:500 ]|8|2"}},
+               {CIL}}})};
+    scenar.zavod.cilPosouvaOstatni = posouva;
+    return scenar;
 }
 
 // A track call: the clock holds, crossings during it count nothing, the laps across it count
@@ -876,14 +947,19 @@ Scenar preruseniZavodu() {
 }
 
 // Laps added and taken away by the race director: positions, gaps and the finish follow, and
-// what the race cannot take is refused with a message.
-Scenar opravyKol() {
+// what the race cannot take is refused with a message. A correction that changes the head of the
+// race works every gap out anew from the crossings; races logged before version 5 left them
+// unknown ("...") until each racer's next lap (ztratyZnovu false).
+Scenar opravyKol(bool ztratyZnovu) {
+    const auto ztrata = [ztratyZnovu](const char* znovu) {
+        return ztratyZnovu ? std::string(znovu) : std::string("...");
+    };
     const std::string varovani = "zprava Varování: ";
     const std::string adam = "|Adam|1|0:04:000|575|0:04:000|575|";
     const std::string bara = "|Bára|2|0:04:500|512|0:04:500|512|";
     const std::string cyril = "|Cyril|1|0:05:000|460|0:05:000|460|";
-    return {
-        "OpravyKol",
+    Scenar scenar{
+        ztratyZnovu ? "OpravyKol" : "OpravyKolPredVerzi5",
         {{POCET_KOL, "3"}, {indexJmena(3), ""}},
         spoj({{"pred startem odmitnuta",
                oprava(1, 1),
@@ -911,7 +987,7 @@ Scenar opravyKol() {
                    {"Bare kolo pridano, drive na dvou kolech nez Cyril",
                     oprava(2, 1),
                     {{1, "1" + bara + "- průběžné vedení -|8|1"},
-                     {2, "2|Cyril|2|0:05:000|460|0:05:000|460|...|8|1"},
+                     {2, "2|Cyril|2|0:05:000|460|0:05:000|460|" + ztrata(" [ 0:00:500 ]") + "|8|1"},
                      {0, "3" + adam + "...|8|1"}}},
                    sDenim({"Cyrilovi kolo odebrano, za Adama",
                            oprava(3, -1),
@@ -936,7 +1012,8 @@ Scenar opravyKol() {
                    sDenim({"pridane kolo do cile",
                            oprava(2, 1),
                            {{1, "1|Bára|3|0:04:500|512|0:04:500|512|- průběžné vedení -|8|2"},
-                            {0, "2|Adam|2|0:04:000|575|0:04:000|575|...|8|1"}},
+                            {0, "2|Adam|2|0:04:000|575|0:04:000|575|" + ztrata("1 [ 0:03:500 ]") +
+                                    "|8|1"}},
                            {CIL},
                            [](const Zavod& z) { EXPECT_FALSE(stav(z).BeziCasZavodu); }},
                           {"opravaKola k2 1", "cil k2 #3", "radek k2"}),
@@ -946,7 +1023,8 @@ Scenar opravyKol() {
                     {varovani + "Závodník [Bára] už dojel do cíle, kolo mu nelze přidat."}},
                    {"odebrane kolo vezme cil",
                     oprava(2, -1),
-                    {{1, "1" + bara + "- průběžné vedení -|8|1"}},
+                    {{1, "1" + bara + "- průběžné vedení -|8|1"},
+                     {0, "2|Adam|2|0:04:000|575|0:04:000|575|" + ztrata(" [ 0:03:500 ]") + "|8|1"}},
                     {},
                     [](const Zavod& z) { EXPECT_TRUE(stav(z).BeziCasZavodu); }},
                    {"pozadavek na diskvalifikaci", akce(3105)},
@@ -964,6 +1042,8 @@ Scenar opravyKol() {
                            oprava(3, -1),
                            {{2, "!|Cyril|0|0:04:000|575|0:04:000|575|- diskvalifikace -|8|0"}}},
                           {"opravaKola k3 -1", "radek k3"})}))};
+    scenar.zavod.ztratyPoOprave = ztratyZnovu;
+    return scenar;
 }
 
 // The shortest lap: a crossing sooner than it after the last counted one counts no lap, and
@@ -1098,11 +1178,13 @@ Scenar zavodNaCasBezStartu() {
 }
 
 // Qualifying: ranked by the best lap, the earlier of two equal ones first; the gap is the
-// difference to the best lap; after the time each racer finishes the lap under way.
-Scenar kvalifikace() {
-    const std::string titulek = TITULEK + "KVALIFIKACE 0:10";
+// difference to the best lap; after the time each racer finishes the lap under way. A practice
+// with a length (a club evening's practice heat) runs and ends just so.
+Scenar kvalifikace(TypZavodu typ = TypZavodu::kvalifikace) {
+    const bool trenink = typ == TypZavodu::trenink;
+    const std::string titulek = TITULEK + (trenink ? "TRÉNINK 0:10" : "KVALIFIKACE 0:10");
     Scenar scenar{
-        "Kvalifikace",
+        trenink ? "TreninkSDelkou" : "Kvalifikace",
         {{indexJmena(3), ""}},
         spoj(rozjezd(3),
              {{"hodiny zacnou", hodiny(1000), {}, {titulek + " / ZBÝVÁ 0:10"}},
@@ -1144,7 +1226,7 @@ Scenar kvalifikace() {
                       {{0, "3|Adam|2|0:04:500|512|0:04:000|575| [ 0:00:210 ]|8|2"}},
                       {titulek + " / čAS ZáVODU: 1:10:000"}},
                      {"cil k1 #2", "radek k1", "konec"})})};
-    scenar.zavod = {.typ = TypZavodu::kvalifikace, .delkaMs = 10000};
+    scenar.zavod = {.typ = typ, .delkaMs = 10000};
     return scenar;
 }
 
@@ -1308,12 +1390,18 @@ const std::vector<Scenar>& scenareZavodu() {
         kanalyNadOsm(),
         kratkyBlokAChybnaData(),
         hodinyZavodu(),
+        hodinyPoCili(true),
+        hodinyPoCili(false),
+        cilPredjetim(true),
+        cilPredjetim(false),
         preruseniZavodu(),
-        opravyKol(),
+        opravyKol(true),
+        opravyKol(false),
         nejkratsiKolo(),
         zavodNaCas(),
         zavodNaCasBezStartu(),
         kvalifikace(),
+        kvalifikace(TypZavodu::trenink),
         trenink(),
         kolaBehemOtazky(),
         kolaZaBoxem(),

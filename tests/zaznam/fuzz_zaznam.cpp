@@ -8,7 +8,8 @@
 
 // Any file handed to the player must replay without a fault: every line is either refused
 // with a message or replayed through the engine, and an accepted line writes back to itself.
-// Whether its race counts laps before the start is its log's version, not the line's.
+// Whether its race counts laps before the start, and has the later mends, is its log's version,
+// not the line's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream zaznam(std::string(reinterpret_cast<const char*>(data), size));
     vorlenta::CteckaZaznamu ctecka(zaznam);
@@ -19,7 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1,
                                                vorlenta::VERZE_ZAZNAMU);
         if (znovu.udalost) {
-            znovu.udalost->zavod.kolaAzPoStartu = udalost->zavod.kolaAzPoStartu;
+            const NastaveniZavodu& z = udalost->zavod;
+            NastaveniZavodu& zz = znovu.udalost->zavod;
+            zz.kolaAzPoStartu = z.kolaAzPoStartu;
+            zz.hodinyStojiPoCili = z.hodinyStojiPoCili;
+            zz.cilPosouvaOstatni = z.cilPosouvaOstatni;
+            zz.ztratyPoOprave = z.ztratyPoOprave;
         }
         if (znovu.udalost != udalost) {
             __builtin_trap();

@@ -7,6 +7,7 @@
 #include "kodovani.h"
 #include "prednistrana.h"
 #include "prehravani.h"
+#include "radekzaznamu.h"
 #include "scenar.h"
 #include "souborytestu.h"
 #include "zaznamenavanyzavod.h"
@@ -36,6 +37,28 @@ std::string tabulkaTextem(const Tabulka& tabulka) {
     std::ostringstream text;
     vypisTabulku(tabulka, text);
     return text.str();
+}
+
+// The newest version of the race log whose races run as the scenario's race does.
+int verzeScenare(const test::Scenar& scenar) {
+    for (int verze = VERZE_ZAZNAMU; verze > 1; --verze) {
+        NastaveniZavodu zavod = scenar.zavod;
+        zavod.podleVerze(verze);
+        if (zavod == scenar.zavod) {
+            return verze;
+        }
+    }
+    return 1;
+}
+
+std::vector<test::Scenar> scenareVerze(bool soucasne) {
+    std::vector<test::Scenar> vyber;
+    for (const test::Scenar& scenar : test::scenareZavodu()) {
+        if ((verzeScenare(scenar) == VERZE_ZAZNAMU) == soucasne) {
+            vyber.push_back(scenar);
+        }
+    }
+    return vyber;
 }
 
 class PrehraniScenare : public ::testing::TestWithParam<test::Scenar> {};
@@ -98,7 +121,49 @@ TEST_P(PrehraniScenare, ZaznamSePrehrajeKeStejneTabulceAVysledkum) {
     EXPECT_EQ(obsah(csv), utf8NaCp1250(bezZaznamu.vysledky()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zavod, PrehraniScenare, ::testing::ValuesIn(test::scenareZavodu()),
+INSTANTIATE_TEST_SUITE_P(Zavod, PrehraniScenare, ::testing::ValuesIn(scenareVerze(true)),
+                         [](const auto& kontext) { return kontext.param.nazev; });
+
+class PrehraniStarsiVerze : public ::testing::TestWithParam<test::Scenar> {};
+
+// A race as an older program ran it: the program of today writes its inputs, and the log, marked
+// with the older version, replays to the table and results file of the older race.
+TEST_P(PrehraniStarsiVerze, ZaznamSePrehrajeJakoDriv) {
+    const test::Scenar& scenar = GetParam();
+    const std::string cesta = test::souborTestu("starsi.jsonl");
+    const Nastaveni nastaveni = test::nastaveniScenare(scenar.nastaveni);
+    test::ZaznamovyHost host, hostBezZaznamu;
+    Zavod bezZaznamu(hostBezZaznamu, nastaveni);
+    bezZaznamu.nastavZavod(scenar.zavod);
+    bezZaznamu.vyplnPocatecniRadky();
+    {
+        ZapisovacZaznamu zapisovac(cesta);
+        ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
+        zavod.nastaveni(0, scenar.zavod, scenar.rychleCteni);
+        for (std::size_t i = 0; i < scenar.kroky.size(); ++i) {
+            const test::Krok& krok = scenar.kroky[i];
+            host.odpovedi = hostBezZaznamu.odpovedi = krok.odpovedi;
+            test::PredniStrana predni{zavod, test::casKroku(i), nullptr, scenar.rychleCteni};
+            test::posli(krok.udalost, predni, predni.t, zavod.zavod().stav().ZaznamKanalu);
+            test::posli(krok.udalost, bezZaznamu, predni.t, bezZaznamu.stav().ZaznamKanalu);
+        }
+        zavod.konec(test::casKroku(scenar.kroky.size()));
+        ASSERT_TRUE(zapisovac.vPoradku()) << zapisovac.chyba();
+    }
+    std::string zaznam = obsah(cesta);
+    const std::string verze = "\"verze\":" + std::to_string(VERZE_ZAZNAMU);
+    ASSERT_EQ(zaznam.find(verze), 1u);
+    zaznam.replace(1, verze.size(), "\"verze\":" + std::to_string(verzeScenare(scenar)));
+    std::istringstream starsi(zaznam);
+    const std::string csv = test::souborTestu("starsi.csv");
+    std::ostringstream vystup, chyby;
+    EXPECT_EQ(prehraj({.zaznam = cesta, .csv = csv}, starsi, vystup, chyby), PREHRANO)
+        << chyby.str();
+    EXPECT_EQ(vystup.str(), tabulkaTextem(bezZaznamu.stav().TabulkaVysledku));
+    EXPECT_EQ(obsah(csv), utf8NaCp1250(bezZaznamu.vysledky()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zavod, PrehraniStarsiVerze, ::testing::ValuesIn(scenareVerze(false)),
                          [](const auto& kontext) { return kontext.param.nazev; });
 
 }  // namespace

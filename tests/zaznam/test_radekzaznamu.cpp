@@ -25,6 +25,23 @@ std::string tovarniIni() {
     return nastaveni.SestavTextNastaveni();
 }
 
+// A heat of a club evening with every field set: a B final that was voided once.
+SdilenaRozjizdka rozjizdkaVecera() {
+    RozjizdkaVecera r{.klic = "a1b2",
+                      .nazev = "Klubový večer",
+                      .datum = "2027-01-15",
+                      .runda = 3,
+                      .rozjizdka = 2,
+                      .finale = 1,
+                      .definice = "{\"nazev\":\"Klubový večer\",\"verze\":2}"};
+    r.ucastnici[0] = 12;
+    r.ucastnici[3] = 7;
+    r.zrusene.push_back({.zaznam = "zavod-2027-01-15_19-02-03.jsonl",
+                         .cisloZavodu = 4,
+                         .duvod = "Spadlé auto na startu"});
+    return SdilenaRozjizdka(std::move(r));
+}
+
 Udalost cteni(std::string data, std::optional<bool> odpoved) {
     return {.druh = DruhUdalosti::cteni, .t = 700, .data = std::move(data), .odpoved = odpoved};
 }
@@ -42,6 +59,15 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
          .rychleCteni = true},
         {.druh = DruhUdalosti::nastaveni, .t = 2, .ini = tovarniIni(), .rychleCteni = true},
         {.druh = DruhUdalosti::nastaveni, .t = 3, .ini = tovarniIni(), .cisloZavodu = 2},
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 4,
+         .ini = tovarniIni(),
+         .zavod = {.typ = TypZavodu::trenink, .delkaMs = 30000, .rozjizdka = rozjizdkaVecera()},
+         .cisloZavodu = 3},
+        {.druh = DruhUdalosti::nastaveni,
+         .ini = tovarniIni(),
+         .zavod = {.rozjizdka =
+                       SdilenaRozjizdka(RozjizdkaVecera{.klic = "c", .runda = 1, .rozjizdka = 1})}},
         {.druh = DruhUdalosti::restart, .t = 1},
         cteni(vsechnyBajty(), false),
         cteni(vsechnyBajty() + vsechnyBajty() + std::string(124, '\xff'), std::nullopt),
@@ -78,7 +104,7 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::akce, .t = 12, .id = 3101}),
               "{\"t\":12,\"udalost\":\"akce\",\"id\":3101}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::restart, .t = 0}, true),
-              "{\"verze\":4,\"t\":0,\"udalost\":\"restart\"}\n");
+              "{\"verze\":5,\"t\":0,\"udalost\":\"restart\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::preruseni, .t = 4}),
               "{\"t\":4,\"udalost\":\"preruseni\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::pokracovani, .t = 5}),
@@ -140,15 +166,24 @@ TEST(RadekZaznamu, CoSeJesteprijima) {
     EXPECT_FALSE(precteny.udalost->odpoved);
     precteny = ctiRadekZaznamu("{\"t\":1,\"udalost\":\"cteni\",\"data\":\"ab\"}", 5, 2);
     ASSERT_TRUE(precteny.udalost) << precteny.chyba;
-    // Laps count only after the start from version 4 on: the log's, or the line's own.
+    // Laps count only after the start from version 4 on, and the mends of the race clock, the
+    // finishing lap and the gaps after a correction hold from version 5 on: the log's version,
+    // or the line's own.
     const std::string nastaveni =
         radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = tovarniIni()});
     const std::string_view bezKonce(nastaveni.data(), nastaveni.size() - 1);
-    for (const int verze : {1, 2, 3, 4}) {
+    for (const int verze : {1, 2, 3, 4, 5}) {
         precteny = ctiRadekZaznamu(bezKonce, 1, verze);
         ASSERT_TRUE(precteny.udalost) << precteny.chyba;
-        EXPECT_EQ(precteny.udalost->zavod.kolaAzPoStartu, verze >= 4) << verze;
+        const NastaveniZavodu& zavod = precteny.udalost->zavod;
+        EXPECT_EQ(zavod.kolaAzPoStartu, verze >= 4) << verze;
+        EXPECT_EQ(zavod.hodinyStojiPoCili, verze >= 5) << verze;
+        EXPECT_EQ(zavod.cilPosouvaOstatni, verze >= 5) << verze;
+        EXPECT_EQ(zavod.ztratyPoOprave, verze >= 5) << verze;
     }
+    precteny = ctiRadekZaznamu("{\"verze\":5," + std::string(bezKonce.substr(1)), 1, 4);
+    ASSERT_TRUE(precteny.udalost) << precteny.chyba;
+    EXPECT_TRUE(precteny.udalost->zavod.ztratyPoOprave);
     precteny = ctiRadekZaznamu("{\"verze\":4," + std::string(bezKonce.substr(1)), 1, 3);
     ASSERT_TRUE(precteny.udalost) << precteny.chyba;
     EXPECT_TRUE(precteny.udalost->zavod.kolaAzPoStartu);
@@ -165,6 +200,11 @@ struct Odmitnuti {
 };
 
 // A settings line with the given fields after its INI text.
+// The field "vecer" with its required fields and these.
+std::string vecer(const std::string& pole) {
+    return R"("vecer":{"klic":"k","nazev":"n","datum":"d","rozjizdka":1,)" + pole + "}";
+}
+
 std::string nastaveniS(const std::string& pole) {
     std::string radek = radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = tovarniIni()});
     radek.insert(radek.size() - 2, "," + pole);
@@ -224,11 +264,11 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3099}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3116}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":-3100}", "pole \"id\" musí ležet mezi 3100 a 3115."},
-        {"{\"verze\":5,\"t\":1,\"udalost\":\"start\"}",
-         "záznam má verzi 5, tento program čte verze 1 až 4."},
+        {"{\"verze\":6,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 6, tento program čte verze 1 až 5."},
         {"{\"verze\":18446744073709551615,\"t\":1,\"udalost\":\"start\"}",
          "záznam má verzi 18446744073709551615"},
-        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 4."},
+        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 5."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"pocet\":1}", "chybí pole \"kanal\"."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2}", "chybí pole \"pocet\"."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":9,\"pocet\":1}",
@@ -245,6 +285,19 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
          "pole \"nejkratsi_kolo\" musí ležet mezi 0 a 2147483647."},
         {nastaveniS("\"nejkratsi_kolo\":1.5"), "pole \"nejkratsi_kolo\" musí být celé číslo."},
         {nastaveniS("\"cislo_zavodu\":0"), "pole \"cislo_zavodu\" musí ležet mezi 1 a 2147483647."},
+        {nastaveniS("\"vecer\":[]"), "pole \"vecer\" musí být objekt."},
+        {nastaveniS("\"vecer\":{\"runda\":1,\"rozjizdka\":1}"),
+         "v poli \"vecer\": chybí pole \"klic\"."},
+        {nastaveniS(vecer("\"runda\":0")),
+         "v poli \"vecer\": pole \"runda\" musí ležet mezi 1 a 2147483647."},
+        {nastaveniS(vecer("\"runda\":1,\"finale\":\"AA\"")),
+         "v poli \"vecer\": pole \"finale\" musí být písmeno A až Z."},
+        {nastaveniS(vecer("\"runda\":1,\"ucastnici\":[{\"kanal\":9,\"id\":1}]")),
+         "v poli \"vecer\": v poli \"ucastnici\": pole \"kanal\" musí ležet mezi 1 a 8."},
+        {nastaveniS(vecer("\"runda\":1,\"zrusene\":[1]")),
+         "v poli \"vecer\": pole \"zrusene\" musí být pole objektů."},
+        {nastaveniS(vecer("\"runda\":1,\"definice\":\"x\"")),
+         "v poli \"vecer\": pole \"definice\" musí být objekt."},
         {"{\"t\":1,\"udalost\":\"odpoved\"}", "chybí pole \"odpoved\"."},
         {"{\"t\":1,\"udalost\":\"odpoved\",\"odpoved\":\"snad\"}",
          "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},

@@ -10,6 +10,7 @@
 #include "nastaveni.h"
 #include "prehravaczaznamu.h"
 #include "souborytestu.h"
+#include "vystupvtestu.h"
 #include "zaznamenavanyzavod.h"
 #include "zaznamy.h"
 
@@ -200,6 +201,32 @@ TEST(HostZaznamu, PredavaVseAPamatujeSiPrvniOdpoved) {
                                         "otazka b?", "zastav", "spust 350", "titulek T"}));
     EXPECT_EQ(host.vezmiOdpoved(), false);
     EXPECT_FALSE(host.vezmiOdpoved());
+}
+
+// A finish and the end of the program are on the disk itself at once, whatever the race's clock
+// says: a power cut right after them loses neither.
+TEST(ZaznamenavanyZavod, CilAKonecHnedNaDisku) {
+    auto vystup = std::make_unique<test::VystupVTestu>();
+    test::VystupVTestu& v = *vystup;
+    ZapisovacZaznamu zapisovac(std::move(vystup), "zavod.jsonl", true);
+    Nastaveni nastaveni;
+    nastaveni.nastavTovarni();
+    nastaveni[POCET_KOL] = std::string("1");
+    nastaveni[indexJmena(1)] = std::string();
+    HostOkna host;
+    ZaznamenavanyZavod zavod(host, nastaveni, zapisovac);
+    zavod.nastaveni(5);
+    const auto prujezd = [&](std::int32_t cas) { zavod.cteni(5, "\r\n" + zaznam(1, 7, 0, cas)); };
+    prujezd(1000);
+    zavod.start(5);
+    prujezd(2000);
+    EXPECT_TRUE(v.naDisku.empty());
+    prujezd(6000);
+    ASSERT_EQ(v.naDisku.size(), 1u);
+    EXPECT_EQ(v.naDisku[0], v.obsah.size());
+    zavod.konec(5);
+    EXPECT_EQ(v.naDisku.size(), 2u);
+    EXPECT_EQ(v.naDisku.back(), v.obsah.size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <io.h>
 #endif
 
+#include "prepocet.h"
 #include "rozpis.h"
 #include "volbyvecera.h"
 #ifdef VORLENTA_HISTORIE
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     }
     if (volby->rozpis) {
         return vypisRozpis(*volby->rozpis);
+    }
+    if (volby->prepocet) {
+        return vypisPrepocet(*volby->prepocet, std::cout, std::cerr);
     }
 #ifdef VORLENTA_HISTORIE
     return vypisSerii(*volby->serie, std::cout, std::cerr);

@@ -11,6 +11,7 @@ const char* const NAPOVEDA_VECERA =
     "  vorlenta-vecer rozpis FORMÁT N K [--postup M]\n"
     "  vorlenta-vecer serie HISTORIE [--body B1,B2,...] [--skrtat N] [--minimum M]\n"
     "                 [--zavody ID,ID,...]\n"
+    "  vorlenta-vecer prepocet VECER ZAZNAM...\n"
     "  vorlenta-vecer --help\n"
     "\n"
     "rozpis  vypíše rozpis rozjížděk klubového večera pro N účastníků na K kanálech (1 až 8):\n"
@@ -25,9 +26,13 @@ const char* const NAPOVEDA_VECERA =
     "  --skrtat N         škrtne každému jezdci N nejhorších výsledků (výchozí 0).\n"
     "  --minimum M        hodnocen je jen jezdec s výsledkem aspoň v M kolech (výchozí 0).\n"
     "  --zavody ID,...    kolem je každý uvedený závod tabulky zavody, v uvedeném pořadí.\n"
+    "                     Bez této volby je kolem každý klubový večer historie.\n"
+    "prepocet  přepočítá klubový večer ze souboru večera a záznamů jeho rozjížděk: pořadí\n"
+    "        každé rundy a výsledek večera (oddělené tabulátorem), a zda souhlasí se souborem.\n"
     "\n"
-    "Návratové kódy: 0 vypsáno, 1 historii nelze číst nebo v ní chybí závod, 2 chybné volby\n"
-    "nebo nemožné zadání.\n";
+    "Návratové kódy: 0 vypsáno, 1 historii, soubor večera nebo záznam nelze číst nebo v\n"
+    "historii chybí závod, 2 chybné volby nebo nemožné zadání, 3 záznamy nesouhlasí se\n"
+    "souborem večera.\n";
 
 namespace {
 
@@ -194,6 +199,20 @@ std::optional<VolbySerie> ctiSerii(Argumenty& a, std::string& chyba) {
     return v;
 }
 
+std::optional<VolbyPrepoctu> ctiPrepocet(Argumenty& a, std::string& chyba) {
+    const auto argumenty = rozdel(
+        a, {}, [](const std::string&, const std::string&) { return true; }, chyba);
+    if (!argumenty) {
+        return std::nullopt;
+    }
+    if (argumenty->size() < 2) {
+        chyba = "Přepočet potřebuje soubor večera a aspoň jeden záznam závodu.";
+        return std::nullopt;
+    }
+    return VolbyPrepoctu{.vecer = argumenty->front(),
+                         .zaznamy = {argumenty->begin() + 1, argumenty->end()}};
+}
+
 }  // namespace
 
 std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argumenty,
@@ -207,7 +226,7 @@ std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argume
     }
     Argumenty a(argumenty);
     if (a.konec()) {
-        chyba = "Chybí příkaz: rozpis nebo serie.";
+        chyba = "Chybí příkaz: rozpis, serie nebo prepocet.";
         return std::nullopt;
     }
     const std::string prikaz = a.dalsi();
@@ -219,7 +238,11 @@ std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argume
         volby.serie = ctiSerii(a, chyba);
         return volby.serie ? std::optional(volby) : std::nullopt;
     }
-    chyba = "Neznámý příkaz \"" + prikaz + "\": rozpis nebo serie.";
+    if (prikaz == "prepocet") {
+        volby.prepocet = ctiPrepocet(a, chyba);
+        return volby.prepocet ? std::optional(volby) : std::nullopt;
+    }
+    chyba = "Neznámý příkaz \"" + prikaz + "\": rozpis, serie nebo prepocet.";
     return std::nullopt;
 }
 

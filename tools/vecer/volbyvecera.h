@@ -26,8 +26,15 @@ struct VolbySerie {
     std::optional<std::vector<std::int64_t>> zavody{};
 };
 
+// `vorlenta-vecer prepocet VECER ZAZNAM...`
+struct VolbyPrepoctu {
+    std::string vecer{};
+    std::vector<std::string> zaznamy{};
+};
+
 struct VolbyVecera {
     bool napoveda = false;
+    std::optional<VolbyPrepoctu> prepocet{};
     std::optional<VolbyRozpisuVecera> rozpis{};
     std::optional<VolbySerie> serie{};
 };
@@ -36,6 +43,8 @@ struct VolbyVecera {
 inline constexpr int VECER_HOTOVO = 0;
 inline constexpr int VECER_CHYBA_HISTORIE = 1;  // the history cannot be read or lacks a race
 inline constexpr int VECER_CHYBA_VOLEB = 2;     // wrong options or an impossible schedule
+// prepocet: the logs' heats differ from those the evening's file holds
+inline constexpr int VECER_NESOUHLASI = 3;
 
 // The usage text, in Czech, ended by "\n".
 extern const char* const NAPOVEDA_VECERA;

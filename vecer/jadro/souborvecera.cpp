@@ -1,5 +1,6 @@
 #include "souborvecera.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -213,10 +214,87 @@ void overVerzi(const Objekt& o) {
     o.cislo("verze", 1, VERZE_SOUBORU_VECERA);
 }
 
+std::optional<std::int32_t> volitelneCislo(const Objekt& o, const char* pole) {
+    if (!o.ma(pole)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(o.cislo(pole, 1, std::numeric_limits<std::int32_t>::max()));
+}
+
+VysledekJezdce ctiJezdce(const Json& json, std::size_t i, const std::string& kde) {
+    const Objekt o(json, kde + "jezdec " + std::to_string(i + 1) + ": ",
+                   {"id", "kanal", "poradi", "diskvalifikovan", "kola", "soucet_casu_ms",
+                    "nejlepsi_kolo_ms", "druhe_kolo_ms"});
+    VysledekJezdce j;
+    j.ucastnik = o.cislo("id", std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::int64_t>::max());
+    j.kanal = o.maleCislo("kanal", 1, NEJVIC_KANALU);
+    if (o.ma("poradi")) {
+        j.poradi = o.maleCislo("poradi", 1, NEJVIC_KANALU);
+    }
+    j.diskvalifikovan = o.ma("diskvalifikovan") && o.ano("diskvalifikovan");
+    j.kola = o.maleCislo("kola", 0, std::numeric_limits<std::int32_t>::max());
+    if (o.ma("soucet_casu_ms")) {
+        j.soucetCasu = o.cislo("soucet_casu_ms", 0, std::numeric_limits<std::int64_t>::max());
+    }
+    j.nejlepsiKolo = volitelneCislo(o, "nejlepsi_kolo_ms");
+    j.druheKolo = volitelneCislo(o, "druhe_kolo_ms");
+    return j;
+}
+
+// The round a heat belongs to, from 1 in the file.
+std::size_t ctiRunduRozjizdky(const Objekt& o, const Vecer& v) {
+    return static_cast<std::size_t>(
+               o.maleCislo("runda", 1, std::max(1, static_cast<int>(v.rundy.size())))) -
+           1;
+}
+
+OdjetaRozjizdka ctiOdjetou(const Json& json, std::size_t i, const Vecer& v) {
+    const std::string kde = "odjetá rozjížďka " + std::to_string(i + 1) + ": ";
+    const Objekt o(json, kde, {"runda", "finale", "zaznam", "cislo_zavodu", "jezdci"});
+    OdjetaRozjizdka r;
+    r.runda = ctiRunduRozjizdky(o, v);
+    if (o.ma("finale")) {
+        const std::string pismeno = o.text("finale");
+        if (pismeno.size() != 1 || pismeno[0] < 'A' || pismeno[0] >= 'A' + NEJVIC_FINALE) {
+            o.chyba("pole \"finale\" musí být písmeno A až Z");
+        }
+        r.vysledek.finale = pismeno[0] - 'A';
+    }
+    r.zaznam = o.ma("zaznam") ? o.text("zaznam") : "";
+    r.cisloZavodu = o.ma("cislo_zavodu") ? o.maleCislo("cislo_zavodu", 1, 1 << 30) : 0;
+    r.vysledek.jezdci = ctiSeznam<VysledekJezdce>(
+        o, "jezdci", [&kde](const Json& j, std::size_t n) { return ctiJezdce(j, n, kde); });
+    return r;
+}
+
+ZrusenaVeVeceru ctiZrusenou(const Json& json, std::size_t i, const Vecer& v) {
+    const Objekt o(json, "zrušená rozjížďka " + std::to_string(i + 1) + ": ",
+                   {"runda", "zaznam", "cislo_zavodu", "duvod"});
+    ZrusenaVeVeceru z;
+    z.runda = ctiRunduRozjizdky(o, v);
+    z.zaznam = o.ma("zaznam") ? o.text("zaznam") : "";
+    z.cisloZavodu = o.ma("cislo_zavodu") ? o.maleCislo("cislo_zavodu", 1, 1 << 30) : 0;
+    z.duvod = o.ma("duvod") ? o.text("duvod") : "";
+    return z;
+}
+
+void ctiPrubeh(const Objekt& o, Vecer& v) {
+    v.klic = o.ma("klic") ? o.text("klic") : "";
+    if (o.ma("odjete")) {
+        v.odjete = ctiSeznam<OdjetaRozjizdka>(
+            o, "odjete", [&v](const Json& j, std::size_t i) { return ctiOdjetou(j, i, v); });
+    }
+    if (o.ma("zrusene")) {
+        v.zrusene = ctiSeznam<ZrusenaVeVeceru>(
+            o, "zrusene", [&v](const Json& j, std::size_t i) { return ctiZrusenou(j, i, v); });
+    }
+}
+
 Vecer ctiVecer(const Json& json) {
-    const Objekt o(
-        json, "",
-        {"verze", "nazev", "datum", "kanalu", "odpocet_s", "vysledek", "ucastnici", "rundy"});
+    const Objekt o(json, "",
+                   {"verze", "klic", "nazev", "datum", "kanalu", "odpocet_s", "vysledek",
+                    "ucastnici", "rundy", "odjete", "zrusene"});
     overVerzi(o);
     Vecer v;
     v.nazev = o.text("nazev");
@@ -241,6 +319,7 @@ Vecer ctiVecer(const Json& json) {
     v.ucastnici = ctiSeznam<Ucastnik>(o, "ucastnici", ctiUcastnika);
     overUcastniky(v);
     v.rundy = ctiSeznam<Runda>(o, "rundy", ctiRundu);
+    ctiPrubeh(o, v);
     return v;
 }
 
@@ -280,11 +359,73 @@ Json jsonUcastnika(const Ucastnik& u) {
     return j;
 }
 
-}  // namespace
+Json jsonJezdce(const VysledekJezdce& v) {
+    Json j;
+    j["id"] = v.ucastnik;
+    j["kanal"] = v.kanal;
+    if (v.poradi) {
+        j["poradi"] = *v.poradi;
+    }
+    if (v.diskvalifikovan) {
+        j["diskvalifikovan"] = true;
+    }
+    j["kola"] = v.kola;
+    if (v.soucetCasu) {
+        j["soucet_casu_ms"] = *v.soucetCasu;
+    }
+    if (v.nejlepsiKolo) {
+        j["nejlepsi_kolo_ms"] = *v.nejlepsiKolo;
+    }
+    if (v.druheKolo) {
+        j["druhe_kolo_ms"] = *v.druheKolo;
+    }
+    return j;
+}
 
-std::string textVecera(const Vecer& vecer) {
+// Where a heat's race is, as both lists name it.
+void zapisZavod(Json& j, std::size_t runda, const std::string& zaznam, std::int32_t cislo) {
+    j["runda"] = runda + 1;
+    if (!zaznam.empty()) {
+        j["zaznam"] = zaznam;
+    }
+    if (cislo > 0) {
+        j["cislo_zavodu"] = cislo;
+    }
+}
+
+// Only an evening that runs has them: a club's program stays as short as it was.
+void zapisPrubeh(const Vecer& vecer, Json& j) {
+    if (vecer.odjete.empty() && vecer.zrusene.empty()) {
+        return;
+    }
+    j["odjete"] = Json::array();
+    for (const OdjetaRozjizdka& o : vecer.odjete) {
+        Json r;
+        zapisZavod(r, o.runda, o.zaznam, o.cisloZavodu);
+        if (o.vysledek.finale >= 0) {
+            r["finale"] = std::string(1, static_cast<char>('A' + o.vysledek.finale));
+        }
+        r["jezdci"] = Json::array();
+        for (const VysledekJezdce& v : o.vysledek.jezdci) {
+            r["jezdci"].push_back(jsonJezdce(v));
+        }
+        j["odjete"].push_back(std::move(r));
+    }
+    j["zrusene"] = Json::array();
+    for (const ZrusenaVeVeceru& z : vecer.zrusene) {
+        Json r;
+        zapisZavod(r, z.runda, z.zaznam, z.cisloZavodu);
+        r["duvod"] = z.duvod;
+        j["zrusene"].push_back(std::move(r));
+    }
+}
+
+Json jsonVecera(const Vecer& vecer) {
     Json j;
     j["verze"] = VERZE_SOUBORU_VECERA;
+    if (!vecer.klic.empty()) {
+        j["klic"] = vecer.klic;
+    }
     j["nazev"] = vecer.nazev;
     j["datum"] = vecer.datum;
     j["kanalu"] = vecer.kanalu;
@@ -298,8 +439,20 @@ std::string textVecera(const Vecer& vecer) {
     for (const Runda& r : vecer.rundy) {
         j["rundy"].push_back(jsonRundy(r));
     }
+    return j;
+}
+
+}  // namespace
+
+std::string textVecera(const Vecer& vecer) {
+    Json j = jsonVecera(vecer);
+    zapisPrubeh(vecer, j);
     // Names that are no valid UTF-8 are written with the replacement character, not thrown.
     return textJson(j, 2) + "\n";
+}
+
+std::string definiceVecera(const Vecer& vecer) {
+    return textJson(jsonVecera(vecer));
 }
 
 NactenyVecer vecerZTextu(std::string_view text) {

@@ -17,4 +17,23 @@ std::optional<std::size_t> rundaNasazeni(const Vecer& vecer, std::size_t r) {
     return static_cast<std::size_t>(nasazeni - 1);
 }
 
+std::vector<std::vector<VysledekRozjizdky>> odjeteRund(const Vecer& vecer) {
+    std::vector<std::vector<VysledekRozjizdky>> rundy(vecer.rundy.size());
+    for (const OdjetaRozjizdka& o : vecer.odjete) {
+        if (o.runda < rundy.size()) {
+            rundy[o.runda].push_back(o.vysledek);
+        }
+    }
+    return rundy;
+}
+
+const Ucastnik* ucastnik(const Vecer& vecer, std::int64_t id) {
+    for (const Ucastnik& u : vecer.ucastnici) {
+        if (u.id == id) {
+            return &u;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace vorlenta

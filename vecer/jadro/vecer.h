@@ -9,6 +9,7 @@
 #include "formatrozjizdek.h"
 #include "poradirundy.h"
 #include "typzavodu.h"
+#include "vysledekrozjizdky.h"
 
 namespace vorlenta {
 
@@ -44,7 +45,27 @@ enum class VysledekVecera {
 // As the evening file names it: "posledni_runda", "soucet_bodu".
 std::string_view kodVysledku(VysledekVecera vysledek);
 
+// A heat that was run, as the evening keeps it: the race it was (its log's file name and its
+// number in that log's run) and its results.
+struct OdjetaRozjizdka {
+    std::size_t runda = 0;  // from 0
+    std::string zaznam{};
+    std::int32_t cisloZavodu = 0;
+    VysledekRozjizdky vysledek{};
+};
+
+// A heat that was run and then voided: it counts no more and runs again. The reason is kept.
+struct ZrusenaVeVeceru {
+    std::size_t runda = 0;  // from 0
+    std::string zaznam{};
+    std::int32_t cisloZavodu = 0;
+    std::string duvod{};
+};
+
 struct Vecer {
+    // Tells this evening's heats in the race logs from those of any other; made when the evening
+    // is made, never changed, and new for a copy.
+    std::string klic{};
     std::string nazev{};
     std::string datum{};                // "YYYY-MM-DD"
     int kanalu = 4;                     // the channels in use: 1..K
@@ -52,7 +73,16 @@ struct Vecer {
     std::vector<Runda> rundy{};
     VysledekVecera vysledek = VysledekVecera::posledniRunda;
     int odpocetS = 0;  // the countdown before each heat, 0 = none
+    // The evening as it runs: the heats run, in the order they were run, and those voided.
+    std::vector<OdjetaRozjizdka> odjete{};
+    std::vector<ZrusenaVeVeceru> zrusene{};
 };
+
+// The heats run of each round in their running order, as stavVecera takes them.
+std::vector<std::vector<VysledekRozjizdky>> odjeteRund(const Vecer& vecer);
+
+// The entrant of a roster id; null for none.
+const Ucastnik* ucastnik(const Vecer& vecer, std::int64_t id);
 
 // The round (from 0) whose ranking seeds round r; none for the entrants' order.
 std::optional<std::size_t> rundaNasazeni(const Vecer& vecer, std::size_t r);

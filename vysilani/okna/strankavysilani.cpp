@@ -17,6 +17,8 @@ QLabel* popisek(const QString& objekt, QWidget* rodic) {
     auto* l = new QLabel(rodic);
     l->setObjectName(objekt);
     l->setWordWrap(true);
+    // The broker's and the network's reasons are outside text, never markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

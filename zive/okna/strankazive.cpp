@@ -22,6 +22,8 @@ QLabel* popisek(const QString& objekt, QWidget* rodic) {
     auto* l = new QLabel(rodic);
     l->setObjectName(objekt);
     l->setWordWrap(true);
+    // Addresses and the server's errors, shown as they are.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

@@ -17,6 +17,8 @@
 #include "obnovahistorie.h"
 #include "osagrafu.h"
 #include "prehravani.h"
+#include "prehravanizaznamu.h"
+#include "prevody.h"
 #include "rekordzavodu.h"
 #include "schemahistorie.h"
 #include "souborhistorie.h"
@@ -71,6 +73,36 @@ TEST(DoHistorie, ZavodNikdyDvakrat) {
     EXPECT_EQ(databaze->hodnota("SELECT count(DISTINCT typ) FROM zavody WHERE typ IN ('Závod na "
                                 "kola', 'Závod na čas', 'Kvalifikace', 'Trénink')"),
               4);
+}
+
+// The total time is the results file's, the one definition every view takes: the winner's is the
+// race clock that the first finish stopped (not the sum of the winner's laps, which left out the
+// time to the start crossing and so disagreed with the results file); no one else has one, their
+// figure is the gap.
+TEST(DoHistorie, CelkovyCasJakoVeVysledcich) {
+    const std::string slozka = slozkaTestu("celkovy");
+    const std::string zaznam = slozka + "/zavod-2026-12-15-200000.jsonl";
+    test::zapisZavod(zaznam, 4, 12, 7);
+    std::ifstream log(zaznam, std::ios::binary);
+    PrehravacZaznamu prehravac;
+    std::optional<SnimekZavodu> posledni;
+    SledovaniPrehravani sledovani;
+    sledovani.snimek = [&](const SnimekZavodu& s, const Udalost&, const PrehravacZaznamu&) {
+        posledni = s;
+    };
+    prehrajZaznam(log, prehravac, sledovani);
+    ASSERT_TRUE(posledni);
+    const std::string vitez = CasNaText(static_cast<std::int32_t>(posledni->casZavodu));
+    ASSERT_NE(posledni->vysledky.find("\"" + vitez + " (vítězný celkoví čas)\""),
+              std::string::npos);
+
+    auto databaze = novaHistorie(slozka + "/historie.sqlite");
+    ASSERT_EQ(pridejZaznam(*databaze, zaznam).pridano, 1);
+    EXPECT_EQ(databaze->hodnota("SELECT celkovy_cas_ms FROM vysledky WHERE poradi = 1"),
+              posledni->casZavodu);
+    EXPECT_EQ(databaze->hodnota("SELECT count(*) FROM vysledky WHERE poradi > 1 AND "
+                                "celkovy_cas_ms IS NULL"),
+              3);
 }
 
 // A race the history holds in part (the program went down during it) is offered and written

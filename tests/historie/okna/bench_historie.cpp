@@ -20,6 +20,7 @@
 #include "dotazyhistorie.h"
 #include "obnovahistorie.h"
 #include "oknohistorie.h"
+#include "oznameniboxem.h"
 #include "prehravani.h"
 #include "prevody.h"
 #include "prostrediaplikace.h"
@@ -288,7 +289,8 @@ int main(int argc, char* argv[]) {
     SkriptovaneDialogy dialogy;
     QElapsedTimer mereni;
     mereni.start();
-    OknoHistorie okno(cesta, dialogy);
+    OznameniBoxem oznameni(dialogy);
+    OknoHistorie okno(cesta, dialogy, oznameni);
     QSignalSpy seznam(&okno, &OknoHistorie::seznamZobrazen);
     okno.show();
     const qint64 zobrazeno = mereni.elapsed();

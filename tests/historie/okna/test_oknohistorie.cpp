@@ -24,6 +24,7 @@
 #include "obnovahistorie.h"
 #include "oknohistorie.h"
 #include "oknovtestu.h"
+#include "oznameniboxem.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
 #include "skriptovanedialogy.h"
@@ -72,7 +73,8 @@ class TestOknoHistorie : public QObject {
     // The list, newest first; a race's results, laps and both charts; the screenshots.
     void seznamAZavodSGrafy() {
         SkriptovaneDialogy dialogy;
-        OknoHistorie okno(soubor_, dialogy);
+        OznameniBoxem oznameni(dialogy);
+        OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
         auto* seznam = okno.findChild<QTableWidget*>(QStringLiteral("seznamZavodu"));
         // The window is up before the history answers; the list and the race follow.
@@ -138,7 +140,8 @@ class TestOknoHistorie : public QObject {
     // The filter keeps a racer's races; the racer's page has their tracks.
     void zavodnik() {
         SkriptovaneDialogy dialogy;
-        OknoHistorie okno(soubor_, dialogy);
+        OznameniBoxem oznameni(dialogy);
+        OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.vyberZavodnika(QStringLiteral("Eva Černá"));
         QTRY_COMPARE(okno.findChild<QLabel*>(QStringLiteral("souhrnZavodnika"))->text(),
                      QStringLiteral("Eva Černá: závodů 2, vítězství 1"));
@@ -155,7 +158,8 @@ class TestOknoHistorie : public QObject {
     // The laps as the results file is written, the race as JSON, the chart as PNG.
     void exporty() {
         SkriptovaneDialogy dialogy;
-        OknoHistorie okno(soubor_, dialogy);
+        OznameniBoxem oznameni(dialogy);
+        OknoHistorie okno(soubor_, dialogy, oznameni);
         okno.show();
         QTRY_VERIFY(okno.zavod());
         const QString csv = slozka_.filePath(QStringLiteral("kola.csv"));
@@ -194,6 +198,9 @@ class TestOknoHistorie : public QObject {
         historie->trigger();
         auto* oknoHistorie = okno->findChild<OknoHistorie*>();
         QVERIFY(oknoHistorie && oknoHistorie->isVisible());
+        // In front of the board, which stays on top: the window does too.
+        QVERIFY(okno->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(oknoHistorie->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         historie->trigger();
         QCOMPARE(okno->findChildren<OknoHistorie*>().size(), 1);
     }

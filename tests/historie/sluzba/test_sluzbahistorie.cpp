@@ -42,9 +42,13 @@ class TestSluzbaHistorie : public QObject {
     QString cesta(const QString& nazev) const { return slozka_.filePath(nazev); }
 
     SluzbaHistorie::Zdroje zdroje(RizeniVTestu& p, const QString& soubor) {
-        return {p.rizeni.prenos(), p.nastaveni, p.dialogy, p.oznameni, soubor, {}, [&p] {
-                    return p.rizeni.cestaZaznamu();
-                }};
+        return {p.rizeni.prenos(),
+                p.nastaveni,
+                p.oznameni,
+                soubor,
+                {},
+                [&p] {
+                    return p.rizeni.cestaZaznamu(); }};
     }
 
     static void pojmenuj(RizeniVTestu& p) {
@@ -78,8 +82,7 @@ class TestSluzbaHistorie : public QObject {
         SkriptovaneDialogy dialogy;
         OznameniBoxem oznameni(dialogy);
         {
-            SluzbaHistorie sluzba(
-                {prenos, nastaveni, dialogy, oznameni, zive, {}, [&] { return zaznam; }});
+            SluzbaHistorie sluzba({prenos, nastaveni, oznameni, zive, {}, [&] { return zaznam; }});
             // The replay gives out the snapshots the controller gave out as the log was written.
             PrehravacZaznamu prehravac;
             SledovaniPrehravani sledovani;
@@ -204,7 +207,7 @@ class TestSluzbaHistorie : public QObject {
             if (odpoved) {
                 dialogy.odpovedi.push_back(*odpoved);
             }
-            SluzbaHistorie sluzba({prenos, nastaveni, dialogy, oznameni, soubor, zaznamy, {}});
+            SluzbaHistorie sluzba({prenos, nastaveni, oznameni, soubor, zaznamy, {}});
             sluzba.nabidniChybejici();
             sluzba.pockej();
             QCoreApplication::processEvents();

@@ -42,7 +42,6 @@ class TestZaneprazdneni : public QObject {
         {
             SluzbaHistorie sluzba({p.rizeni.prenos(),
                                    p.nastaveni,
-                                   p.dialogy,
                                    p.oznameni,
                                    soubor,
                                    {},

@@ -36,11 +36,13 @@ class TestHlasBezEspeak : public QObject {
         o.zavislosti.volby.hlas = true;
         o.nastaveni = tovarniSPortem(terminal.slave());
         std::unique_ptr<CHlavniOkno> okno(o.postav());
-        QStringList jednaZprava = {
+        const QStringList jednaZprava = {
             QStringLiteral("Hlas: Hlas není k dispozici: program espeak-ng nebyl nalezen. Závod "
                            "poběží bez hlasu.\n\nHlas potřebuje program espeak-ng s českým "
                            "hlasem (balíček espeak-ng).")};
-        QTRY_COMPARE(o.dialogy->zaznam, jednaZprava);
+        // A notice beside the window, no box.
+        QTRY_COMPARE(okno->oznameni().zaznam(), jednaZprava);
+        QVERIFY(o.dialogy->zaznam.isEmpty());
 
         // The operator turns the voice on in "Další možnosti ...": no second message.
         o.dialogy->dialogy.push_back([](QDialog& dialog) {
@@ -50,7 +52,6 @@ class TestHlasBezEspeak : public QObject {
         });
         okno->nabidka().akce(PRIKAZ_DALSI_MOZNOSTI)->trigger();
         QVERIFY(MoznostiHlasu::nacti().zapnuto);
-        jednaZprava.append(QStringLiteral("dialog: Další možnosti"));
 
         okno->nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
         QVERIFY(azKeStartu(*okno, *o.casovace));
@@ -61,7 +62,8 @@ class TestHlasBezEspeak : public QObject {
         QCOMPARE(okno->zavod().stav().TabulkaVysledku[0][SLOUPEC_POSLEDNI_KOLO],
                  std::string("0:04:500"));
         QCoreApplication::processEvents();
-        QCOMPARE(o.dialogy->zaznam, jednaZprava);
+        QCOMPARE(okno->oznameni().zaznam(), jednaZprava);
+        QCOMPARE(o.dialogy->zaznam, QStringList{QStringLiteral("dialog: Další možnosti")});
 
         MoznostiHlasu().uloz();
         qputenv("PATH", cesta);

@@ -10,6 +10,8 @@
 #include "mluvci.h"
 #include "prenoszavodu.h"
 #include "prostreditestu.h"
+#include "pseudoterminal.h"
+#include "rizenivtestu.h"
 
 using namespace vorlenta;
 
@@ -319,6 +321,59 @@ class TestHlasZavodu : public QObject {
         QCOMPARE(zavod.hlas.fronta().zahozenaKola(), 1);
         QCOMPARE(zavod.mluvci.zastaveno, 1);   // the next race's start
         QVERIFY(zavod.mluvci.pripraveno > 0);  // names and fixed pieces made ready
+    }
+
+    // The feed of a real race (the controller, its engine and log): a finish is said with the
+    // racer's position in the table when it is said. Adam's finish is said, first. Cyril passes
+    // Bára on the last lap and is second; while the voice still speaks, a lap added to Bára (the
+    // lap she missed lies before her last crossing) puts her in the finish ahead of both: Cyril
+    // is third when his finish is said.
+    void poradiVCiliJakoVTabulce() {
+        Pseudoterminal terminal;
+        QVERIFY(terminal.platny());
+        test::RizeniVTestu p(terminal.slave());
+        p.nastaveni[indexJmena(0)] = "Adam";
+        p.nastaveni[indexJmena(1)] = "Bára";
+        p.nastaveni[indexJmena(2)] = "Cyril";
+        p.nastaveni[POCET_KOL] = "2";
+        ZapisovyMluvci mluvci;
+        HlasZavodu hlas(p.rizeni.prenos(), mluvci, [] { return false; });
+        hlas.nastavPauzuPoZvuku(0);
+        MoznostiHlasu moznosti;
+        moznosti.zapnuto = true;
+        hlas.nastav(moznosti);
+        QVERIFY(p.rizeni.zahaj());
+        QVERIFY(p.projed(terminal, 1000, 1000, 1) && p.projed(terminal, 1000, 1000, 2) &&
+                p.projed(terminal, 1000, 1000, 3));
+        p.rizeni.start();
+        for (const auto& [kanal, cas] : {std::pair{1, 2000},
+                                         {2, 2000},
+                                         {3, 2000},
+                                         {1, 6000},
+                                         {2, 6500},
+                                         {3, 7000},
+                                         {1, 10000}}) {
+            QVERIFY(p.projed(terminal, cas, cas, kanal));
+        }
+        for (int i = 0; i < 5 && !mluvci.receno.contains(QStringLiteral("Adam v cíli, první."));
+             ++i) {
+            mluvci.dorekni();
+        }
+        QCOMPARE(mluvci.receno.last(), QStringLiteral("Adam v cíli, první."));
+        QVERIFY(p.projed(terminal, 10400, 10400, 3));
+        QCOMPARE(p.rizeni.snimek()->zavodnici[2].poradi, 2);
+        p.rizeni.opravaKola(2, 1);
+        const SnimekZavodu& s = *p.rizeni.snimek();
+        QCOMPARE(s.zavodnici[1].poradi, 1);
+        QCOMPARE(s.zavodnici[0].poradi, 2);
+        QCOMPARE(s.zavodnici[2].poradi, 3);
+        for (int i = 0; i < 10; ++i) {
+            mluvci.dorekni();
+        }
+        QCOMPARE(mluvci.receno.filter(QStringLiteral("v cíli")),
+                 (QStringList{QStringLiteral("Adam v cíli, první."),
+                              QStringLiteral("Cyril v cíli, třetí."),
+                              QStringLiteral("Bára v cíli, první.")}));
     }
 };
 

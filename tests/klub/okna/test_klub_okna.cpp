@@ -245,6 +245,13 @@ class TestKlubOkna : public QObject {
         QVERIFY(naStart(2, 60000));
         QCOMPARE(snimek().zavodnici[0].jmeno, vPlatnosti.jmeno(0));
         QVERIFY(snimek().zavodnici[0].identita.prazdna());
+
+        // The roster's window, open since before the board came up, comes in front of it.
+        QVERIFY(okno_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        okno_->nabidka().akce(PRIKAZ_ZAVODNICI_KLUBU)->trigger();
+        auto* zavodnici = okno_->findChild<OknoZavodniku*>();
+        QVERIFY(zavodnici && zavodnici->isVisible());
+        QVERIFY(zavodnici->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 };
 

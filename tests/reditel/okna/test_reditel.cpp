@@ -180,15 +180,17 @@ class TestReditel : public QObject {
         c_->tikni(CASOVAC_RADKU);
         ulozVelkouTabuli(QStringLiteral("reditel-opravy-1920x1080"));
 
-        // Below zero laps is refused with a word.
+        // Below zero laps is refused with a word: a notice over the board, no box.
         klavesa(Qt::Key_1);
         klavesa(Qt::Key_Minus);
         QCOMPARE(bunka(0, SLOUPEC_KOLA), std::string("0"));
         d_->zaznam.clear();
         klavesa(Qt::Key_1);
         klavesa(Qt::Key_Minus);
-        QCOMPARE(d_->zaznam, QStringList{QStringLiteral("Varování: Závodník [Adam] nemá žádné "
-                                                        "kolo, které by šlo odebrat.")});
+        QVERIFY(d_->zaznam.isEmpty());
+        QCOMPARE(okno.oznameni().zobrazene(),
+                 QStringList{QStringLiteral("Varování: Závodník [Adam] nemá žádné "
+                                            "kolo, které by šlo odebrat.")});
 
         // The log holds every input and replays to the same table.
         QCOMPARE(prehrajZaznam(okno.cestaZaznamu()), jakoVystupPrehravace(snimek().tabulka));

@@ -249,10 +249,11 @@ class TestTypyVOkne : public QObject {
         d_->odpovedi.push_back(false);
         d_->zaznam.clear();
         QVERIFY(c_->tikni(CASOVAC_KONCE));
-        QCOMPARE(d_->zaznam,
-                 QStringList({QStringLiteral("Otázka: Závod již skončil. Přejete si "
-                                             "výsledky uložit"),
-                              QStringLiteral("Kvalifikace: Startovní pořadí příštího "
+        QCOMPARE(d_->zaznam, QStringList({QStringLiteral("Otázka: Závod již skončil. Přejete si "
+                                                         "výsledky uložit")}));
+        // The grid is a notice beside the board, no box.
+        QCOMPARE(okno_->oznameni().zobrazene(),
+                 QStringList({QStringLiteral("Kvalifikace: Startovní pořadí příštího "
                                              "závodu:\n1. Bára  0:26:000\n2. Adam  0:29:000\n"
                                              "3. Cyril  bez času")}));
         prehraniSouhlasi();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "prepocetvecera.h"
 #include "souborvecera.h"
 
 namespace vorlenta {
@@ -125,13 +126,20 @@ std::string zmen(const std::string& co, const std::string& zaCo) {
     return text.replace(kde, co.size(), zaCo);
 }
 
+// The same evening as the program writes it now: version 2, which reads every file of version 1.
+std::string vNoveVerzi(std::string text) {
+    const std::size_t kde = text.find("\"verze\": 1,");
+    EXPECT_NE(kde, std::string::npos);
+    return text.replace(kde, 11, "\"verze\": 2,");
+}
+
 }  // namespace
 
 TEST(SouborVecera, TextJeDokumentovanyFormatATamAZpet) {
-    EXPECT_EQ(textVecera(klubovyVecer()), TEXT_VECERA);
+    EXPECT_EQ(textVecera(klubovyVecer()), vNoveVerzi(TEXT_VECERA));
     const NactenyVecer zpet = vecerZTextu(TEXT_VECERA);
     ASSERT_TRUE(zpet.vecer) << zpet.chyba;
-    EXPECT_EQ(textVecera(*zpet.vecer), TEXT_VECERA);
+    EXPECT_EQ(textVecera(*zpet.vecer), vNoveVerzi(TEXT_VECERA));
     EXPECT_EQ(zpet.vecer->ucastnici[2].odRundy, 2);
     EXPECT_EQ(zpet.vecer->rundy[2].nasazeni, 2);
     EXPECT_EQ(zpet.vecer->rundy[1].body, (std::vector<int>{5, 3, 1}));
@@ -152,8 +160,8 @@ TEST(SouborVecera, PoskozenySouborDavaDuvod) {
         {"", "není platný JSON (bajt 1)."},
         {std::string(NEJMENSI).substr(0, 40), "není platný JSON (bajt 41)."},
         {"[1, 2]", "musí být objekt."},
-        {zmen("\"verze\":1", "\"verze\":2"),
-         "je z novější verze programu (verze 2, tento program zná verzi 1)."},
+        {zmen("\"verze\":1", "\"verze\":3"),
+         "je z novější verze programu (verze 3, tento program zná verzi 2)."},
         {zmen("\"verze\":1,", ""), "chybí pole \"verze\"."},
         {zmen("\"kanalu\":2", "\"kanalu\":9"), "pole \"kanalu\" musí být celé číslo od 1 do 8."},
         {zmen("\"kanalu\":2", "\"kanalu\":\"2\""),
@@ -193,7 +201,7 @@ TEST(SouborVecera, UlozeniANacteniSouboru) {
     ASSERT_EQ(ulozVecer(cesta, klubovyVecer()), "");
     const NactenyVecer v = nactiVecer(cesta);
     ASSERT_TRUE(v.vecer) << v.chyba;
-    EXPECT_EQ(textVecera(*v.vecer), TEXT_VECERA);
+    EXPECT_EQ(textVecera(*v.vecer), vNoveVerzi(TEXT_VECERA));
 
     const std::string chybi = std::string(VORLENTA_VYSTUPY_TESTU) + "/neni.json";
     EXPECT_EQ(nactiVecer(chybi).chyba.rfind("Soubor večera " + chybi + " nelze otevřít: ", 0), 0U)
@@ -204,6 +212,62 @@ TEST(SouborVecera, UlozeniANacteniSouboru) {
               "Soubor večera " + poskozeny + ": není platný JSON (bajt 201).");
     EXPECT_NE(ulozVecer(std::string(VORLENTA_VYSTUPY_TESTU) + "/neni/vecer.json", klubovyVecer()),
               "");
+}
+
+
+// The evening as it runs: its key, the heats run with their results (a final, a disqualified
+// racer, a lap of unknown time) and a voided heat with its reason, kept and read back whole.
+TEST(SouborVecera, OdjeteAZruseneRozjizdkyTamAZpet) {
+    Vecer v = klubovyVecer();
+    v.klic = "3f9a";
+    v.odjete.push_back(
+        {.runda = 0,
+         .zaznam = "zavod-2027-01-15_19-00-00.jsonl",
+         .cisloZavodu = 1,
+         .vysledek = {
+             .finale = -1,
+             .jezdci = {{.ucastnik = 12,
+                         .kanal = 1,
+                         .poradi = 1,
+                         .kola = 7,
+                         .soucetCasu = 30123,
+                         .nejlepsiKolo = 4012,
+                         .druheKolo = 4100},
+                        {.ucastnik = 7, .kanal = 2, .diskvalifikovan = true, .kola = 3}}}});
+    v.odjete.push_back(
+        {.runda = 2, .vysledek = {.finale = 1, .jezdci = {{.ucastnik = 7, .kanal = 4}}}});
+    v.zrusene.push_back({.runda = 0,
+                         .zaznam = "zavod-2027-01-15_18-50-00.jsonl",
+                         .cisloZavodu = 2,
+                         .duvod = "Auto na startu spadlo"});
+    const NactenyVecer zpet = vecerZTextu(textVecera(v));
+    ASSERT_TRUE(zpet.vecer) << zpet.chyba;
+    EXPECT_EQ(textVecera(*zpet.vecer), textVecera(v));
+    EXPECT_TRUE(stejneOdjete(*zpet.vecer, v));
+    EXPECT_EQ(zpet.vecer->odjete[1].vysledek.finale, 1);
+    EXPECT_EQ(zpet.vecer->zrusene[0].duvod, "Auto na startu spadlo");
+    EXPECT_EQ(odjeteRund(*zpet.vecer)[2].size(), 1U);
+    // The definition a heat's log carries has the program, not the heats.
+    const NactenyVecer definice = vecerZTextu(definiceVecera(v));
+    ASSERT_TRUE(definice.vecer) << definice.chyba;
+    EXPECT_TRUE(definice.vecer->odjete.empty());
+    EXPECT_EQ(definice.vecer->klic, "3f9a");
+
+    const std::vector<std::pair<std::string, std::string>> pripady = {
+        {R"("odjete":[{"runda":4,"jezdci":[]}])",
+         "odjetá rozjížďka 1: pole \"runda\" musí být celé číslo od 1 do 1."},
+        {R"("odjete":[{"runda":1,"jezdci":[{"id":1,"kanal":9,"kola":1}]}])",
+         "odjetá rozjížďka 1: jezdec 1: pole \"kanal\" musí být celé číslo od 1 do 8."},
+        {R"("odjete":[{"runda":1,"finale":"AB","jezdci":[]}])",
+         "odjetá rozjížďka 1: pole \"finale\" musí být písmeno A až Z."},
+        {R"("zrusene":[{"runda":1,"proc":"x"}])", "zrušená rozjížďka 1: neznámé pole \"proc\"."},
+    };
+    for (const auto& [pole, chyba] : pripady) {
+        const std::string text = zmen("\"ucastnici\":[]", "\"ucastnici\":[]," + pole);
+        const NactenyVecer nacteny = vecerZTextu(text);
+        EXPECT_FALSE(nacteny.vecer) << text;
+        EXPECT_EQ(nacteny.chyba, chyba) << text;
+    }
 }
 
 }  // namespace vorlenta

@@ -130,6 +130,9 @@ class TestStrankaVysilani : public QObject {
         QVERIFY(prvek<QLabel>(stranka, "vysilaniStav")
                     ->text()
                     .startsWith(QStringLiteral("Nepřipojeno: Broker nepřijímá spojení")));
+        for (const char* popisek : {"vysilaniStav", "vysilaniChyba"}) {
+            QCOMPARE(prvek<QLabel>(stranka, popisek)->textFormat(), Qt::PlainText);
+        }
         QVERIFY(dialogy.zaznam.isEmpty());
 
         n.trat = QStringLiteral("A#");

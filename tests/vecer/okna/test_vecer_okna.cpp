@@ -1,0 +1,180 @@
+// The club evening in the main window, tick by tick: three entrants on two channels, a round of
+// groups by the entrants' order (the worse group first) over two laps, then a final of the two
+// best. Each heat ends, the board shows the next one and "Další rozjížďka" starts it without a
+// question or a settings dialog; the evening's file keeps every heat, and its rebuild from the
+// race log is what the window showed.
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+#include "hlavniokno.h"
+#include "oknovecera.h"
+#include "oknovtestu.h"
+#include "prepocetvecera.h"
+#include "prikazy.h"
+#include "prostreditestu.h"
+#include "pseudoterminal.h"
+#include "schopnostklubu.h"
+#include "schopnostvecera.h"
+#include "snimky.h"
+#include "souborvecera.h"
+#include "soupiska.h"
+#include "testovacihodiny.h"
+
+using namespace vorlenta;
+using namespace vorlenta::test;
+
+class TestVecerOkna : public QObject {
+    Q_OBJECT
+
+    Pseudoterminal terminal_;
+    QTemporaryDir slozka_;
+    std::unique_ptr<CHlavniOkno> okno_;
+    TestovaciCasovace* c_ = nullptr;
+    SkriptovaneDialogy* d_ = nullptr;
+    TestovaciHodiny* h_ = nullptr;
+    std::int64_t t0_ = 0;
+    std::vector<std::int64_t> ids_;
+
+    const SnimekZavodu& snimek() const { return *okno_->rizeni().snimek(); }
+    SchopnostVecera& vecer() const { return *okno_->schopnost<SchopnostVecera>(); }
+    QString souborVecera() const { return slozka_.filePath(QStringLiteral("vecer.json")); }
+
+    bool projed(std::int64_t t, const std::vector<Prujezd>& prujezdy) {
+        h_->nastav(t0_ + t);
+        return test::projed(terminal_, *okno_, *c_, prujezdy);
+    }
+
+    // "Další rozjížďka" to the board with the racers of channels 1..n over the line.
+    bool dalsiRozjizdka(int n, std::int64_t jednotka) {
+        const bool prvni = !okno_->rizeni().zahajen();
+        okno_->nabidka().akce(PRIKAZ_DALSI_ROZJIZDKA)->trigger();
+        t0_ = h_->ted();
+        std::vector<Prujezd> synchronizace, start;
+        for (int k = 1; k <= n; ++k) {
+            synchronizace.push_back({k, jednotka - 1000});
+            start.push_back({k, jednotka});
+        }
+        return azNaTabuli(*okno_, *c_) && (!prvni || projed(500, synchronizace)) &&
+               projed(1000, start);
+    }
+
+    // Two laps for the n racers, channel 1 the fastest; the end's question answered No.
+    bool dojed(int n, std::int64_t jednotka) {
+        for (int kolo = 1; kolo <= 2; ++kolo) {
+            std::vector<Prujezd> prujezdy;
+            for (int k = 1; k <= n; ++k) {
+                prujezdy.push_back({k, jednotka + kolo * 5000 + k * 100});
+            }
+            if (!projed(1000 + kolo * 5000, prujezdy)) {
+                return false;
+            }
+        }
+        d_->odpovedi.push_back(false);  // "Závod již skončil. Přejete si výsledky uložit"
+        return snimek().faze == FazeZavodu::skoncil && c_->tikni(CASOVAC_KONCE);
+    }
+
+    Vecer klubovyVecer() const {
+        Vecer v{.klic = "test-vecer", .nazev = "Úterní večer", .datum = "2027-01-19", .kanalu = 2};
+        for (const std::int64_t id : ids_) {
+            v.ucastnici.push_back({.id = id});
+        }
+        v.rundy = {{.typ = TypZavodu::naKola,
+                    .kol = 2,
+                    .format = FormatRozjizdek::podlePoradi,
+                    .poradi = PravidloPoradi::body},
+                   {.typ = TypZavodu::naKola,
+                    .kol = 2,
+                    .format = FormatRozjizdek::finale,
+                    .nejvyseFinale = 1,
+                    .poradi = PravidloPoradi::finale}};
+        return v;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(terminal_.platny());
+        OknoVTestu o;
+        o.schopnosti.klub = true;
+        o.schopnosti.vecer = true;
+        auto hodiny = std::make_unique<TestovaciHodiny>(1000);
+        h_ = hodiny.get();
+        o.zavislosti.hodiny = std::move(hodiny);
+        o.zavislosti.slozkaZaznamu = slozka_.filePath(QStringLiteral("zavody"));
+        o.nastaveni = tovarniSPortem(terminal_.slave());
+        okno_.reset(o.postav());
+        okno_->setAttribute(Qt::WA_DeleteOnClose, false);
+        c_ = o.casovace;
+        d_ = o.dialogy;
+        okno_->show();
+        QString chyba;
+        Soupiska* soupiska = okno_->schopnost<SchopnostKlubu>()->soupiska(chyba);
+        QVERIFY2(soupiska, qPrintable(chyba));
+        for (const char* jmeno : {"Adam Bílý", "Bára Černá", "Cyril Dvořák"}) {
+            ids_.push_back(soupiska->pridej({.jmeno = jmeno}));
+        }
+    }
+
+    void cleanupTestCase() { okno_.reset(); }
+
+    void zRozjizdkyDoRozjizdky() {
+        const Nastaveni vPlatnosti = okno_->nastaveni();
+        QCOMPARE(vecer().sluzba().nastav(klubovyVecer(), souborVecera()), QString());
+        okno_->nabidka().akce(PRIKAZ_KLUBOVY_VECER)->trigger();
+        QVERIFY(vecer().okno() && vecer().okno()->isVisible());
+
+        // The worse group first: Cyril alone.
+        QVERIFY(dalsiRozjizdka(1, 2000));
+        QCOMPARE(snimek().zavodnici[0].jmeno, std::string("Cyril Dvořák"));
+        QVERIFY(snimek().zavodnici[1].jmeno.empty());
+        QVERIFY(snimek().rozjizdka);
+        QCOMPARE(snimek().rozjizdka->rozjizdka, 1);
+        QVERIFY(!vecer().pas()->isVisible());
+        QVERIFY(dojed(1, 2000));
+
+        // Kept, and the board shows the next heat.
+        QCOMPARE(nactiVecer(souborVecera().toStdString()).vecer->odjete.size(), std::size_t(1));
+        c_->tikni(CASOVAC_RADKU);
+        QVERIFY(vecer().pas()->isVisible());
+        QCOMPARE(vecer().pas()->text(),
+                 QStringLiteral("Příští rozjížďka 2 ze 3: 1 Adam Bílý, 2 Bára Černá"));
+        ulozSnimek(*okno_, QStringLiteral("vecer-pristi-rozjizdka"));
+
+        // One command: no question, no dialog, the lights and the board.
+        const auto otazek = d_->zaznam.size();
+        QVERIFY(dalsiRozjizdka(2, 30000));
+        QCOMPARE(d_->zaznam.size(), otazek);
+        QCOMPARE(snimek().cisloZavodu, 2);
+        QCOMPARE(snimek().zavodnici[1].jmeno, std::string("Bára Černá"));
+        QVERIFY(dojed(2, 30000));
+
+        // The final of the best two of the round: Adam and Cyril each won their heat (equal
+        // points and count-back: the entrants' order), Bára was second.
+        QCOMPARE(vecer().pas()->text(),
+                 QStringLiteral("Příští rozjížďka 3 ze 3: 1 Adam Bílý, 2 Cyril Dvořák"));
+        QVERIFY(dalsiRozjizdka(2, 60000));
+        QCOMPARE(snimek().rozjizdka->finale, 0);
+        QVERIFY(dojed(2, 60000));
+        QVERIFY(vecer().sluzba().stav().hotovo);
+        QVERIFY(!vecer().pas()->isVisible());
+        QVERIFY(okno_->nastaveni() == vPlatnosti);
+        QVERIFY(vecer().okno()->html().contains(QStringLiteral("Výsledek večera")));
+        ulozSnimek(*vecer().okno(), QStringLiteral("vecer-okno"));
+
+        // Its rebuild from the race log: the heats and the result the window showed.
+        const NactenyVecer soubor = nactiVecer(souborVecera().toStdString());
+        QVERIFY(soubor.vecer);
+        QCOMPARE(soubor.vecer->odjete.size(), std::size_t(3));
+        const PrepocetVecera prepocet =
+            prepocitejVecer(*soubor.vecer, {okno_->cestaZaznamu().toStdString()});
+        QCOMPARE(QString::fromStdString(prepocet.chyba), QString());
+        QVERIFY(stejneOdjete(prepocet.vecer, *soubor.vecer));
+        const StavVecera stav = stavVecera(prepocet.vecer, odjeteRund(prepocet.vecer));
+        QCOMPARE(stav.vysledek.size(), std::size_t(3));
+        QCOMPARE(stav.vysledek[0].ucastnik, ids_[0]);
+        QCOMPARE(stav.vysledek[0].ucastnik, vecer().sluzba().stav().vysledek[0].ucastnik);
+    }
+};
+
+VORLENTA_TEST_MAIN(TestVecerOkna)
+#include "test_vecer_okna.moc"
