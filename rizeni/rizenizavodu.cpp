@@ -67,7 +67,7 @@ template <typename Udalost>
 void RizeniZavodu::predejZdalky(Udalost&& udalost, Odpoved odpoved) {
     predejVstup({.t = hodiny_.ted(),
                  .udalost = std::forward<Udalost>(udalost),
-                 .odpoved = std::move(odpoved)});
+                 .poVydani = odpovedZeSnimku(std::move(odpoved))});
 }
 
 // Every input of the engine comes this way, so the log holds it. One that comes while another
@@ -122,7 +122,7 @@ void RizeniZavodu::proved(const Vstup& vstup) {
     if (souborZaznamu_.zahajen() && kopie_ != zapsaneNastaveni_) {
         zapisNastaveni(vstup.t, false);
     }
-    host_.zachytavejZpravy(static_cast<bool>(vstup.odpoved));
+    host_.zachytavejZpravy(static_cast<bool>(vstup.poVydani));
     vstup.udalost(vstup.t);
     host_.zachytavejZpravy(false);
     souborZaznamu_.ohlasStav();
@@ -130,8 +130,8 @@ void RizeniZavodu::proved(const Vstup& vstup) {
         poCteni(spusteni);
     }
     vydejSnimek();
-    if (vstup.odpoved) {
-        vstup.odpoved(*snimek(), host_.zachyceneZpravy());
+    if (vstup.poVydani) {
+        vstup.poVydani(*snimek());
     }
 }
 
@@ -227,6 +227,33 @@ void RizeniZavodu::pokracovani() {
 
 void RizeniZavodu::opravaKola(int kanal, int pocet) {
     predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
+}
+
+// The refusal among what the input made happen (the race refuses an input at most once), else
+// what the engine said while the input was in it.
+std::function<void(const SnimekZavodu&)> RizeniZavodu::odpovedZeSnimku(Odpoved odpoved) {
+    if (!odpoved) {
+        return {};
+    }
+    return [this, odpoved = std::move(odpoved)](const SnimekZavodu& snimek) {
+        for (const Deni& deni : snimek.deni) {
+            if (deni.druh == DruhDeni::odmitnuti) {
+                odpoved(deni.text);
+                return;
+            }
+        }
+        odpoved(host_.zachyceneZpravy());
+    };
+}
+
+void RizeniZavodu::penalizace(const Penalizace& penalizace, Odpoved odpoved) {
+    predejZdalky([this, penalizace](std::int64_t t) { zavod_.penalizace(t, penalizace); },
+                 std::move(odpoved));
+}
+
+void RizeniZavodu::zruseniPenalizace(std::int32_t cislo, Odpoved odpoved) {
+    predejZdalky([this, cislo](std::int64_t t) { zavod_.zruseniPenalizace(t, cislo); },
+                 std::move(odpoved));
 }
 
 void RizeniZavodu::preruseni(Odpoved odpoved) {

@@ -98,18 +98,22 @@ class RizeniZavodu : public QObject {
     void pokracovani();
     // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
     void opravaKola(int kanal, int pocet);
-
-    // What the race made of an input given from afar (the director's tablet), once the input's
-    // snapshot has gone out: the snapshot, and the race's refusal as the director is to read
-    // it (none when it took the input). What the race refuses such an input with is no box on
-    // the PC: it comes back here.
-    using Odpoved = std::function<void(const SnimekZavodu& snimek,
-                                       const std::optional<std::string>& odmitnuti)>;
-    // The same inputs as above, from afar: each goes into the race log as from the keyboard.
+    // What the race made of a race director's input, once its snapshot has gone out (snimek()
+    // is that snapshot then): none when it took it, else the refusal as he is to read it. What
+    // the race refuses such an input with comes back here, never as a box or a notice.
+    using Odpoved = std::function<void(const std::optional<std::string>& odmitnuti)>;
+    // The race director gives a penalty or a warning, or takes one back by its number. The race
+    // refuses what makes no sense; the refusal comes back to the caller, never as a box.
+    void penalizace(const Penalizace& penalizace, Odpoved odpoved = {});
+    void zruseniPenalizace(std::int32_t cislo, Odpoved odpoved = {});
+    // The inputs above from afar (the director's tablet), with their answer: each goes into the
+    // race log as from the keyboard.
     void preruseni(Odpoved odpoved);
     void pokracovani(Odpoved odpoved);
     void opravaKola(int kanal, int pocet, Odpoved odpoved);
     void akce(int id, Odpoved odpoved);
+    // The race's own settings as its start gave them (the kind, the jump start's rule, ...).
+    const NastaveniZavodu& nastaveniZavodu() const { return nastaveniZavodu_; }
     // The program ends: "konec" closes the log, once.
     void konec();
     // The start was given: Start works as Restart from now on. The engine never reads this flag
@@ -154,13 +158,15 @@ class RizeniZavodu : public QObject {
         // A block that brings no crossing time the race does not know yet: the next block
         // may stand in for it while it waits.
         bool bezNovinky = false;
-        Odpoved odpoved{};  // an input from afar: told what the race made of it
+        // Told of the input's snapshot once it has gone out.
+        std::function<void(const SnimekZavodu& snimek)> poVydani{};
     };
 
     template <typename Udalost>
     void predej(Udalost&& udalost);
     template <typename Udalost>
     void predejZdalky(Udalost&& udalost, Odpoved odpoved);
+    std::function<void(const SnimekZavodu& snimek)> odpovedZeSnimku(Odpoved odpoved);
     void predejVstup(Vstup vstup);
     void dalsiDavka();
     bool dostDavky();

@@ -10,17 +10,44 @@
 namespace vorlenta {
 namespace {
 
-constexpr std::array<std::pair<DruhAkce, std::string_view>, 6> KODY{{
+constexpr std::array<std::pair<DruhAkce, std::string_view>, 9> KODY{{
     {DruhAkce::preruseni, "preruseni"},
     {DruhAkce::pokracovani, "pokracovani"},
     {DruhAkce::pridatKolo, "pridat_kolo"},
     {DruhAkce::odebratKolo, "odebrat_kolo"},
     {DruhAkce::diskvalifikace, "diskvalifikace"},
     {DruhAkce::navrat, "navrat"},
+    {DruhAkce::penalizace, "penalizace"},
+    {DruhAkce::zruseniPenalizace, "zruseni_penalizace"},
+    {DruhAkce::dalsiRozjizdka, "dalsi_rozjizdka"},
 }};
 
 bool proJezdce(DruhAkce druh) {
-    return druh != DruhAkce::preruseni && druh != DruhAkce::pokracovani;
+    return druh != DruhAkce::preruseni && druh != DruhAkce::pokracovani &&
+           druh != DruhAkce::zruseniPenalizace && druh != DruhAkce::dalsiRozjizdka;
+}
+
+std::int32_t cislo(const nlohmann::json& j, const char* nazev) {
+    return j.contains(nazev) && j[nazev].is_number_integer()
+               ? static_cast<std::int32_t>(
+                     std::clamp<long long>(j[nazev].get<long long>(), -1000000, 1000000))
+               : 0;
+}
+
+// The penalty's kind and amounts as the page sends them: "cas", "kola" or "varovani" (a jump
+// start's penalty is the start's own).
+bool ctiPenalizaci(const nlohmann::json& j, Penalizace& p, std::string& chyba) {
+    const auto druh = j.contains("druh") && j["druh"].is_string()
+                          ? penalizaceZKodu(j["druh"].get<std::string>())
+                          : std::nullopt;
+    if (!druh || *druh == DruhPenalizace::ulityStart) {
+        chyba = "Penalizace chce druh: čas, kola nebo varování.";
+        return false;
+    }
+    p.druh = *druh;
+    p.pocet = p.druh == DruhPenalizace::varovani ? 0 : cislo(j, "pocet");
+    p.duvod = j.contains("duvod") && j["duvod"].is_string() ? j["duvod"].get<std::string>() : "";
+    return true;
 }
 
 bool stalo(const SnimekZavodu& snimek, DruhDeni druh) {
@@ -57,15 +84,37 @@ std::optional<PrikazReditele> prikazZJson(std::string_view telo, std::string& ch
         }
         prikaz.akce.kanal = static_cast<int>(kanal);
     } else if (j.contains("kanal")) {
-        chyba = "Přerušení závodu platí pro všechny dráhy, ne pro jednu.";
+        chyba = "Tato akce platí pro celý závod, ne pro jednu dráhu.";
         return std::nullopt;
+    }
+    if (prikaz.akce.druh == DruhAkce::penalizace) {
+        prikaz.akce.penalizace.kanal = prikaz.akce.kanal;
+        if (!ctiPenalizaci(j, prikaz.akce.penalizace, chyba)) {
+            return std::nullopt;
+        }
+    }
+    if (prikaz.akce.druh == DruhAkce::zruseniPenalizace) {
+        prikaz.akce.cislo = cislo(j, "cislo");
+        if (prikaz.akce.cislo < 1) {
+            chyba = "Zrušit lze penalizaci podle jejího čísla.";
+            return std::nullopt;
+        }
     }
     return prikaz;
 }
 
 std::string popisAkce(const AkceReditele& akce, const SnimekZavodu& snimek) {
-    if (!proJezdce(akce.druh)) {
-        return akce.druh == DruhAkce::preruseni ? "Přerušení závodu" : "Závod pokračuje";
+    switch (akce.druh) {
+        case DruhAkce::preruseni:
+            return "Přerušení závodu";
+        case DruhAkce::pokracovani:
+            return "Závod pokračuje";
+        case DruhAkce::zruseniPenalizace:
+            return "Zrušení penalizace č. " + std::to_string(akce.cislo);
+        case DruhAkce::dalsiRozjizdka:
+            return "Další rozjížďka";
+        default:
+            break;
     }
     const std::string& jmeno = snimek.zavodnici.at(static_cast<std::size_t>(akce.kanal - 1)).jmeno;
     const std::string kdo = std::to_string(akce.kanal) + ". " + jmeno;
@@ -76,8 +125,27 @@ std::string popisAkce(const AkceReditele& akce, const SnimekZavodu& snimek) {
             return "Kolo odebráno: " + kdo;
         case DruhAkce::diskvalifikace:
             return "Diskvalifikace: " + kdo;
+        case DruhAkce::penalizace:
+            return textPenalizace(akce.penalizace) + ": " + kdo +
+                   (akce.penalizace.duvod.empty() ? "" : " (" + akce.penalizace.duvod + ")");
         default:
             return "Zpět do závodu: " + kdo;
+    }
+}
+
+std::string textPenalizace(const Penalizace& p) {
+    switch (p.druh) {
+        case DruhPenalizace::kola:
+            return "Penalizace " + std::to_string(p.pocet) +
+                   (p.pocet == 1  ? " kolo"
+                    : p.pocet < 5 ? " kola"
+                                  : " kol");
+        case DruhPenalizace::varovani:
+            return "Varování";
+        case DruhPenalizace::ulityStart:
+            return "Penalizace " + std::to_string(p.pocet) + " s za ulitý start";
+        default:
+            return "Penalizace " + std::to_string(p.pocet) + " s";
     }
 }
 

@@ -1,6 +1,11 @@
 #include "schopnosttabletu.h"
 
+#include <QAction>
+
+#include "nabidkaokna.h"
 #include "oznameni.h"
+#include "prikazy.h"
+#include "rizenizavodu.h"
 #include "strankatabletu.h"
 #include "trasareditele.h"
 #include "zdrojeschopnosti.h"
@@ -11,6 +16,21 @@ namespace vorlenta {
 SchopnostTabletu::SchopnostTabletu(const ZdrojeSchopnosti& zdroje, ZiveVysledky& zive)
     : tablet_(zdroje.rizeni), zive_(zive), oznameni_(zdroje.oznameni) {
     zive_.pridejTrasu(tablet_.trasa());
+    // The club evening's own command, found when asked for: the evening adds it after this.
+    tablet_.nastavDalsiRozjizdku([&rizeni = zdroje.rizeni,
+                                  &nabidka = zdroje.nabidka]() -> std::optional<std::string> {
+        QAction* akce = nabidka.akce(PRIKAZ_DALSI_ROZJIZDKA);
+        if (akce == nullptr || !akce->isEnabled()) {
+            return "Klubový večer tu další rozjížďku nenabízí.";
+        }
+        const std::int32_t predtim = rizeni.snimek()->cisloZavodu;
+        akce->trigger();
+        if (rizeni.snimek()->cisloZavodu == predtim) {
+            return "Další rozjížďka teď začít nemůže: závod ještě běží, nebo večer žádnou další "
+                   "nemá.";
+        }
+        return std::nullopt;
+    });
 }
 
 std::vector<StrankaMoznosti*> SchopnostTabletu::strankyMoznosti() {

@@ -73,6 +73,12 @@ DenikReditele ReditelNaTabletu::denik() const {
     return stav_->denik;
 }
 
+void ReditelNaTabletu::nastavDalsiRozjizdku(DalsiRozjizdka dalsi) {
+    dalsiRozjizdka_ = std::move(dalsi);
+    const std::lock_guard zamek(stav_->zamek);
+    stav_->rozjizdky = static_cast<bool>(dalsiRozjizdka_);
+}
+
 void ReditelNaTabletu::proved(const AkceReditele& akce, const std::string& kdo,
                               const TrasaServeru::Hotovo& hotovo) {
     RizeniZavodu::Odpoved o = odpoved(akce, kdo, hotovo);
@@ -92,37 +98,52 @@ void ReditelNaTabletu::proved(const AkceReditele& akce, const std::string& kdo,
         case DruhAkce::navrat:
             rizeni_.akce(tlacitkoAkce(akce), std::move(o));
             break;
+        case DruhAkce::penalizace:
+            rizeni_.penalizace(akce.penalizace, std::move(o));
+            break;
+        case DruhAkce::zruseniPenalizace:
+            rizeni_.zruseniPenalizace(akce.cislo, std::move(o));
+            break;
+        case DruhAkce::dalsiRozjizdka:
+            // The evening's own command, as F5 gives it: its start is the race's next input.
+            o(dalsiRozjizdka_ ? dalsiRozjizdka_()
+                              : std::optional<std::string>("Klubový večer tu další rozjížďku "
+                                                           "nenabízí."));
+            break;
     }
 }
 
 // The race's own refusal first; the track call and its end, which the race refuses silently,
-// are read from what the input made happen.
+// are read from what the input made happen (the input's snapshot is the controller's now).
 RizeniZavodu::Odpoved ReditelNaTabletu::odpoved(const AkceReditele& akce, const std::string& kdo,
                                                 const TrasaServeru::Hotovo& hotovo) {
-    return [this, akce, kdo, hotovo](const SnimekZavodu& snimek,
-                                     const std::optional<std::string>& odmitnuti) {
-        const std::optional<std::string> proc =
-            odmitnuti ? odmitnuti : proczNeprovedeno(akce, snimek);
-        DenikReditele::Zapis zapis{
-            .cas = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
-            .kdo = kdo,
-            .co = popisAkce(akce, snimek),
-            .provedeno = !proc,
-            .vysledek = proc ? *proc : poznamka(akce)};
-        const std::string zprava =
-            proc ? *proc : zapis.co + (zapis.vysledek.empty() ? "" : ". ") + zapis.vysledek;
-        {
-            const std::lock_guard zamek(stav_->zamek);
-            stav_->denik.zapis(std::move(zapis));
-        }
-        const JsonZive j{{"provedeno", !proc}, {"zprava", zprava}};
-        Odpoved o = vorlenta::odpoved(proc ? 409 : 200);
-        o.hlavicky.emplace_back("Content-Type", "application/json");
-        o.hlavicky.emplace_back("Cache-Control", "no-store");
-        o.telo = std::make_shared<const std::string>(
-            j.dump(-1, ' ', false, JsonZive::error_handler_t::replace));
-        hotovo(std::move(o));
+    return [this, akce, kdo, hotovo](const std::optional<std::string>& odmitnuti) {
+        zapis(akce, kdo, odmitnuti ? odmitnuti : proczNeprovedeno(akce, *rizeni_.snimek()), hotovo);
     };
+}
+
+void ReditelNaTabletu::zapis(const AkceReditele& akce, const std::string& kdo,
+                             const std::optional<std::string>& proc,
+                             const TrasaServeru::Hotovo& hotovo) {
+    DenikReditele::Zapis zapis{
+        .cas = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
+        .kdo = kdo,
+        .co = popisAkce(akce, *rizeni_.snimek()),
+        .provedeno = !proc,
+        .vysledek = proc ? *proc : poznamka(akce)};
+    const std::string zprava =
+        proc ? *proc : zapis.co + (zapis.vysledek.empty() ? "" : ". ") + zapis.vysledek;
+    {
+        const std::lock_guard zamek(stav_->zamek);
+        stav_->denik.zapis(std::move(zapis));
+    }
+    const JsonZive j{{"provedeno", !proc}, {"zprava", zprava}};
+    Odpoved o = vorlenta::odpoved(proc ? 409 : 200);
+    o.hlavicky.emplace_back("Content-Type", "application/json");
+    o.hlavicky.emplace_back("Cache-Control", "no-store");
+    o.telo = std::make_shared<const std::string>(
+        j.dump(-1, ' ', false, JsonZive::error_handler_t::replace));
+    hotovo(std::move(o));
 }
 
 }  // namespace vorlenta

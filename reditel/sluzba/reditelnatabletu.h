@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "nastavenitabletu.h"
@@ -32,6 +34,11 @@ class ReditelNaTabletu : public QObject {
     void pouzij(const NastaveniTabletu& nastaveni);
     const NastaveniTabletu& nastaveni() const { return nastaveni_; }
 
+    // How the next heat of a club evening starts ("Další rozjížďka"): the reason when it cannot,
+    // none when it started. Without it the page offers no next heat.
+    using DalsiRozjizdka = std::function<std::optional<std::string>()>;
+    void nastavDalsiRozjizdku(DalsiRozjizdka dalsi);
+
     // The race as the feed gave it last (the racers' names for their links).
     const SnimekZavodu& snimek() const { return *rizeni_.snimek(); }
     // Racer N's stop link's token while the page is on; empty while off.
@@ -44,11 +51,14 @@ class ReditelNaTabletu : public QObject {
                 const TrasaServeru::Hotovo& hotovo);
     RizeniZavodu::Odpoved odpoved(const AkceReditele& akce, const std::string& kdo,
                                   const TrasaServeru::Hotovo& hotovo);
+    void zapis(const AkceReditele& akce, const std::string& kdo,
+               const std::optional<std::string>& odmitnuti, const TrasaServeru::Hotovo& hotovo);
 
     RizeniZavodu& rizeni_;
     const std::shared_ptr<StavReditele> stav_;
     std::shared_ptr<TrasaReditele> trasa_;
     NastaveniTabletu nastaveni_;
+    DalsiRozjizdka dalsiRozjizdka_;
 };
 
 }  // namespace vorlenta

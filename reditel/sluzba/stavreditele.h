@@ -27,6 +27,7 @@ struct StavReditele {
     std::optional<PristupReditele> pristup;  // none: the page is off
     std::optional<TokenyJezdcu> tokeny;      // with the page on
     bool stopJezdcu = false;
+    bool rozjizdky = false;  // the next heat of a club evening is on offer
     DenikReditele denik;
     SnimekPtr snimek = std::make_shared<const SnimekZavodu>();
     Predej predej;  // empty once the race's side is gone

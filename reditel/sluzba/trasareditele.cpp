@@ -191,9 +191,11 @@ Odpoved TrasaReditele::stav(const Pozadavek& pozadavek) {
     Odpoved o = odpoved(200);
     o.hlavicky.emplace_back("Content-Type", "application/json");
     o.hlavicky.emplace_back("Cache-Control", "no-store");
-    o.telo = std::make_shared<const std::string>(
-        stavTabletu(*stav_->snimek, stav_->denik,
-                    {.kdo = r->kdo, .token = r->csrf, .stopJezdcu = stav_->stopJezdcu}));
+    o.telo = std::make_shared<const std::string>(stavTabletu(*stav_->snimek, stav_->denik,
+                                                             {.kdo = r->kdo,
+                                                              .token = r->csrf,
+                                                              .stopJezdcu = stav_->stopJezdcu,
+                                                              .rozjizdky = stav_->rozjizdky}));
     return o;
 }
 

@@ -12,6 +12,7 @@
 //   projed KANAL CAS  channel KANAL crosses the line at CAS on the unit's clock
 //   hodiny            a tick of the race clock (one follows every crossing, too)
 //   preruseni         the race director's track call; pokracovani: the race goes on
+//   penalizace KANAL S  the race director's time penalty of S seconds for channel KANAL
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "nastavenizavodu.h"
+#include "penalizace.h"
 #include "prenoszavodu.h"
 #include "rizenivtestu.h"
 #include "serverzive.h"
@@ -92,6 +94,12 @@ struct RizenyZavod {
             long cas = 0;
             slova >> kanal >> cas;
             return projed(kanal, cas);
+        }
+        if (prikaz == "penalizace") {
+            Penalizace penalizace{.druh = DruhPenalizace::cas, .duvod = "Krácení trati"};
+            slova >> penalizace.kanal >> penalizace.pocet;
+            p.rizeni.penalizace(penalizace);
+            return true;
         }
         if (prikaz == "hodiny") {
             return p.casovace.tikni(CASOVAC_HODIN);

@@ -199,6 +199,14 @@ test('tabule na telefonu: jezdci v pořadí, po kole se obnoví sama', { timeout
     () => document.querySelectorAll('#zavodnici .kola .hodnota')[3]?.textContent === '2',
     null, { timeout: CEKANI });
   await p.screenshot({ path: path.join(SNIMKY, 'zive-telefon.png'), animations: 'disabled' });
+
+  // The race director's 5 s for Eva: a mark beside her name from that moment.
+  await ridic.prikaz('penalizace 2 5');
+  const eva = p.locator('#zavodnici li', { hasText: 'Eva Černá' });
+  await eva.locator('.znacka-penalizace').waitFor({ timeout: CEKANI });
+  assert.equal(await eva.locator('.znacka-penalizace').textContent(), '+5 s');
+  await p.screenshot({ path: path.join(SNIMKY, 'zive-telefon-penalizace.png'),
+    animations: 'disabled' });
   assert.deepEqual(chyby, []);
 });
 
