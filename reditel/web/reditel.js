@@ -8,6 +8,10 @@ const POTVRZENI_MS = 3000;
 let token = '';
 let stavZavodu = null;
 let potvrzuje = null; // the disqualification waiting for its second tap: "kanal"
+let trestany = null; // the racer whose penalty panel is open
+let duvod = ''; // the reason typed or picked for the next penalty
+let nabidkaRozjizdky = false;
+const DUVODY = ['Zkrácená trať', 'Tlačení', 'Nebezpečná jízda', 'Nesportovní chování'];
 let casovacZpravy = null;
 let posledni = ''; // the state drawn last: a button is never redrawn under a finger for nothing
 
@@ -78,6 +82,22 @@ function radekJezdce(z) {
   udaje.className = 'udaje';
   const stav = z.diskvalifikovan ? ' · diskvalifikován' : z.v_cili ? ' · v cíli' : '';
   udaje.textContent = `Kola: ${z.kola}${stav}`;
+  const tresty = [];
+  if (z.penalizace_ms > 0) {
+    tresty.push(`+${z.penalizace_ms / 1000} s`);
+  }
+  if (z.penalizace_kol > 0) {
+    tresty.push(`−${z.penalizace_kol} k.`);
+  }
+  if (z.varovani > 0) {
+    tresty.push(`varování ${z.varovani}×`);
+  }
+  if (tresty.length > 0) {
+    const t = document.createElement('span');
+    t.className = 'penalizace-jezdce';
+    t.textContent = ` · ${tresty.join(', ')}`;
+    udaje.append(t);
+  }
   const tlacitka = document.createElement('div');
   tlacitka.className = 'tlacitka';
   tlacitka.append(
@@ -89,7 +109,59 @@ function radekJezdce(z) {
         potvrzuje === z.kanal ? 'diskvalifikace potvrdit' : 'diskvalifikace',
         () => diskvalifikuj(z.kanal)),
   );
+  tlacitka.append(tlacitko(trestany === z.kanal ? 'Zavřít' : 'Penalizace…', 'otevrit-trest', () => {
+    trestany = trestany === z.kanal ? null : z.kanal;
+    posledni = '';
+    obnov();
+  }));
   li.append(jmeno, poradi, udaje, tlacitka);
+  if (trestany === z.kanal) {
+    li.append(panelTrestu(z.kanal));
+  }
+  return li;
+}
+
+// A penalty needs its reason: typed, or one of the usual ones a tap away.
+function panelTrestu(kanal) {
+  const panel = document.createElement('div');
+  panel.className = 'trest';
+  const vstup = document.createElement('input');
+  vstup.id = 'duvod';
+  vstup.placeholder = 'Důvod penalizace';
+  vstup.maxLength = 80;
+  vstup.value = duvod;
+  vstup.addEventListener('input', () => { duvod = vstup.value; });
+  const duvody = document.createElement('div');
+  duvody.className = 'duvody';
+  for (const text of DUVODY) {
+    duvody.append(tlacitko(text, '', () => { duvod = text; vstup.value = text; }));
+  }
+  const mnozstvi = document.createElement('div');
+  mnozstvi.className = 'mnozstvi';
+  const dej = (druh, pocet) => () => {
+    trestany = null;
+    akce({ akce: 'penalizace', kanal, druh, pocet, duvod: duvod.trim() });
+  };
+  mnozstvi.append(
+    tlacitko('+5 s', 'trest-5', dej('cas', 5)),
+    tlacitko('+10 s', 'trest-10', dej('cas', 10)),
+    tlacitko('−1 kolo', 'trest-kolo', dej('kola', 1)),
+    tlacitko('Varování', 'varovani', dej('varovani', 0)),
+  );
+  panel.append(vstup, duvody, mnozstvi);
+  return panel;
+}
+
+function radekPenalizace(p) {
+  const li = document.createElement('li');
+  li.className = 's-tlacitkem';
+  const text = document.createElement('span');
+  text.className = p.zrusena ? 'zrusena' : '';
+  text.textContent = `č. ${p.cislo} ${p.text}: ${p.kanal}. ${p.jmeno}${p.duvod ? ` (${p.duvod})` : ''}`;
+  li.append(text);
+  if (!p.zrusena) {
+    li.append(tlacitko('Zrušit', 'male zrusit', () => akce({ akce: 'zruseni_penalizace', cislo: p.cislo })));
+  }
   return li;
 }
 
@@ -118,9 +190,15 @@ function vykresli(data) {
   const stav = prvek('stav');
   stav.textContent = textStavu(stavZavodu);
   stav.dataset.prerusen = String(stavZavodu.prerusen);
+  // With no race under way the big button starts the evening's next heat, where there is one.
+  nabidkaRozjizdky = data.reditel.rozjizdky && (stavZavodu.stav === 'ceka' || stavZavodu.stav === 'skoncil');
   const b = prvek('preruseni');
-  b.textContent = stavZavodu.prerusen ? 'ZÁVOD POKRAČUJE' : 'PŘERUŠIT ZÁVOD';
+  b.textContent = nabidkaRozjizdky ? 'DALŠÍ ROZJÍŽĎKA'
+    : stavZavodu.prerusen ? 'ZÁVOD POKRAČUJE' : 'PŘERUŠIT ZÁVOD';
   b.dataset.pokracovat = String(stavZavodu.prerusen);
+  b.dataset.rozjizdka = String(nabidkaRozjizdky);
+  prvek('penalizace').replaceChildren(...data.reditel.penalizace.map(radekPenalizace));
+  prvek('sekce-penalizaci').hidden = data.reditel.penalizace.length === 0;
   prvek('zavodnici').replaceChildren(...data.stav.zavodnici.map(radekJezdce));
   prvek('denik').replaceChildren(...data.reditel.akce.map(radekDeniku));
   prvek('bez-akci').hidden = data.reditel.akce.length > 0;
@@ -142,7 +220,9 @@ async function obnov() {
       posledni = '';
       return;
     }
-    if (text + potvrzuje !== posledni) {
+    // The penalty panel keeps its reason while it is typed: no redraw under the keyboard.
+    const psani = document.activeElement && document.activeElement.id === 'duvod';
+    if (text + potvrzuje !== posledni && !psani) {
       posledni = text + potvrzuje;
       vykresli(data);
     }
@@ -171,6 +251,10 @@ function diskvalifikuj(kanal) {
 }
 
 prvek('preruseni').addEventListener('click', () => {
+  if (nabidkaRozjizdky) {
+    akce({ akce: 'dalsi_rozjizdka' });
+    return;
+  }
   akce({ akce: stavZavodu && stavZavodu.prerusen ? 'pokracovani' : 'preruseni' });
 });
 

@@ -294,6 +294,52 @@ TEST_F(TrasaReditele, AkceJsouVstupyZavodu) {
     }
 }
 
+// A 5 s penalty from the tablet changes the order of two racers at the finish; a warning is
+// kept, a penalty taken back by its number, a refused one answered; the next heat is refused
+// without an evening.
+TEST_F(TrasaReditele, PenalizaceMeniPoradi) {
+    const Prihlaseny p = prihlas();
+    const auto proved = [&](const std::string& json) {
+        const std::string o = posli(akce(p, json));
+        return std::pair(stavovyRadek(o),
+                         nlohmann::json::parse(telo(o))["zprava"].get<std::string>());
+    };
+    const auto penalizace = [&](int kanal, const char* druh, int pocet, const char* duvod) {
+        return R"({"akce":"penalizace","kanal":)" + std::to_string(kanal) + R"(,"druh":")" + druh +
+               R"(","pocet":)" + std::to_string(pocet) + R"(,"duvod":")" + duvod +
+               R"(","token":")" + p.token + R"("})";
+    };
+    EXPECT_EQ(proved(penalizace(1, "cas", 5, "Zkrácená šikana")).first, "HTTP/1.1 200 OK");
+    EXPECT_EQ(proved(penalizace(2, "varovani", 0, "Tlačení")).first, "HTTP/1.1 200 OK");
+    EXPECT_EQ(proved(penalizace(2, "cas", 3, "Omyl")).first, "HTTP/1.1 200 OK");
+    EXPECT_EQ(
+        proved(R"({"akce":"zruseni_penalizace","cislo":3,"token":")" + p.token + R"("})").first,
+        "HTTP/1.1 200 OK");
+    EXPECT_EQ(proved(penalizace(5, "cas", 5, "Nikdo")).first, "HTTP/1.1 409 Conflict");
+    EXPECT_EQ(proved(R"({"akce":"dalsi_rozjizdka","token":")" + p.token + R"("})").first,
+              "HTTP/1.1 409 Conflict");
+    const std::string stav =
+        telo(posli({.metoda = "GET", .cil = "/reditel/stav", .cookie = p.cookie}));
+    const nlohmann::json j = nlohmann::json::parse(stav);
+    ASSERT_EQ(j["reditel"]["penalizace"].size(), 3U) << stav;
+    EXPECT_EQ(j["reditel"]["penalizace"][0]["text"], "Penalizace 5 s");
+    EXPECT_EQ(j["reditel"]["penalizace"][2]["zrusena"], true);
+
+    // Adam crosses first every lap and finishes 0.6 s ahead of Eva.
+    ASSERT_TRUE(z.projed(2, 9200));
+    for (int kolo = 2; kolo <= 5; ++kolo) {
+        ASSERT_TRUE(z.projed(1, 5000 + 4000 * kolo));
+        ASSERT_TRUE(z.projed(2, 5100 + 4100 * kolo));
+    }
+    const SnimekPtr cil = z.p.rizeni.snimek();
+    EXPECT_EQ(cil->faze, FazeZavodu::skoncil);
+    EXPECT_EQ(cil->zavodnici[1].poradi, 1) << cil->vysledky;
+    EXPECT_EQ(cil->zavodnici[0].poradi, 2) << cil->vysledky;
+    EXPECT_EQ(cil->zavodnici[0].penalizaceMs, 5000);
+    EXPECT_EQ(cil->zavodnici[1].varovani, 1);
+    EXPECT_TRUE(z.p.dialogy.zaznam.isEmpty()) << z.p.dialogy.zaznam.join('\n').toStdString();
+}
+
 // A racer's stop button where the director allows it, with that racer's own token.
 TEST_F(TrasaReditele, StopJezdce) {
     const auto stop = [&](int kanal, const std::string& token) {
