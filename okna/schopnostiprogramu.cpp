@@ -6,6 +6,7 @@
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
 #include "schopnosttabletu.h"
+#include "schopnosttisku.h"
 #include "schopnosttypu.h"
 #include "schopnostvecera.h"
 #include "schopnostvysilani.h"
@@ -14,9 +15,9 @@
 namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
-// reading, voice, race director, the director's tablet) and of the items at each place of the
-// menu ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci
-// klubu ...", "Sestava závodu ..." and "Klubový večer ...").
+// reading, voice, reports and site, race director, the director's tablet) and of the items at
+// each place of the menu ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..."
+// before "Závodníci klubu ...", "Sestava závodu ..." and "Klubový večer ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
@@ -39,7 +40,11 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.historie) {
-            schopnosti.push_back(std::make_unique<SchopnostHistorie>(zdroje));
+            auto historie = std::make_unique<SchopnostHistorie>(zdroje);
+            // The reports add their items to the history's window.
+            auto tisk = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            schopnosti.push_back(std::move(historie));
+            schopnosti.push_back(std::move(tisk));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         if (zive != nullptr) {

@@ -43,6 +43,9 @@ balicky+=(libmosquitto-dev mosquitto mosquitto-clients)
 # The Czech voice: espeak-ng with its Czech voice (run as a program), and the libraries that read
 # recorded clips and convert their rate.
 balicky+=(espeak-ng libsndfile1-dev libsamplerate0-dev)
+# Reports and the results site: Qt's printing, poppler's tools that read the reports' PDF back
+# in their tests, and the Java runtime of the Nu HTML checker (npm's vnu-jar) for the site.
+balicky+=(libqt6printsupport6 poppler-utils default-jre-headless)
 
 nainstalovan() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -78,6 +80,7 @@ QString stavZavodnika(const VysledekZavodnika& v) {
 
 OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni, QWidget* rodic)
     : QWidget(rodic, Qt::Window),
+      soubor_(soubor),
       dialogy_(dialogy),
       oznameni_(oznameni),
       ctenar_(std::move(soubor)) {
@@ -89,6 +92,16 @@ OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni,
 }
 
 OknoHistorie::~OknoHistorie() = default;
+
+void OknoHistorie::pridejPolozku(const QString& text, std::function<void()> akce) {
+    if (!nabidka_) {
+        auto* lista = new QMenuBar(this);
+        nabidka_ = lista->addMenu(QStringLiteral("&Výsledky"));
+        nabidka_->setObjectName(QStringLiteral("nabidkaVysledku"));
+        layout()->setMenuBar(lista);
+    }
+    connect(nabidka_->addAction(text), &QAction::triggered, this, std::move(akce));
+}
 
 void OknoHistorie::postavOkno() {
     auto* rozvrzeni = new QVBoxLayout(this);

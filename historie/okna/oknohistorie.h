@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 class QChartView;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTableWidget;
 
@@ -48,6 +50,11 @@ class OknoHistorie : public QWidget {
     void exportujPng();
 
     const std::optional<DetailZavodu>& zavod() const { return zavod_; }
+    const QString& soubor() const { return soubor_; }
+
+    // An item of the window's menu "Výsledky", added by another capability (the reports): the
+    // history knows nothing of what it does.
+    void pridejPolozku(const QString& text, std::function<void()> akce);
 
   signals:
     // The first page of the list is shown (after nacti or a new filter).
@@ -79,9 +86,11 @@ class OknoHistorie : public QWidget {
     void chyba(const QString& text);
     bool zapisBajty(const QString& cesta, const QByteArray& bajty);
 
+    QString soubor_;
     Dialogy& dialogy_;
     Oznameni& oznameni_;
     CtenarHistorie ctenar_;
+    QMenu* nabidka_ = nullptr;
     std::vector<PolozkaSeznamu> seznam_;
     bool celySeznam_ = false;       // the last page came: nothing more to ask for
     bool strankaNaCeste_ = false;   // a page was asked for and has not come yet

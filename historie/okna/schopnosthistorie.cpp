@@ -36,12 +36,19 @@ QString SchopnostHistorie::doplnekTitulku() const {
     return historie_.doplnekTitulku();
 }
 
+void SchopnostHistorie::pridejDoOkna(std::function<void(OknoHistorie&)> doplnek) {
+    doplnky_.push_back(std::move(doplnek));
+}
+
 void SchopnostHistorie::OnHistorieZavodu() {
     if (!oknoHistorie_) {
         oknoHistorie_ = new OknoHistorie(historie_.soubor(), dialogy_, oznameni_, &okno_);
         oknoHistorie_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(&historie_, &SluzbaHistorie::historieDoplnena, oknoHistorie_,
                          &OknoHistorie::nacti);
+        for (const auto& doplnek : doplnky_) {
+            doplnek(*oknoHistorie_);
+        }
     } else {
         oknoHistorie_->nacti();
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 #include "schopnost.h"
 #include "sluzbahistorie.h"
@@ -30,12 +32,17 @@ class SchopnostHistorie : public Schopnost {
 
     SluzbaHistorie& historie() { return historie_; }
 
+    // What another capability adds to every history window made from now on (the reports'
+    // items of its menu "Výsledky").
+    void pridejDoOkna(std::function<void(OknoHistorie&)> doplnek);
+
   private:
     Dialogy& dialogy_;
     Oznameni& oznameni_;
     QWidget& okno_;
     SluzbaHistorie historie_;
     QPointer<OknoHistorie> oknoHistorie_;
+    std::vector<std::function<void(OknoHistorie&)>> doplnky_;
 };
 
 }  // namespace vorlenta

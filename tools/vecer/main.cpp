@@ -11,6 +11,9 @@
 #ifdef VORLENTA_HISTORIE
 #include "serie.h"
 #endif
+#ifdef VORLENTA_TISK
+#include "tiskvecera.h"
+#endif
 
 namespace {
 
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
     }
     if (volby->prepocet) {
         return vypisPrepocet(*volby->prepocet, std::cout, std::cerr);
+    }
+    if (volby->tisk) {
+#ifdef VORLENTA_TISK
+        return spustTisk(*volby->tisk, std::cout, std::cerr);
+#else
+        std::cerr << "Tento program sestavy netiskne: byl sestaven bez Qt.\n";
+        return VECER_CHYBA_VOLEB;
+#endif
     }
 #ifdef VORLENTA_HISTORIE
     return vypisSerii(*volby->serie, std::cout, std::cerr);

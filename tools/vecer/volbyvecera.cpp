@@ -1,5 +1,6 @@
 #include "volbyvecera.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <set>
@@ -12,6 +13,9 @@ const char* const NAPOVEDA_VECERA =
     "  vorlenta-vecer serie HISTORIE [--body B1,B2,...] [--skrtat N] [--minimum M]\n"
     "                 [--zavody ID,ID,...]\n"
     "  vorlenta-vecer prepocet VECER ZAZNAM...\n"
+    "  vorlenta-vecer pdf HISTORIE --zavod ID -o SOUBOR.pdf [--diplomy] [--klub TEXT]\n"
+    "                 [--logo OBRÁZEK]\n"
+    "  vorlenta-vecer web HISTORIE -o SLOŽKA [--klub TEXT]\n"
     "  vorlenta-vecer --help\n"
     "\n"
     "rozpis  vypíše rozpis rozjížděk klubového večera pro N účastníků na K kanálech (1 až 8):\n"
@@ -29,6 +33,12 @@ const char* const NAPOVEDA_VECERA =
     "                     Bez této volby je kolem každý klubový večer historie.\n"
     "prepocet  přepočítá klubový večer ze souboru večera a záznamů jeho rozjížděk: pořadí\n"
     "        každé rundy a výsledek večera (oddělené tabulátorem), a zda souhlasí se souborem.\n"
+    "pdf     zapíše sestavu závodu (výsledky, kola, grafy) ze souboru historie jako PDF na A4.\n"
+    "  --zavod ID         závod tabulky zavody.\n"
+    "  --diplomy          místo sestavy diplomy prvních tří.\n"
+    "  --klub TEXT, --logo OBRÁZEK   název a logo klubu v záhlaví stran.\n"
+    "web     zapíše do složky statický web výsledků celé historie (index.html, stránka\n"
+    "        každého závodu a závodníka), bez skriptů a s relativními odkazy.\n"
     "\n"
     "Návratové kódy: 0 vypsáno, 1 historii, soubor večera nebo záznam nelze číst nebo v\n"
     "historii chybí závod, 2 chybné volby nebo nemožné zadání, 3 záznamy nesouhlasí se\n"
@@ -213,6 +223,60 @@ std::optional<VolbyPrepoctu> ctiPrepocet(Argumenty& a, std::string& chyba) {
                          .zaznamy = {argumenty->begin() + 1, argumenty->end()}};
 }
 
+std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chyba) {
+    VolbyTiskuVecera v;
+    v.web = web;
+    std::vector<std::string> zbytek;
+    while (!a.konec()) {
+        zbytek.push_back(a.dalsi());
+    }
+    auto it = std::find(zbytek.begin(), zbytek.end(), "--diplomy");
+    if (!web && it != zbytek.end()) {
+        v.diplomy = true;
+        zbytek.erase(it);
+    }
+    Argumenty b(zbytek);
+    std::set<std::string> volby = {"-o", "--klub"};
+    if (!web) {
+        volby.insert({"--zavod", "--logo"});
+    }
+    bool sZavodem = false;
+    const auto argumenty = rozdel(
+        b, volby,
+        [&](const std::string& arg, const std::string& h) {
+            if (arg == "--zavod") {
+                const auto id = cislo<std::int64_t>(h);
+                if (!id) {
+                    chyba = "Závod musí být číslo závodu (id), ne \"" + h + "\".";
+                    return false;
+                }
+                v.zavod = *id;
+                sZavodem = true;
+            } else {
+                (arg == "-o" ? v.vystup : arg == "--klub" ? v.klub : v.logo) = h;
+            }
+            return true;
+        },
+        chyba);
+    if (!argumenty) {
+        return std::nullopt;
+    }
+    if (argumenty->size() != 1) {
+        chyba = "Příkaz potřebuje právě jeden soubor historie závodů.";
+        return std::nullopt;
+    }
+    v.historie = argumenty->front();
+    if (v.vystup.empty()) {
+        chyba = web ? "Chybí složka webu: -o SLOŽKA." : "Chybí soubor PDF: -o SOUBOR.pdf.";
+        return std::nullopt;
+    }
+    if (!web && !sZavodem) {
+        chyba = "Chybí závod: --zavod ID.";
+        return std::nullopt;
+    }
+    return v;
+}
+
 }  // namespace
 
 std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argumenty,
@@ -226,7 +290,7 @@ std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argume
     }
     Argumenty a(argumenty);
     if (a.konec()) {
-        chyba = "Chybí příkaz: rozpis, serie nebo prepocet.";
+        chyba = "Chybí příkaz: rozpis, serie, prepocet, pdf nebo web.";
         return std::nullopt;
     }
     const std::string prikaz = a.dalsi();
@@ -242,7 +306,11 @@ std::optional<VolbyVecera> ctiVolbyVecera(const std::vector<std::string>& argume
         volby.prepocet = ctiPrepocet(a, chyba);
         return volby.prepocet ? std::optional(volby) : std::nullopt;
     }
-    chyba = "Neznámý příkaz \"" + prikaz + "\": rozpis, serie nebo prepocet.";
+    if (prikaz == "pdf" || prikaz == "web") {
+        volby.tisk = ctiTisk(a, prikaz == "web", chyba);
+        return volby.tisk ? std::optional(volby) : std::nullopt;
+    }
+    chyba = "Neznámý příkaz \"" + prikaz + "\": rozpis, serie, prepocet, pdf nebo web.";
     return std::nullopt;
 }
 

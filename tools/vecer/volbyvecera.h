@@ -32,9 +32,22 @@ struct VolbyPrepoctu {
     std::vector<std::string> zaznamy{};
 };
 
+// `vorlenta-vecer pdf HISTORIE --zavod ID -o SOUBOR.pdf [--diplomy] [--klub TEXT] [--logo
+// OBRÁZEK]` and `vorlenta-vecer web HISTORIE -o SLOŽKA [--klub TEXT]`
+struct VolbyTiskuVecera {
+    bool web = false;
+    std::string historie{};
+    std::int64_t zavod = 0;
+    bool diplomy = false;
+    std::string vystup{};
+    std::string klub{};
+    std::string logo{};
+};
+
 struct VolbyVecera {
     bool napoveda = false;
     std::optional<VolbyPrepoctu> prepocet{};
+    std::optional<VolbyTiskuVecera> tisk{};
     std::optional<VolbyRozpisuVecera> rozpis{};
     std::optional<VolbySerie> serie{};
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "strankamoznosti.h"
+
+class QLineEdit;
+
+namespace vorlenta {
+
+class Dialogy;
+
+// The page "Tisk a web" of "Další možnosti ...": the club's name and logo on every page of a
+// report, the diplomas' texts, and the folder the results site is written to.
+class StrankaTisku : public StrankaMoznosti {
+    Q_OBJECT
+  public:
+    StrankaTisku(Dialogy& dialogy, QWidget* rodic = nullptr);
+
+    QString nazev() const override;
+    void uloz() override;
+
+  private:
+    QLineEdit* pole(const char* nazev, const QString& hodnota);
+
+    Dialogy& dialogy_;
+    QLineEdit* klub_;
+    QLineEdit* logo_;
+    QLineEdit* nadpis_;
+    QLineEdit* uvod_;
+    QLineEdit* podpis_;
+    QLineEdit* slozkaWebu_;
+};
+
+}  // namespace vorlenta
