@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "identitazavodnika.h"
-#include "rozjizdkavecera.h"
 #include "penalizace.h"
+#include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
 

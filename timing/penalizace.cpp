@@ -99,12 +99,7 @@ std::string_view kodPenalizace(DruhPenalizace druh) {
 }
 
 std::optional<DruhPenalizace> penalizaceZKodu(std::string_view kod) {
-    for (const TextyPenalizace& texty : TEXTY_PENALIZACI) {
-        if (texty.kod == kod) {
-            return texty.druh;
-        }
-    }
-    return std::nullopt;
+    return hodnotaZKodu(TEXTY_PENALIZACI, &TextyPenalizace::druh, kod);
 }
 
 std::string_view kodReakce(ReakceNaUlityStart reakce) {
@@ -112,12 +107,7 @@ std::string_view kodReakce(ReakceNaUlityStart reakce) {
 }
 
 std::optional<ReakceNaUlityStart> reakceZKodu(std::string_view kod) {
-    for (const TextyReakce& texty : TEXTY_REAKCI) {
-        if (texty.kod == kod) {
-            return texty.reakce;
-        }
-    }
-    return std::nullopt;
+    return hodnotaZKodu(TEXTY_REAKCI, &TextyReakce::reakce, kod);
 }
 
 std::optional<std::string> vadaDuvodu(std::string_view duvod) {

@@ -124,9 +124,9 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
         s.zavodnici[static_cast<std::size_t>(r)] = zavodnik(zavod, nastaveni, r);
     }
     s.vysledky = zavod.vysledky();
-    s.rozjizdka = zavod.nastaveniZavodu().rozjizdka;
     s.casVysledku = casZavodu(zavod.casVysledku());
     s.penalizace = stav.Penalizace;
+    s.rozjizdka = zavod.nastaveniZavodu().rozjizdka;
     s.deni = std::move(deni);
     return s;
 }

@@ -77,14 +77,14 @@ struct SnimekZavodu {
     Tabulka tabulka{};           // the board's texts
     std::array<ZavodnikSnimku, POCET_ZAVODNIKU> zavodnici{};
     std::string vysledky;  // the results file's text (UTF-8, CR LF)
-    // The heat of a club evening the race is, from the settings of its start; none for a race
-    // of its own.
-    SdilenaRozjizdka rozjizdka{};
     // The winner's total time as the results file has it, ms: the race clock, with the winner's
     // time penalty where the race had one (Zavod::casVysledku).
     std::int64_t casVysledku = 0;
     // Every penalty and warning of this race, by its number, those taken back marked.
     std::vector<UdelenaPenalizace> penalizace;
+    // The heat of a club evening the race is, from the settings of its start; none for a race
+    // of its own.
+    SdilenaRozjizdka rozjizdka{};
     std::vector<Deni> deni;  // what happened during the input, in order
 
     // The racer rows with a racer, in board order (position, then row).

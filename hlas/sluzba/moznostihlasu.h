@@ -13,13 +13,13 @@ struct MoznostiHlasu {
     static inline const QString STRANKA = QStringLiteral("Hlas");
 
     bool zapnuto = false;
-    bool vedeni = true;            // a new leader
-    bool nejrychlejsiKolo = true;  // a new fastest lap of the race
-    bool zbyva = true;             // laps (or time) to go, the last lap
-    bool cil = true;               // each racer's finish with the position
-    bool diskvalifikace = true;    // a disqualification and a return
-    bool preruseni = true;         // a track call and the resume
-    bool penalizace = true;  // the race director's penalties and warnings, and taking one back
+    bool vedeni = true;                                 // a new leader
+    bool nejrychlejsiKolo = true;                       // a new fastest lap of the race
+    bool zbyva = true;                                  // laps (or time) to go, the last lap
+    bool cil = true;                                    // each racer's finish with the position
+    bool diskvalifikace = true;                         // a disqualification and a return
+    bool preruseni = true;                              // a track call and the resume
+    bool penalizace = true;                             // penalties, warnings, taken back
     std::array<bool, POCET_ZAVODNIKU> kolaZavodniku{};  // every lap of these rows
 
     // The remembered options; the defaults where nothing is remembered.

@@ -118,8 +118,11 @@ Obdelnik PrekryvTabule::oblastNezapocteno(const RozlozeniTabule& rozlozeni, int 
     return rozlozeni.pruhJednotek(SLOUPEC_TABULE_KOLA + 1, radek);
 }
 
-Obdelnik PrekryvTabule::oblastOpravy(const RozlozeniTabule& rozlozeni, int radek) {
-    Obdelnik o = rozlozeni.bunka(SLOUPEC_TABULE_KOLA, radek);
+namespace {
+
+// A strip along the top of a row's cell, inside its border.
+Obdelnik pruhNahore(const RozlozeniTabule& rozlozeni, int sloupec, int radek) {
+    Obdelnik o = rozlozeni.bunka(sloupec, radek);
     o.L += 1;
     o.R -= 1;
     o.T += 1;
@@ -127,13 +130,14 @@ Obdelnik PrekryvTabule::oblastOpravy(const RozlozeniTabule& rozlozeni, int radek
     return o;
 }
 
+}  // namespace
+
+Obdelnik PrekryvTabule::oblastOpravy(const RozlozeniTabule& rozlozeni, int radek) {
+    return pruhNahore(rozlozeni, SLOUPEC_TABULE_KOLA, radek);
+}
+
 Obdelnik PrekryvTabule::oblastPenalizace(const RozlozeniTabule& rozlozeni, int radek) {
-    Obdelnik o = rozlozeni.bunka(SLOUPEC_TABULE_ZTRATA, radek);
-    o.L += 1;
-    o.R -= 1;
-    o.T += 1;
-    o.B = std::min(o.B, o.T + VYSKA_ZNACKY_OPRAVY);
-    return o;
+    return pruhNahore(rozlozeni, SLOUPEC_TABULE_ZTRATA, radek);
 }
 
 Obdelnik PrekryvTabule::tlacitkoPreruseni(const RozlozeniTabule& rozlozeni) {
