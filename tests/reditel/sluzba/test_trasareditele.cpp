@@ -19,24 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string stavovyRadek(const std::string& odpoved) {
-    return odpoved.substr(0, odpoved.find("\r\n"));
-}
-
-std::string telo(const std::string& odpoved) {
-    const auto hlava = odpoved.find("\r\n\r\n");
-    return hlava == std::string::npos ? std::string() : odpoved.substr(hlava + 4);
-}
-
-std::string hlavicka(const std::string& odpoved, const std::string& nazev) {
-    const auto zacatek = odpoved.find("\r\n" + nazev + ": ");
-    if (zacatek == std::string::npos || zacatek > odpoved.find("\r\n\r\n")) {
-        return {};
-    }
-    const auto hodnota = zacatek + nazev.size() + 4;
-    return odpoved.substr(hodnota, odpoved.find("\r\n", hodnota) - hodnota);
-}
-
 // A request as a browser (or someone else) sends it; empty fields are left out.
 struct Pozadavek {
     std::string metoda = "POST";

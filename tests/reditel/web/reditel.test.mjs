@@ -5,11 +5,10 @@
 // Screenshots go to build/snimky/ for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import readline from 'node:readline';
+import { Ridic } from '../../zive/web/ridic.mjs';
 
 let chromium;
 try {
@@ -23,47 +22,6 @@ const SNIMKY = process.env.VORLENTA_SNIMKY;
 const TELEFON = { width: 360, height: 740 };
 const CEKANI = 5000;
 
-// The race: its commands answered line by line, each within a bounded time.
-class Ridic {
-  constructor() {
-    this.proces = spawn(RIDIC, [], { stdio: ['pipe', 'pipe', 'inherit'] });
-    this.radky = [];
-    this.cekatele = [];
-    readline.createInterface({ input: this.proces.stdout }).on('line', (radek) => {
-      const cekatel = this.cekatele.shift();
-      if (cekatel) {
-        cekatel(radek);
-      } else {
-        this.radky.push(radek);
-      }
-    });
-  }
-
-  dalsiRadek() {
-    if (this.radky.length > 0) {
-      return Promise.resolve(this.radky.shift());
-    }
-    return new Promise((hotovo, chyba) => {
-      const limit = setTimeout(() => chyba(new Error('Závod neodpověděl.')), 10000);
-      this.cekatele.push((radek) => {
-        clearTimeout(limit);
-        hotovo(radek);
-      });
-    });
-  }
-
-  async prikaz(text) {
-    this.proces.stdin.write(`${text}\n`);
-    const odpoved = await this.dalsiRadek();
-    assert.match(odpoved, /^ok/, `${text}: ${odpoved}`);
-    return odpoved.replace(/^ok ?/, '');
-  }
-
-  konec() {
-    this.proces.stdin.end('konec\n');
-  }
-}
-
 let ridic;
 let kontext;
 let adresa;
@@ -73,7 +31,7 @@ const chyby = [];
 before(async () => {
   assert.ok(RIDIC, 'VORLENTA_RIDIC: the race driver');
   mkdirSync(SNIMKY, { recursive: true });
-  ridic = new Ridic();
+  ridic = new Ridic(RIDIC);
   adresa = `http://127.0.0.1:${(await ridic.dalsiRadek()).match(/^port (\d+)$/)[1]}`;
   profil = mkdtempSync(path.join(tmpdir(), 'vorlenta-chromium-'));
   kontext = await chromium.launchPersistentContext(profil, {
@@ -89,10 +47,8 @@ before(async () => {
   // Four racers, their start crossings and one lap each.
   await ridic.prikaz('zahaj');
   await ridic.prikaz('start');
-  for (const [kanal, cas] of [[1, 5000], [2, 5100], [3, 5200], [4, 5300],
-    [2, 9600], [1, 9800], [4, 10100], [3, 10400]]) {
-    await ridic.prikaz(`projed ${kanal} ${cas}`);
-  }
+  await ridic.projed([[1, 5000], [2, 5100], [3, 5200], [4, 5300],
+    [2, 9600], [1, 9800], [4, 10100], [3, 10400]]);
 });
 
 after(async () => {
