@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "databaze.h"
+#include "sezonavtestu.h"
 #include "souborhistorie.h"
+#include "vysledkyzhistorie.h"
 
 namespace vorlenta {
 
@@ -114,6 +116,46 @@ TEST(SerieZHistorie, ChybejiciZavodAPoskozenaHistorie) {
     beh = spust("serie '" + poskozena + "' --zavody 1");
     EXPECT_EQ(beh.kod, 1);
     EXPECT_EQ(beh.chyby, "Historii závodů " + poskozena + " nelze číst: soubor je poškozený.\n");
+}
+
+// A championship defined in the program: the tool prints the lines of the standings the
+// program computes (the service's spoctiSerial), and follows a points system changed afterwards.
+TEST(SerieZHistorie, SerialDefinovanyVProgramu) {
+    const std::string slozka = std::string(VORLENTA_VYSTUPY_TESTU) + "/sezona";
+    std::filesystem::remove_all(slozka);
+    std::filesystem::create_directories(slozka);
+    const test::SezonaVTestu sezona = test::sezonaVTestu(slozka);
+    const auto programu = [&] {
+        Databaze databaze(sezona.historie, Databaze::Rezim::cteni);
+        VysledkyZavoduHistorie zdroj(databaze);
+        const auto definice = SerialyKlubu(databaze).najdi("Klubový pohár");
+        const StavSerialu stav = spoctiSerial(databaze, *definice, zdroj);
+        return textPoradi(stav.poradi, stav.jezdci);
+    };
+    Beh beh = spust("serie '" + sezona.historie + "' --serial 'Klubový pohár'");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup, test::PORADI_SEZONY);
+    EXPECT_EQ(beh.vystup, programu());
+
+    {
+        Databaze databaze(sezona.historie, Databaze::Rezim::zapis);
+        DefiniceSerialu definice = sezona.definice;
+        definice.bodovani = sPredvolbou(definice.bodovani, PredvolbaBodu::porazenychPlusJedna);
+        definice.bodovani.zaUcast = 1;
+        SerialyKlubu(databaze).uloz(definice);
+    }
+    beh = spust("serie '" + sezona.historie + "' --serial 'Klubový pohár'");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup, programu());
+    EXPECT_NE(beh.vystup, test::PORADI_SEZONY);
+
+    beh = spust("serie '" + sezona.historie + "' --serial 'Letní pohár'");
+    EXPECT_EQ(beh.kod, 1);
+    EXPECT_EQ(beh.chyby,
+              "V historii závodů " + sezona.historie + " není seriál \"Letní pohár\".\n");
+    beh = spust("serie '" + sezona.historie + "' --serial 'Klubový pohár' --skrtat 2");
+    EXPECT_EQ(beh.kod, 2);
+    EXPECT_TRUE(beh.chyby.starts_with("Volba --serial má svá kola i bodování")) << beh.chyby;
 }
 
 }  // namespace vorlenta

@@ -150,6 +150,10 @@ std::int64_t SchopnostVecera::novyZavodnik(const std::string& jmeno, QString& ch
     return 0;
 }
 
+void SchopnostVecera::pridejDoOkna(std::function<void(OknoVecera&)> doplnek) {
+    doplnky_.push_back(std::move(doplnek));
+}
+
 void SchopnostVecera::OnVecer() {
     if (!okno_) {
         OknoVecera::Obsluhy obsluhy{
@@ -159,6 +163,9 @@ void SchopnostVecera::OnVecer() {
                                    QString& chyba) { return novyZavodnik(jmeno, chyba); }};
         okno_ = new OknoVecera(sluzba_, dialogy_, std::move(obsluhy), &hlavniOkno_);
         okno_->setAttribute(Qt::WA_DeleteOnClose);
+        for (const auto& doplnek : doplnky_) {
+            doplnek(*okno_);
+        }
     }
     // Over the board, which stays on top of everything else.
     okno_->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -88,8 +88,14 @@ test('každá stránka na telefonu i na televizi: nic přes okraj, žádný skri
   const jmena = (await p.locator('.zavodnici .jmeno').allTextContents()).join('\n');
   assert.match(jmena, /Maximilián Bartoloměj .* v kategorii open/);
   assert.match(jmena, /Petr "Blesk" <Svoboda> & syn/);
+  // An evening's page and its first heat's, linked from the index.
+  await p.goto(pathToFileURL(path.join(web, 'index.html')).href);
+  const vecer = await p.locator('a[href^="vecer-"]').first().getAttribute('href');
+  assert.ok(vecer, 'index neodkazuje na žádný večer');
+  const rozjizdka = vecer.replace(/\.html$/, '-r1-1.html');
+  assert.ok(stranky.includes(rozjizdka), `chybí ${rozjizdka}`);
   for (const [stranka, nazev] of [['index.html', 'index'], ['zavod-1.html', 'zavod'],
-    ['zavodnik-1.html', 'zavodnik']]) {
+    ['zavodnik-1.html', 'zavodnik'], [vecer, 'vecer'], [rozjizdka, 'rozjizdka']]) {
     await p.goto(pathToFileURL(path.join(web, stranka)).href);
     for (const sirka of SIRKY) {
       await p.setViewportSize({ width: sirka, height: sirka > 1000 ? 1080 : 844 });

@@ -120,6 +120,7 @@ class TestVecerOkna : public QObject {
     void zRozjizdkyDoRozjizdky() {
         const Nastaveni vPlatnosti = okno_->nastaveni();
         QCOMPARE(vecer().sluzba().nastav(klubovyVecer(), souborVecera()), QString());
+        QSignalSpy konec(&vecer().sluzba(), &SluzbaVecera::vecerSkoncil);
         okno_->nabidka().akce(PRIKAZ_KLUBOVY_VECER)->trigger();
         QVERIFY(vecer().okno() && vecer().okno()->isVisible());
 
@@ -152,10 +153,12 @@ class TestVecerOkna : public QObject {
         // points and count-back: the entrants' order), Bára was second.
         QCOMPARE(vecer().pas()->text(),
                  QStringLiteral("Příští rozjížďka 3 ze 3: 1 Adam Bílý, 2 Cyril Dvořák"));
+        QCOMPARE(konec.count(), 0);
         QVERIFY(dalsiRozjizdka(2, 60000));
         QCOMPARE(snimek().rozjizdka->finale, 0);
         QVERIFY(dojed(2, 60000));
         QVERIFY(vecer().sluzba().stav().hotovo);
+        QCOMPARE(konec.count(), 1);  // the evening's end, once
         QVERIFY(!vecer().pas()->isVisible());
         QVERIFY(okno_->nastaveni() == vPlatnosti);
         QVERIFY(vecer().okno()->html().contains(QStringLiteral("Výsledek večera")));
