@@ -44,11 +44,7 @@ before(async () => {
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   kontext.on('weberror', (e) => chyby.push(e.error().message));
-  // Four racers, their start crossings and one lap each.
-  await ridic.prikaz('zahaj');
-  await ridic.prikaz('start');
-  await ridic.projed([[1, 5000], [2, 5100], [3, 5200], [4, 5300],
-    [2, 9600], [1, 9800], [4, 10100], [3, 10400]]);
+  await ridic.rozjed();
 });
 
 after(async () => {

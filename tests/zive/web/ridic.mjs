@@ -47,6 +47,14 @@ export class Ridic {
     }
   }
 
+  // The race under way: four racers, the start crossings, one lap each (Eva leads).
+  async rozjed() {
+    await this.prikaz('zahaj');
+    await this.prikaz('start');
+    await this.projed([[1, 5000], [2, 5100], [3, 5200], [4, 5300],
+      [2, 9600], [1, 9800], [4, 10100], [3, 10400]]);
+  }
+
   konec() {
     this.proces.stdin.end('konec\n');
   }

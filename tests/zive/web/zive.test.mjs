@@ -48,11 +48,7 @@ before(async () => {
       chyby.push(zprava.text());
     }
   });
-  // The race under way: four racers, the start crossings, one lap each (Eva leads).
-  await ridic.prikaz('zahaj');
-  await ridic.prikaz('start');
-  await ridic.projed([[1, 5000], [2, 5100], [3, 5200], [4, 5300],
-    [2, 9600], [1, 9800], [4, 10100], [3, 10400]]);
+  await ridic.rozjed();
 });
 
 after(async () => {
