@@ -12,12 +12,11 @@
 //   stav              prints "ok" and the race's state: "prerusen 0|1 kola K1,K2,... dsq D1,..."
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
+#include "hlidacridice.h"
 #include "zavodsreditelem.h"
 
 using namespace vorlenta;
@@ -78,10 +77,7 @@ std::string proved(ZavodSReditelem& z, const std::string& radek) {
 
 int main(int argc, char** argv) {
     QCoreApplication aplikace(argc, argv);
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::minutes(2));
-        std::_Exit(3);
-    }).detach();
+    test::hlidejRidice();
     ZavodSReditelem z({"Adam Novák", "Eva Černá", "Bára Malá", "Cyril Dlouhý"});
     if (!z.spusten) {
         return 1;

@@ -5,17 +5,11 @@
 // Screenshots go to build/snimky/ for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { Ridic } from '../../zive/web/ridic.mjs';
 
-let chromium;
-try {
-  ({ chromium } = await import('playwright-core'));
-} catch {
-  throw new Error('Chybí playwright-core: spusťte scripts/install-deps.sh (npm ci).');
-}
+import { spustProhlizec } from '../../podpora/prohlizec.mjs';
+import { Ridic } from '../../podpora/ridic.mjs';
 
 const RIDIC = process.env.VORLENTA_RIDIC;
 const SNIMKY = process.env.VORLENTA_SNIMKY;
@@ -23,36 +17,25 @@ const TELEFON = { width: 360, height: 740 };
 const CEKANI = 5000;
 
 let ridic;
+let prohlizec;
 let kontext;
+let chyby;
 let adresa;
-let profil;
-const chyby = [];
 
 before(async () => {
   assert.ok(RIDIC, 'VORLENTA_RIDIC: the race driver');
   mkdirSync(SNIMKY, { recursive: true });
   ridic = new Ridic(RIDIC);
   adresa = `http://127.0.0.1:${(await ridic.dalsiRadek()).match(/^port (\d+)$/)[1]}`;
-  profil = mkdtempSync(path.join(tmpdir(), 'vorlenta-chromium-'));
-  kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    viewport: TELEFON,
-    hasTouch: true,
-    isMobile: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  kontext.on('weberror', (e) => chyby.push(e.error().message));
+  // A refusal of the race is the page's answer (409), not a fault of the page.
+  prohlizec = await spustProhlizec({ viewport: TELEFON, prominout: (text) => text.includes('409') });
+  ({ kontext, chyby } = prohlizec);
   await ridic.rozjed();
 });
 
 after(async () => {
-  await kontext?.close();
+  await prohlizec?.zavri();
   ridic?.konec();
-  if (profil) {
-    rmSync(profil, { recursive: true, force: true });
-  }
 });
 
 async function zprava(stranka, text) {
@@ -74,40 +57,40 @@ test('ředitel na telefonu jednou rukou, a STOP jezdce', async () => {
   const velke = s.locator('#preruseni');
   const box = await velke.boundingBox();
   assert.ok(box.y + box.height > TELEFON.height - 20 && box.width > 300, JSON.stringify(box));
-  await velke.tap();
+  await velke.click();
   await velke.filter({ hasText: 'ZÁVOD POKRAČUJE' }).waitFor({ timeout: CEKANI });
   assert.match(await ridic.prikaz('stav'), /^prerusen 1 /);
   await s.screenshot({ path: path.join(SNIMKY, 'reditel-360-preruseni.png') });
-  await velke.tap();
+  await velke.click();
   await velke.filter({ hasText: 'PŘERUŠIT ZÁVOD' }).waitFor({ timeout: CEKANI });
 
   // A correction, and one the race refuses: its reason is the answer on the phone.
-  await s.locator('li[data-kanal="3"] .pridat').tap();
+  await s.locator('li[data-kanal="3"] .pridat').click();
   assert.equal(await zprava(s, 'Kolo navíc'), 'true');
-  await s.locator('li[data-kanal="4"] .odebrat').tap();
+  await s.locator('li[data-kanal="4"] .odebrat').click();
   await zprava(s, 'Kolo odebráno');
-  await s.locator('li[data-kanal="4"] .odebrat').tap();
+  await s.locator('li[data-kanal="4"] .odebrat').click();
   await s.locator('#zprava[data-provedeno="false"]', { hasText: 'Cyril Dlouhý' })
     .waitFor({ timeout: CEKANI });
   await s.screenshot({ path: path.join(SNIMKY, 'reditel-360-odmitnuti.png') });
   assert.match(await ridic.prikaz('stav'), /kola 1,1,2,0 /);
 
   // A penalty with a reason picked by a tap, and a warning.
-  await s.locator('li[data-kanal="2"] .otevrit-trest').tap();
-  await s.locator('li[data-kanal="2"] .duvody button', { hasText: 'Zkrácená trať' }).tap();
+  await s.locator('li[data-kanal="2"] .otevrit-trest').click();
+  await s.locator('li[data-kanal="2"] .duvody button', { hasText: 'Zkrácená trať' }).click();
   await s.screenshot({ path: path.join(SNIMKY, 'reditel-360-penalizace.png') });
-  await s.locator('li[data-kanal="2"] .trest-5').tap();
+  await s.locator('li[data-kanal="2"] .trest-5').click();
   assert.equal(await zprava(s, 'Penalizace 5 s'), 'true');
   await s.locator('li[data-kanal="2"] .penalizace-jezdce', { hasText: '+5 s' })
     .waitFor({ timeout: CEKANI });
-  await s.locator('li[data-kanal="1"] .otevrit-trest').tap();
+  await s.locator('li[data-kanal="1"] .otevrit-trest').click();
   await s.locator('li[data-kanal="1"] #duvod').fill('Tlačení v zatáčce');
-  await s.locator('li[data-kanal="1"] .varovani').tap();
+  await s.locator('li[data-kanal="1"] .varovani').click();
   assert.equal(await zprava(s, 'Varování'), 'true');
 
   // A disqualification takes two taps, and comes at the racer's next crossing.
-  await s.locator('li[data-kanal="1"] .diskvalifikace').tap();
-  await s.locator('li[data-kanal="1"] .potvrdit').tap();
+  await s.locator('li[data-kanal="1"] .diskvalifikace').click();
+  await s.locator('li[data-kanal="1"] .potvrdit').click();
   assert.equal(await zprava(s, 'příštím průjezdu'), 'true');
   await ridic.prikaz('projed 1 14000');
   assert.match(await ridic.prikaz('stav'), /dsq 1,0,0,0$/);
@@ -122,7 +105,7 @@ test('ředitel na telefonu jednou rukou, a STOP jezdce', async () => {
   const j = await kontext.newPage();
   await j.goto(`${adresa}/jezdec/2?stop=${token}`);
   await j.locator('#stop').waitFor({ timeout: CEKANI });
-  await j.locator('#stop').tap();
+  await j.locator('#stop').click();
   await j.locator('#stop-zprava', { hasText: 'Přerušení závodu' }).waitFor({ timeout: CEKANI });
   assert.match(await ridic.prikaz('stav'), /^prerusen 1 /);
   await j.screenshot({ path: path.join(SNIMKY, 'jezdec-360-stop.png') });

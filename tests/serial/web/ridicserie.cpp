@@ -9,13 +9,11 @@
 //   penalizace   another program disqualifies Tomáš Král in the last evening
 
 #include <QCoreApplication>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "databaze.h"
+#include "hlidacridice.h"
 #include "serverzive.h"
 #include "sezonavtestu.h"
 #include "sluzbaserialu.h"
@@ -51,11 +49,7 @@ bool prikaz(const std::string& radek, SluzbaSerialu& sluzba, const SezonaVTestu&
 
 int main(int argc, char** argv) {
     QCoreApplication aplikace(argc, argv);
-    // Standard input blocks the main thread: the watchdog has a thread of its own.
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::minutes(2));
-        std::_Exit(3);
-    }).detach();
+    test::hlidejRidice();
     if (argc < 2) {
         std::cerr << "Použití: serie-ridic SLOZKA\n";
         return 2;

@@ -10,12 +10,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 
-let chromium;
-try {
-  ({ chromium } = await import('playwright-core'));
-} catch {
-  throw new Error('Chybí playwright-core: spusťte scripts/install-deps.sh (npm ci).');
-}
+import { spustProhlizec } from '../../podpora/prohlizec.mjs';
 
 const RIDIC = process.env.VORLENTA_RIDIC;
 const SNIMKY = process.env.VORLENTA_SNIMKY;
@@ -28,10 +23,10 @@ const TV = { width: 1920, height: 1080 };
 let proces;
 let radky;
 let adresa;
+let prohlizec;
 let kontext;
-let profil;
+let chyby;
 let slozka;
-const chyby = [];
 
 function dalsiRadek() {
   return new Promise((hotovo, chyba) => {
@@ -56,29 +51,15 @@ before(async () => {
   radky = readline.createInterface({ input: proces.stdout });
   const port = (await dalsiRadek()).match(/^port (\d+)$/)[1];
   adresa = `http://127.0.0.1:${port}`;
-  profil = mkdtempSync(path.join(tmpdir(), 'vorlenta-chromium-'));
-  kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    viewport: TELEFON,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  kontext.on('weberror', (e) => chyby.push(e.error().message));
-  kontext.on('console', (zprava) => {
-    if (zprava.type() === 'error') {
-      chyby.push(zprava.text());
-    }
-  });
+  prohlizec = await spustProhlizec({ viewport: TELEFON });
+  ({ kontext, chyby } = prohlizec);
 });
 
 after(async () => {
-  await kontext?.close();
+  await prohlizec?.zavri();
   proces?.stdin.end('konec\n');
-  for (const s of [profil, slozka]) {
-    if (s) {
-      rmSync(s, { recursive: true, force: true });
-    }
+  if (slozka) {
+    rmSync(slozka, { recursive: true, force: true });
   }
 });
 

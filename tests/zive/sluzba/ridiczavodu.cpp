@@ -16,14 +16,12 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "hlidacridice.h"
 #include "nastavenizavodu.h"
 #include "penalizace.h"
 #include "prenoszavodu.h"
@@ -126,11 +124,7 @@ struct RizenyZavod {
 
 int main(int argc, char** argv) {
     QCoreApplication aplikace(argc, argv);
-    // Standard input blocks the main thread: the watchdog has a thread of its own.
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::minutes(2));
-        std::_Exit(3);
-    }).detach();
+    test::hlidejRidice();
     std::string kod;
     std::vector<std::string> jmena = JMENA;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -3,17 +3,11 @@
 // with the server on 127.0.0.1). Screenshots go to build/snimky/ for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { Ridic } from './ridic.mjs';
 
-let chromium;
-try {
-  ({ chromium } = await import('playwright-core'));
-} catch {
-  throw new Error('Chybí playwright-core: spusťte scripts/install-deps.sh (npm ci).');
-}
+import { spustProhlizec } from '../../podpora/prohlizec.mjs';
+import { Ridic } from '../../podpora/ridic.mjs';
 
 const RIDIC = process.env.VORLENTA_RIDIC;
 const SNIMKY = process.env.VORLENTA_SNIMKY;
@@ -23,10 +17,10 @@ const TELEFON = { width: 390, height: 844 };
 const TV = { width: 1920, height: 1080 };
 
 let ridic;
+let prohlizec;
 let kontext;
+let chyby;
 let adresa;
-let profil;
-const chyby = [];
 
 before(async () => {
   assert.ok(RIDIC, 'VORLENTA_RIDIC: the race driver');
@@ -34,29 +28,14 @@ before(async () => {
   ridic = new Ridic(RIDIC);
   const port = (await ridic.dalsiRadek()).match(/^port (\d+)$/)[1];
   adresa = `http://127.0.0.1:${port}`;
-  profil = mkdtempSync(path.join(tmpdir(), 'vorlenta-chromium-'));
-  kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    viewport: TELEFON,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  kontext.on('weberror', (e) => chyby.push(e.error().message));
-  kontext.on('console', (zprava) => {
-    if (zprava.type() === 'error') {
-      chyby.push(zprava.text());
-    }
-  });
+  prohlizec = await spustProhlizec({ viewport: TELEFON });
+  ({ kontext, chyby } = prohlizec);
   await ridic.rozjed();
 });
 
 after(async () => {
-  await kontext?.close();
+  await prohlizec?.zavri();
   ridic?.konec();
-  if (profil) {
-    rmSync(profil, { recursive: true, force: true });
-  }
 });
 
 async function stranka(cesta, velikost, zaklad = adresa) {
