@@ -25,6 +25,7 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         SchopnostHlasu* hlas = nullptr;
         SchopnostKlubu* klub = nullptr;
         SchopnostTisku* tisk = nullptr;
+        SchopnostSerialu* serial = nullptr;
         // Other rooms' pages on the live results' server add their routes to it when made.
         SchopnostZive* zive = nullptr;
         if (vyber.zive) {
@@ -50,7 +51,13 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::move(schopnost));
         }
         if (vyber.serial) {
-            schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
+            auto schopnost = std::make_unique<SchopnostSerialu>(zdroje);
+            serial = schopnost.get();
+            // The reports add their items to the season's window.
+            if (tisk != nullptr) {
+                tisk->pripojSerial(*serial);
+            }
+            schopnosti.push_back(std::move(schopnost));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         if (zive != nullptr) {
@@ -68,6 +75,10 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             // The reports add their items to the evening's window, the site to its end.
             if (tisk != nullptr) {
                 tisk->pripojVecer(*vecer);
+            }
+            // The season's standings over the board at its end.
+            if (serial != nullptr) {
+                serial->pripojVecer(vecer->sluzba());
             }
             schopnosti.push_back(std::move(vecer));
         }
