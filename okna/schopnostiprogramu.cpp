@@ -6,6 +6,7 @@
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
 #include "schopnostserialu.h"
+#include "schopnosttabletu.h"
 #include "schopnosttisku.h"
 #include "schopnosttypu.h"
 #include "schopnostvecera.h"
@@ -15,9 +16,9 @@
 namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
-// reading, voice, reports and site, race director) and of the items at each place of the menu
-// ("Historie závodů ..." and "Seriály ..." before "Uložit výsledky ...", "Typ závodu ..." before
-// "Závodníci klubu ...", "Sestava závodu ..." and "Klubový večer ...").
+// reading, voice, reports and site, race director, the director's tablet) and of the items at
+// each place of the menu ("Historie závodů ..." and "Seriály ..." before "Uložit výsledky ...",
+// "Typ závodu ..." before "Závodníci klubu ...", "Sestava závodu ..." and "Klubový večer ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
@@ -25,8 +26,12 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         SchopnostKlubu* klub = nullptr;
         SchopnostTisku* tisk = nullptr;
         SchopnostSerialu* serial = nullptr;
+        // Other rooms' pages on the live results' server add their routes to it when made.
+        SchopnostZive* zive = nullptr;
         if (vyber.zive) {
-            schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
+            auto s = std::make_unique<SchopnostZive>(zdroje);
+            zive = s.get();
+            schopnosti.push_back(std::move(s));
         }
         if (vyber.vysilani) {
             schopnosti.push_back(std::make_unique<SchopnostVysilani>(zdroje));
@@ -55,6 +60,9 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             schopnosti.push_back(std::move(schopnost));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
+        if (zive != nullptr) {
+            schopnosti.push_back(std::make_unique<SchopnostTabletu>(zdroje, zive->zive()));
+        }
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
         if (vyber.klub) {
             auto schopnost = std::make_unique<SchopnostKlubu>(zdroje);
