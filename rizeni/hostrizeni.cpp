@@ -13,10 +13,30 @@ HostRizeni::HostRizeni(Dialogy& dialogy, Oznameni& oznameni, PrehravacZvuku& zvu
     : dialogy_(dialogy), oznameni_(oznameni), zvuky_(zvuky), casovace_(casovace), prenos_(prenos) {}
 
 void HostRizeni::zprava(const std::string& text, const std::string& titulek, Ikona ikona) {
+    if (zachyt(text)) {
+        return;
+    }
     dialogy_.zprava(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
 }
 
+bool HostRizeni::zachyt(const std::string& text) {
+    if (zachytavat_) {
+        zachycene_ = zachycene_ ? *zachycene_ + "\n" + text : text;
+    }
+    return zachytavat_;
+}
+
+void HostRizeni::zachytavejZpravy(bool zachytavat) {
+    zachytavat_ = zachytavat;
+    if (zachytavat) {
+        zachycene_.reset();
+    }
+}
+
 void HostRizeni::oznam(const std::string& text, const std::string& titulek, Ikona ikona) {
+    if (zachyt(text)) {
+        return;
+    }
     oznameni_.oznam(QString::fromStdString(text), QString::fromStdString(titulek), ikona);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "hostzavodu.h"
@@ -34,6 +35,12 @@ class HostRizeni : public HostZavodu {
     void nastavTitulek(const std::string& titulek) override;
     void deni(const Deni& deni) override;
 
+    // While an input given from afar is in the engine (the director's tablet), its messages
+    // are kept for the giver instead of shown: no box on the PC for what the tablet asked.
+    void zachytavejZpravy(bool zachytavat);
+    // The messages kept since zachytavejZpravy(true), one a line; none for none.
+    std::optional<std::string> zachyceneZpravy() const { return zachycene_; }
+
     // The engine stopped the poll and has not started it again.
     bool cteniZastaveno() const { return cteniZastaveno_; }
 
@@ -42,6 +49,8 @@ class HostRizeni : public HostZavodu {
     void nastavTitulekTabule(const std::string& titulek) { titulek_ = titulek; }
 
   private:
+    bool zachyt(const std::string& text);
+
     Dialogy& dialogy_;
     Oznameni& oznameni_;
     PrehravacZvuku& zvuky_;
@@ -49,6 +58,8 @@ class HostRizeni : public HostZavodu {
     PrenosZavodu& prenos_;
     std::string titulek_;
     bool cteniZastaveno_ = false;
+    bool zachytavat_ = false;
+    std::optional<std::string> zachycene_;
 };
 
 }  // namespace vorlenta

@@ -63,6 +63,13 @@ void RizeniZavodu::predej(Udalost&& udalost) {
     predejVstup({hodiny_.ted(), std::forward<Udalost>(udalost)});
 }
 
+template <typename Udalost>
+void RizeniZavodu::predejZdalky(Udalost&& udalost, Odpoved odpoved) {
+    predejVstup({.t = hodiny_.ted(),
+                 .udalost = std::forward<Udalost>(udalost),
+                 .poVydani = odpovedZeSnimku(std::move(odpoved))});
+}
+
 // Every input of the engine comes this way, so the log holds it. One that comes while another
 // is in the race (a box of the engine is open and its event loop runs the timers) waits, with
 // the time it came at, until that one is done: the engine never runs inside itself, and the
@@ -115,7 +122,9 @@ void RizeniZavodu::proved(const Vstup& vstup) {
     if (souborZaznamu_.zahajen() && kopie_ != zapsaneNastaveni_) {
         zapisNastaveni(vstup.t, false);
     }
+    host_.zachytavejZpravy(static_cast<bool>(vstup.poVydani));
     vstup.udalost(vstup.t);
+    host_.zachytavejZpravy(false);
     souborZaznamu_.ohlasStav();
     if (vstup.cteni) {
         poCteni(spusteni);
@@ -220,37 +229,48 @@ void RizeniZavodu::opravaKola(int kanal, int pocet) {
     predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
 }
 
-namespace {
-
-// The refusal among what the input made happen; the race refuses an input at most once.
-std::function<void(const SnimekZavodu&)> odpovedZeSnimku(RizeniZavodu::Odpoved odpoved) {
+// The refusal among what the input made happen (the race refuses an input at most once), else
+// what the engine said while the input was in it.
+std::function<void(const SnimekZavodu&)> RizeniZavodu::odpovedZeSnimku(Odpoved odpoved) {
     if (!odpoved) {
         return {};
     }
-    return [odpoved = std::move(odpoved)](const SnimekZavodu& snimek) {
+    return [this, odpoved = std::move(odpoved)](const SnimekZavodu& snimek) {
         for (const Deni& deni : snimek.deni) {
             if (deni.druh == DruhDeni::odmitnuti) {
                 odpoved(deni.text);
                 return;
             }
         }
-        odpoved(std::nullopt);
+        odpoved(host_.zachyceneZpravy());
     };
 }
 
-}  // namespace
-
 void RizeniZavodu::penalizace(const Penalizace& penalizace, Odpoved odpoved) {
-    predejVstup(
-        {.t = hodiny_.ted(),
-         .udalost = [this, penalizace](std::int64_t t) { zavod_.penalizace(t, penalizace); },
-         .poVydani = odpovedZeSnimku(std::move(odpoved))});
+    predejZdalky([this, penalizace](std::int64_t t) { zavod_.penalizace(t, penalizace); },
+                 std::move(odpoved));
 }
 
 void RizeniZavodu::zruseniPenalizace(std::int32_t cislo, Odpoved odpoved) {
-    predejVstup({.t = hodiny_.ted(),
-                 .udalost = [this, cislo](std::int64_t t) { zavod_.zruseniPenalizace(t, cislo); },
-                 .poVydani = odpovedZeSnimku(std::move(odpoved))});
+    predejZdalky([this, cislo](std::int64_t t) { zavod_.zruseniPenalizace(t, cislo); },
+                 std::move(odpoved));
+}
+
+void RizeniZavodu::preruseni(Odpoved odpoved) {
+    predejZdalky([this](std::int64_t t) { zavod_.preruseni(t); }, std::move(odpoved));
+}
+
+void RizeniZavodu::pokracovani(Odpoved odpoved) {
+    predejZdalky([this](std::int64_t t) { zavod_.pokracovani(t); }, std::move(odpoved));
+}
+
+void RizeniZavodu::opravaKola(int kanal, int pocet, Odpoved odpoved) {
+    predejZdalky([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); },
+                 std::move(odpoved));
+}
+
+void RizeniZavodu::akce(int id, Odpoved odpoved) {
+    predejZdalky([this, id](std::int64_t t) { zavod_.akce(t, id); }, std::move(odpoved));
 }
 
 void RizeniZavodu::konec() {

@@ -98,13 +98,20 @@ class RizeniZavodu : public QObject {
     void pokracovani();
     // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
     void opravaKola(int kanal, int pocet);
-    // What the race made of a race director's input, once its snapshot has gone out: none when
-    // it took it, else the refusal as he is to read it.
+    // What the race made of a race director's input, once its snapshot has gone out (snimek()
+    // is that snapshot then): none when it took it, else the refusal as he is to read it. What
+    // the race refuses such an input with comes back here, never as a box or a notice.
     using Odpoved = std::function<void(const std::optional<std::string>& odmitnuti)>;
     // The race director gives a penalty or a warning, or takes one back by its number. The race
     // refuses what makes no sense; the refusal comes back to the caller, never as a box.
     void penalizace(const Penalizace& penalizace, Odpoved odpoved = {});
     void zruseniPenalizace(std::int32_t cislo, Odpoved odpoved = {});
+    // The inputs above from afar (the director's tablet), with their answer: each goes into the
+    // race log as from the keyboard.
+    void preruseni(Odpoved odpoved);
+    void pokracovani(Odpoved odpoved);
+    void opravaKola(int kanal, int pocet, Odpoved odpoved);
+    void akce(int id, Odpoved odpoved);
     // The race's own settings as its start gave them (the kind, the jump start's rule, ...).
     const NastaveniZavodu& nastaveniZavodu() const { return nastaveniZavodu_; }
     // The program ends: "konec" closes the log, once.
@@ -157,6 +164,9 @@ class RizeniZavodu : public QObject {
 
     template <typename Udalost>
     void predej(Udalost&& udalost);
+    template <typename Udalost>
+    void predejZdalky(Udalost&& udalost, Odpoved odpoved);
+    std::function<void(const SnimekZavodu& snimek)> odpovedZeSnimku(Odpoved odpoved);
     void predejVstup(Vstup vstup);
     void dalsiDavka();
     bool dostDavky();

@@ -2,6 +2,7 @@
 
 #include "databaze.h"
 #include "koloserialu.h"
+#include "serialyklubu.h"
 
 namespace vorlenta {
 
@@ -51,6 +52,15 @@ StavSerialu spoctiSerial(Databaze& databaze, const DefiniceSerialu& definice,
     }
     auto jezdci = jezdciSoupisky(databaze, kola);
     return spoctiStav(definice, std::move(kola), std::move(jezdci));
+}
+
+std::vector<SerialSeStavem> serialyZHistorie(Databaze& databaze, ZdrojVysledkuKol& zdroj) {
+    std::vector<SerialSeStavem> serialy;
+    for (DefiniceSerialu& definice : SerialyKlubu(databaze).seznam()) {
+        StavSerialu stav = spoctiSerial(databaze, definice, zdroj);
+        serialy.push_back({std::move(definice), std::move(stav)});
+    }
+    return serialy;
 }
 
 }  // namespace vorlenta

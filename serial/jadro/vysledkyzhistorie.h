@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "serialsestavem.h"
 #include "stavserialu.h"
 #include "zdrojvysledku.h"
 
@@ -29,5 +30,8 @@ std::map<std::int64_t, JezdecSerialu> jezdciSoupisky(Databaze& databaze,
 // the roster. Throws ChybaHistorie when the file cannot be read.
 StavSerialu spoctiSerial(Databaze& databaze, const DefiniceSerialu& definice,
                          ZdrojVysledkuKol& zdroj);
+
+// Every championship of the club's database by name, each with its standings now.
+std::vector<SerialSeStavem> serialyZHistorie(Databaze& databaze, ZdrojVysledkuKol& zdroj);
 
 }  // namespace vorlenta

@@ -18,9 +18,7 @@
 #include "dialogy.h"
 #include "exportserialu.h"
 #include "grafserialu.h"
-#include "pdfprotokolu.h"
-#include "protokolserialu.h"
-#include "volbytisku.h"
+#include "nabidkavysledku.h"
 
 namespace vorlenta {
 
@@ -126,7 +124,6 @@ OknoSerialu::OknoSerialu(SluzbaSerialu& sluzba, Dialogy& dialogy, QWidget* rodic
     horni->addStretch();
     tlacitko(QStringLiteral("Export do CSV ..."), [this] { exportujCsv(); });
     tlacitko(QStringLiteral("Export do JSON ..."), [this] { exportujJson(); });
-    tlacitko(QStringLiteral("Uložit jako PDF ..."), [this] { ulozPdf(); });
     svisle->addLayout(horni);
     karty_ = new QTabWidget(this);
     karty_->addTab(stranaPoradi(), QStringLiteral("Pořadí"));
@@ -798,35 +795,28 @@ void OknoSerialu::exportujJson() {
     }
 }
 
-// The standings in view (the class chosen) as the season's report on A4, with the header of
-// "Tisk a web".
-void OknoSerialu::ulozPdf() {
+std::optional<OknoSerialu::PoradiKTisku> OknoSerialu::poradiKTisku() const {
     if (!stav_ || !definice_) {
-        return;
+        return std::nullopt;
     }
-    const QString cesta = dialogy_.ulozitSoubor(QStringLiteral("PDF (*.pdf)|*.pdf|"));
-    if (cesta.isEmpty()) {
-        return;
-    }
-    std::map<std::int64_t, std::string> jmena;
+    PoradiKTisku p{definice_->nazev, definice_->sezona, {}, poradiVeVyberu(), {}};
     for (const auto& [id, jezdec] : stav_->jezdci) {
-        jmena[id] = jezdec.jmeno;
+        p.jmena[id] = jezdec.jmeno;
     }
-    std::string nazev = definice_->nazev;
     if (trida_->currentIndex() > 0) {
-        nazev += " – " + trida_->currentText().toStdString();
+        p.nazev += " – " + trida_->currentText().toStdString();
     }
-    // A round in the report: its name, then its races.
-    std::vector<std::string> kola;
-    for (std::size_t k = 0; k < definice_->kola.size(); ++k) {
-        const QString nazevKola = text(definice_->kola[k].nazev);
-        const QString zavody = zavodyKola(definice_->kola[k]);
-        kola.push_back((nazevKola.isEmpty() ? zavody : nazevKola + QStringLiteral(": ") + zavody)
-                           .toStdString());
+    for (const KoloSerialu& kolo : definice_->kola) {
+        const QString nazevKola = text(kolo.nazev);
+        const QString zavody = zavodyKola(kolo);
+        p.kola.push_back((nazevKola.isEmpty() ? zavody : nazevKola + QStringLiteral(": ") + zavody)
+                             .toStdString());
     }
-    const QString chyba = vorlenta::ulozPdf(protokolSerialu(nazev, kola, poradiVeVyberu(), jmena),
-                                            VolbyTisku::nacti().hlavicka(), cesta);
-    hlaseni(chyba.isEmpty() ? QStringLiteral("Zapsáno do \"%1\".").arg(cesta) : chyba);
+    return p;
+}
+
+void OknoSerialu::pridejPolozku(const QString& text, std::function<void()> akce) {
+    nabidka_ = pridejDoNabidkyVysledku(*this, nabidka_, text, std::move(akce));
 }
 
 }  // namespace vorlenta

@@ -2,7 +2,11 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "definiceserialu.h"
 #include "sluzbaserialu.h"
@@ -12,6 +16,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
@@ -27,10 +32,20 @@ class Dialogy;
 // points system with its presets, bonuses, drops, minimum, the team's best K, the rounds from
 // the history's races, the racers' classes). Every view is computed anew whenever the service
 // says anything changed, so the window never shows stale standings. What it cannot do it says
-// on its last line, never in a box.
+// on its last line, never in a box. Its menu "Výsledky" is filled by other capabilities (the
+// reports), which take the standings in view from poradiKTisku.
 class OknoSerialu : public QWidget {
     Q_OBJECT
   public:
+    // The standings in view as a report lays them out.
+    struct PoradiKTisku {
+        std::string nazev{};  // the championship's, with the class chosen
+        std::string sezona{};
+        std::vector<std::string> kola{};  // each round: its name, then its races
+        std::vector<RadekSerialu> poradi{};
+        std::map<std::int64_t, std::string> jmena{};
+    };
+
     OknoSerialu(SluzbaSerialu& sluzba, Dialogy& dialogy, QWidget* rodic = nullptr);
 
     // The championship chosen (its id), or none.
@@ -52,7 +67,10 @@ class OknoSerialu : public QWidget {
     void ukazJezdce(std::int64_t jezdec);
     void exportujCsv();
     void exportujJson();
-    void ulozPdf();
+    // The chosen championship's standings of the class chosen; none without a championship.
+    std::optional<PoradiKTisku> poradiKTisku() const;
+    // An item of the menu "Výsledky".
+    void pridejPolozku(const QString& text, std::function<void()> akce);
 
   private:
     QWidget* stranaPoradi();
@@ -112,6 +130,7 @@ class OknoSerialu : public QWidget {
     QTableWidget* zavody_ = nullptr;
     QTableWidget* tridy_ = nullptr;
     QLabel* hlaseni_ = nullptr;
+    QMenu* nabidka_ = nullptr;
 };
 
 }  // namespace vorlenta

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "poradiserialu.h"
 
 namespace vorlenta::test {
 
@@ -83,6 +87,24 @@ inline bool vseVlozeno(const std::string& pisma) {
         radek = pisma.find('\n', radek + 1);
     }
     return pocet > 0;
+}
+
+// A season's standings as its report's rows read: the position with a dot (a dash when not
+// ranked), the name, the total, each round's points (a dropped one in parentheses, a round
+// without a result a dash).
+inline std::vector<std::string> radkySerialu(const std::vector<RadekSerialu>& poradi,
+                                             const std::map<std::int64_t, std::string>& jmena) {
+    std::vector<std::string> radky;
+    for (const RadekSerialu& r : poradi) {
+        std::string radek = (r.poradi ? std::to_string(*r.poradi) + "." : "\u2013") +
+                            jmena.at(r.jezdec) + std::to_string(r.celkem);
+        for (const BodyZavodu& b : r.zavody) {
+            const std::string body = b.vysledek ? std::to_string(b.body) : "\u2013";
+            radek += b.skrtnuto ? "(" + body + ")" : body;
+        }
+        radky.push_back(radek);
+    }
+    return radky;
 }
 
 // The pages as build/snimky/tisk-<nazev>-N.png.

@@ -124,6 +124,26 @@ class KlientHttp {
     std::string prijato_;
 };
 
+// The status line of an answer ("HTTP/1.1 200 OK"), its body, and the value of one of its
+// headers (empty without it).
+inline std::string stavovyRadek(const std::string& odpoved) {
+    return odpoved.substr(0, odpoved.find("\r\n"));
+}
+
+inline std::string telo(const std::string& odpoved) {
+    const auto hlava = odpoved.find("\r\n\r\n");
+    return hlava == std::string::npos ? std::string() : odpoved.substr(hlava + 4);
+}
+
+inline std::string hlavicka(const std::string& odpoved, const std::string& nazev) {
+    const auto zacatek = odpoved.find("\r\n" + nazev + ": ");
+    if (zacatek == std::string::npos || zacatek > odpoved.find("\r\n\r\n")) {
+        return {};
+    }
+    const auto hodnota = zacatek + nazev.size() + 4;
+    return odpoved.substr(hodnota, odpoved.find("\r\n", hodnota) - hodnota);
+}
+
 // A whole GET request.
 inline std::string get(const std::string& cesta, const std::string& hlavicky = {}) {
     return "GET " + cesta + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + hlavicky + "\r\n";

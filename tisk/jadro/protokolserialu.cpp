@@ -74,4 +74,15 @@ std::vector<Umisteni> stupneSerialu(const std::vector<RadekSerialu>& poradi,
     return stupne;
 }
 
+Protokol diplomySerialu(const std::string& nazev, const std::string& sezona,
+                        const std::vector<RadekSerialu>& poradi,
+                        const std::map<std::int64_t, std::string>& jmena,
+                        const TextyDiplomu& texty) {
+    Protokol p;
+    p.titul = "Diplomy: " + nazev;
+    p.diplomy = diplomy(stupneSerialu(poradi, jmena), nazev,
+                        sezona.empty() ? std::string() : "Sezóna " + sezona, texty);
+    return p;
+}
+
 }  // namespace vorlenta

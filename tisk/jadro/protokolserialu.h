@@ -19,6 +19,12 @@ Protokol protokolSerialu(const std::string& nazev, const std::vector<std::string
                          const std::vector<RadekSerialu>& poradi,
                          const std::map<std::int64_t, std::string>& jmena);
 
+// The diplomas of the standings' first three: the event the championship, the date its season.
+Protokol diplomySerialu(const std::string& nazev, const std::string& sezona,
+                        const std::vector<RadekSerialu>& poradi,
+                        const std::map<std::int64_t, std::string>& jmena,
+                        const TextyDiplomu& texty);
+
 // The standings placed first to third, for the diplomas.
 std::vector<Umisteni> stupneSerialu(const std::vector<RadekSerialu>& poradi,
                                     const std::map<std::int64_t, std::string>& jmena);

@@ -193,8 +193,9 @@ std::string htmlZavodu(const DetailZavodu& zavod, const std::optional<RekordDrah
 
 std::string htmlZavodnika(const StrankaZavodnika& stranka,
                           const std::vector<RekordZavodnika>& rekordy,
-                          const std::vector<PolozkaSeznamu>& zavody, const std::string& klub) {
-    std::string obsah = htmlBloku(kartaZavodnika(stranka, rekordy).bloky);
+                          const std::vector<PolozkaSeznamu>& zavody, const std::string& klub,
+                          const std::vector<SezonaZavodnika>& sezony) {
+    std::string obsah = htmlBloku(kartaZavodnika(stranka, rekordy, sezony).bloky);
     obsah += "<h2>Závody</h2>\n" + seznamZavodu(zavody);
     return strankaWebu(klub, stranka.jmeno, "Karta závodníka", obsah, true);
 }

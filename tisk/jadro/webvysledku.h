@@ -38,10 +38,12 @@ std::string strankaWebu(const std::string& klub, const std::string& titul,
 // A race: the results as the board's rows, the record, every lap.
 std::string htmlZavodu(const DetailZavodu& zavod, const std::optional<RekordDrahy>& rekord,
                        const std::string& klub);
-// A racer: the figures, the best laps by track, the records and every race.
+// A racer: the places in the seasons given, the figures, the best laps by track, the records
+// and every race.
 std::string htmlZavodnika(const StrankaZavodnika& stranka,
                           const std::vector<RekordZavodnika>& rekordy,
-                          const std::vector<PolozkaSeznamu>& zavody, const std::string& klub);
+                          const std::vector<PolozkaSeznamu>& zavody, const std::string& klub,
+                          const std::vector<SezonaZavodnika>& sezony = {});
 // The index: the evenings and seasons given, every race (newest first) and every racer.
 std::string htmlIndexu(const std::vector<OdkazWebu>& vecery, const std::vector<OdkazWebu>& serialy,
                        const std::vector<PolozkaSeznamu>& zavody,

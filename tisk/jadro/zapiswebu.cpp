@@ -65,8 +65,7 @@ class Zapis {
 }  // namespace
 
 ZapsanyWeb zapisWeb(Databaze& databaze, const std::string& slozka, const std::string& klub,
-                    const std::vector<Vecer>& vecery,
-                    const std::vector<std::pair<OdkazWebu, std::string>>& serialy) {
+                    const std::vector<Vecer>& vecery, const std::vector<SerialSeStavem>& serialy) {
     std::error_code chyba;
     std::filesystem::create_directories(slozka, chyba);
     if (chyba) {
@@ -85,7 +84,7 @@ ZapsanyWeb zapisWeb(Databaze& databaze, const std::string& slozka, const std::st
     for (const ZavodnikHistorie& z : zavodnici) {
         zapis(souborZavodnika(z.id),
               htmlZavodnika(strankaZavodnika(databaze, z.id), rekordyZavodnika(databaze, z.id),
-                            vsechnyZavody(databaze, z.id), klub));
+                            vsechnyZavody(databaze, z.id), klub, sezonyZavodnika(serialy, z.id)));
     }
     std::vector<OdkazWebu> odkazyVeceru;
     std::vector<OdkazWebu> odkazySerialu;
@@ -103,9 +102,9 @@ ZapsanyWeb zapisWeb(Databaze& databaze, const std::string& slozka, const std::st
         }
         odkazyVeceru.push_back(web.odkaz);
     }
-    for (const auto& [odkaz, obsah] : serialy) {
-        zapis(odkaz.soubor, obsah);
-        odkazySerialu.push_back(odkaz);
+    for (const SerialSeStavem& serial : serialy) {
+        zapis(souborSerialu(serial.definice), htmlSerialu(serial, klub));
+        odkazySerialu.push_back(odkazSerialu(serial));
     }
     zapis("index.html", htmlIndexu(odkazyVeceru, odkazySerialu, zavody, zavodnici, klub));
     return zapis.vysledek;

@@ -11,16 +11,21 @@
 #include "dialogy.h"
 #include "kresleniprotokolu.h"
 #include "oknohistorie.h"
+#include "oknoserialu.h"
 #include "oknovecera.h"
 #include "oznameni.h"
 #include "pdfprotokolu.h"
+#include "protokolserialu.h"
 #include "protokolvecera.h"
 #include "protokolyzhistorie.h"
 #include "schopnosthistorie.h"
+#include "schopnostserialu.h"
 #include "schopnostvecera.h"
+#include "sluzbaserialu.h"
 #include "souborhistorie.h"
 #include "strankatisku.h"
 #include "volbytisku.h"
+#include "webserialu.h"
 #include "webvecera.h"
 #include "zapiswebu.h"
 #include "zdrojeschopnosti.h"
@@ -58,15 +63,28 @@ SchopnostTisku::SchopnostTisku(const ZdrojeSchopnosti& zdroje, SchopnostHistorie
 void SchopnostTisku::pripojVecer(SchopnostVecera& vecer) {
     vecer_ = &vecer.sluzba();
     vecer.pridejDoOkna([this](OknoVecera& okno) {
-        okno.pridejPolozku(QStringLiteral("&Tisk ..."), [this] { tiskni(protokolVecera(false)); });
-        okno.pridejPolozku(QStringLiteral("&Uložit jako PDF ..."),
-                           [this] { ulozPdf(protokolVecera(false)); });
-        okno.pridejPolozku(QStringLiteral("&Diplomy ..."),
-                           [this] { ulozPdf(protokolVecera(true)); });
+        pridejTisk(okno, [this](bool diplomy) { return protokolVecera(diplomy); });
     });
     // After the feed's turn: the history's service has its race of the last heat by then.
     QObject::connect(vecer_, &SluzbaVecera::vecerSkoncil, vecer_,
                      [this] { QTimer::singleShot(0, vecer_, [this] { zapisWebPoVeceru(); }); });
+}
+
+void SchopnostTisku::pripojSerial(SchopnostSerialu& serial) {
+    serial_ = &serial.sluzba();
+    serial.pridejDoOkna([this](OknoSerialu& okno) {
+        pridejTisk(okno, [this, &okno](bool diplomy) { return protokolSerialu(okno, diplomy); });
+    });
+}
+
+template <typename Okno>
+void SchopnostTisku::pridejTisk(Okno& okno,
+                                std::function<std::optional<Protokol>(bool diplomy)> protokol) {
+    okno.pridejPolozku(QStringLiteral("&Tisk ..."), [this, protokol] { tiskni(protokol(false)); });
+    okno.pridejPolozku(QStringLiteral("&Uložit jako PDF ..."),
+                       [this, protokol] { ulozPdf(protokol(false)); });
+    okno.pridejPolozku(QStringLiteral("&Diplomy ..."),
+                       [this, protokol] { ulozPdf(protokol(true)); });
 }
 
 std::vector<StrankaMoznosti*> SchopnostTisku::strankyMoznosti() {
@@ -75,6 +93,26 @@ std::vector<StrankaMoznosti*> SchopnostTisku::strankyMoznosti() {
 
 void SchopnostTisku::oznam(const QString& text, bool chyba) {
     oznameni_.oznam(text, TITULEK, chyba ? Ikona::varovani : Ikona::informace);
+}
+
+// As the season's window computes them, from its service; what cannot be read is said and left
+// out, so that the rest of a report or the site is still made.
+std::vector<SerialSeStavem> SchopnostTisku::serialy() {
+    std::vector<SerialSeStavem> vysledek;
+    if (serial_ == nullptr) {
+        return vysledek;
+    }
+    QString chyba;
+    const std::optional<std::vector<DefiniceSerialu>> definice = serial_->serialy(chyba);
+    for (const DefiniceSerialu& d : definice.value_or(std::vector<DefiniceSerialu>{})) {
+        if (std::optional<StavSerialu> stav = serial_->stav(d, chyba)) {
+            vysledek.push_back({d, std::move(*stav)});
+        }
+    }
+    if (!chyba.isEmpty()) {
+        oznam(QStringLiteral("Seriály nelze spočítat: %1").arg(chyba), true);
+    }
+    return vysledek;
 }
 
 std::optional<Protokol> SchopnostTisku::protokolZavodu(const OknoHistorie& okno, bool diplomy) {
@@ -116,7 +154,7 @@ std::optional<Protokol> SchopnostTisku::kartaZavodnika(const OknoHistorie& okno)
             oznam(QStringLiteral("Historie závodů zatím nemá žádný závod."), true);
             return std::nullopt;
         }
-        return kartaZavodnikaZHistorie(*databaze, *id);
+        return kartaZavodnikaZHistorie(*databaze, *id, sezonyZavodnika(serialy(), *id));
     } catch (const ChybaHistorie& e) {
         oznam(duvod(e), true);
         return std::nullopt;
@@ -143,6 +181,25 @@ std::optional<Protokol> SchopnostTisku::protokolVecera(bool diplomy) {
         return std::nullopt;
     }
     return p;
+}
+
+// The standings in view in the season's window (the class chosen), or its first three.
+std::optional<Protokol> SchopnostTisku::protokolSerialu(const OknoSerialu& okno, bool diplomy) {
+    const std::optional<OknoSerialu::PoradiKTisku> p = okno.poradiKTisku();
+    if (!p) {
+        oznam(QStringLiteral("Vyberte v okně seriál."), true);
+        return std::nullopt;
+    }
+    if (!diplomy) {
+        return vorlenta::protokolSerialu(p->nazev, p->kola, p->poradi, p->jmena);
+    }
+    Protokol d =
+        diplomySerialu(p->nazev, p->sezona, p->poradi, p->jmena, VolbyTisku::nacti().diplom);
+    if (d.diplomy.empty()) {
+        oznam(QStringLiteral("Seriál zatím nemá nikoho na 1. až 3. místě."), true);
+        return std::nullopt;
+    }
+    return d;
 }
 
 void SchopnostTisku::tiskni(const std::optional<Protokol>& p) {
@@ -228,8 +285,8 @@ void SchopnostTisku::zapisWeb(const QString& slozka) {
             oznam(QStringLiteral("Historie závodů zatím nemá žádný závod."), true);
             return;
         }
-        const ZapsanyWeb web =
-            vorlenta::zapisWeb(*databaze, slozka.toStdString(), volby.klub.toStdString(), seznam);
+        const ZapsanyWeb web = vorlenta::zapisWeb(*databaze, slozka.toStdString(),
+                                                  volby.klub.toStdString(), seznam, serialy());
         if (!web.chyba.empty()) {
             oznam(QString::fromStdString(web.chyba), true);
             return;

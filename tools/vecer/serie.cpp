@@ -60,20 +60,31 @@ std::string textSerie(const std::vector<RadekSerialu>& poradi,
     return textPoradi(poradi, jezdci);
 }
 
+std::unique_ptr<ZdrojVysledkuKol> zdrojSerialu(Databaze& databaze) {
+    return std::make_unique<VysledkyZavoduHistorie>(databaze);
+}
+
+std::optional<SerialSeStavem> definovanySerial(Databaze& databaze, const std::string& nazev) {
+    std::optional<DefiniceSerialu> definice = SerialyKlubu(databaze).najdi(nazev);
+    if (!definice) {
+        return std::nullopt;
+    }
+    StavSerialu stav = spoctiSerial(databaze, *definice, *zdrojSerialu(databaze));
+    return SerialSeStavem{std::move(*definice), std::move(stav)};
+}
+
 namespace {
 
 // The championship of that name as the program shows it: its rounds, points and racers.
 int vypisDefinovanySerial(Databaze& databaze, const VolbySerie& volby, std::ostream& vystup,
                           std::ostream& chyby) {
-    const auto definice = SerialyKlubu(databaze).najdi(*volby.serial);
-    if (!definice) {
+    const std::optional<SerialSeStavem> serial = definovanySerial(databaze, *volby.serial);
+    if (!serial) {
         chyby << "V historii závodů " << volby.historie << " není seriál \"" << *volby.serial
               << "\".\n";
         return VECER_CHYBA_HISTORIE;
     }
-    VysledkyZavoduHistorie zdroj(databaze);
-    const StavSerialu stav = spoctiSerial(databaze, *definice, zdroj);
-    vystup << textPoradi(stav.poradi, stav.jezdci);
+    vystup << textPoradi(serial->stav.poradi, serial->stav.jezdci);
     return VECER_HOTOVO;
 }
 

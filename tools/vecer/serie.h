@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "serialsestavem.h"
+#include "zdrojvysledku.h"
 
 #include "poradiserialu.h"
 #include "volbyvecera.h"
@@ -20,6 +25,14 @@ std::vector<ZavodSerialu> zavodySerie(const std::vector<std::vector<VysledekZHis
 // points of each round", `-` for an unranked racer, a dropped round in parentheses, LF.
 std::string textSerie(const std::vector<RadekSerialu>& poradi,
                       const std::vector<std::string>& jmena);
+
+class Databaze;
+
+// The rounds' results of the championships defined in the program, as the tool reads them.
+std::unique_ptr<ZdrojVysledkuKol> zdrojSerialu(Databaze& databaze);
+// The championship of that name as the program defines it, with its standings now: what
+// `serie --serial` prints and `pdf --serial` lays out. None when the history has no such one.
+std::optional<SerialSeStavem> definovanySerial(Databaze& databaze, const std::string& nazev);
 
 // `vorlenta-vecer serie`: reads the history, prints the standings; the exit code.
 int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyby);

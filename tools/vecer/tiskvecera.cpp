@@ -7,10 +7,13 @@
 #include "chybahistorie.h"
 #include "databaze.h"
 #include "pdfprotokolu.h"
+#include "protokolserialu.h"
 #include "protokolvecera.h"
 #include "protokolyzhistorie.h"
+#include "serie.h"
 #include "souborhistorie.h"
 #include "souborvecera.h"
+#include "vysledkyzhistorie.h"
 #include "webvecera.h"
 #include "zapiswebu.h"
 
@@ -40,10 +43,46 @@ std::optional<Vecer> najdiVecer(const VolbyTiskuVecera& volby, std::ostream& chy
     return std::nullopt;
 }
 
+// A round in the report: its name, else its races by log and number.
+std::string nazevKolaVProtokolu(const KoloSerialu& kolo) {
+    std::string zavody;
+    for (const KlicZavodu& klic : kolo.zavody) {
+        zavody += (zavody.empty() ? "" : "; ") + klic.zaznam + " #" + std::to_string(klic.cislo);
+    }
+    return kolo.nazev.empty() ? zavody : kolo.nazev + ": " + zavody;
+}
+
+// A championship's standings as `serie --serial` computes them, or its first three.
+std::optional<Protokol> protokolSerialu(Databaze& databaze, const VolbyTiskuVecera& volby,
+                                        std::ostream& chyby) {
+    const std::optional<SerialSeStavem> serial = definovanySerial(databaze, volby.serial);
+    if (!serial) {
+        chyby << "V historii závodů " << volby.historie << " není seriál \"" << volby.serial
+              << "\".\n";
+        return std::nullopt;
+    }
+    std::map<std::int64_t, std::string> jmena;
+    for (const auto& [id, jezdec] : serial->stav.jezdci) {
+        jmena[id] = jezdec.jmeno;
+    }
+    const DefiniceSerialu& d = serial->definice;
+    if (volby.diplomy) {
+        return diplomySerialu(d.nazev, d.sezona, serial->stav.poradi, jmena, TextyDiplomu{});
+    }
+    std::vector<std::string> kola;
+    for (const KoloSerialu& kolo : d.kola) {
+        kola.push_back(nazevKolaVProtokolu(kolo));
+    }
+    return vorlenta::protokolSerialu(d.nazev, kola, serial->stav.poradi, jmena);
+}
+
 // A race's report or diplomas from the history; an evening's from its file, the history's
-// roster naming its racers.
+// roster naming its racers; a championship's from the history.
 std::optional<Protokol> protokol(Databaze& databaze, const VolbyTiskuVecera& volby,
                                  std::ostream& chyby) {
+    if (!volby.serial.empty()) {
+        return protokolSerialu(databaze, volby, chyby);
+    }
     if (!volby.vecer.empty()) {
         const std::optional<Vecer> vecer = najdiVecer(volby, chyby);
         if (!vecer) {
@@ -103,7 +142,9 @@ int zapisWebVysledku(Databaze& databaze, const VolbyTiskuVecera& volby, std::ost
     for (const std::string& p : preskoceno) {
         chyby << "Vynecháno: " << p << '\n';
     }
-    const ZapsanyWeb web = zapisWeb(databaze, volby.vystup, volby.klub, vecery);
+    // Every championship defined in the program, with the standings `serie --serial` prints.
+    const std::vector<SerialSeStavem> serialy = serialyZHistorie(databaze, *zdrojSerialu(databaze));
+    const ZapsanyWeb web = zapisWeb(databaze, volby.vystup, volby.klub, vecery, serialy);
     if (!web.chyba.empty()) {
         chyby << web.chyba << '\n';
         return VECER_CHYBA_HISTORIE;

@@ -14,7 +14,8 @@ const char* const NAPOVEDA_VECERA =
     "                 [--zavody ID,ID,...]\n"
     "  vorlenta-vecer serie HISTORIE --serial NÁZEV\n"
     "  vorlenta-vecer prepocet VECER ZAZNAM...\n"
-    "  vorlenta-vecer pdf HISTORIE --zavod ID|--vecer SOUBOR|NÁZEV -o SOUBOR.pdf [--diplomy]\n"
+    "  vorlenta-vecer pdf HISTORIE --zavod ID|--vecer SOUBOR|NÁZEV|--serial NÁZEV\n"
+    "                 -o SOUBOR.pdf [--diplomy]\n"
     "                 [--vecery SLOŽKA] [--klub TEXT] [--logo OBRÁZEK]\n"
     "  vorlenta-vecer web HISTORIE -o SLOŽKA [--vecery SLOŽKA] [--klub TEXT]\n"
     "  vorlenta-vecer --help\n"
@@ -37,12 +38,13 @@ const char* const NAPOVEDA_VECERA =
     "prepocet  přepočítá klubový večer ze souboru večera a záznamů jeho rozjížděk: pořadí\n"
     "        každé rundy a výsledek večera (oddělené tabulátorem), a zda souhlasí se souborem.\n"
     "pdf     zapíše sestavu závodu (výsledky, kola, grafy) ze souboru historie, nebo klubového\n"
-    "        večera (program, rozjížďky, pořadí rund, výsledek) ze souboru večera, jako PDF na "
-    "A4.\n"
+    "        večera (program, rozjížďky, pořadí rund, výsledek) ze souboru večera, nebo seriálu\n"
+    "        (pořadí s body každého kola, škrtnuté v závorce, graf bodů), jako PDF na A4.\n"
     "  --zavod ID         závod tabulky zavody.\n"
     "  --vecer SOUBOR|NÁZEV   soubor večera, nebo název večera ve složce večerů (platí\n"
     "                     nejnovější večer toho názvu); jména závodníků doplní soupiska historie.\n"
     "  --vecery SLOŽKA    složka souborů večerů (výchozí: aktuální složka).\n"
+    "  --serial NÁZEV     seriál uložený v programu: stejné pořadí jako serie --serial.\n"
     "  --diplomy          místo sestavy diplomy prvních tří.\n"
     "  --klub TEXT, --logo OBRÁZEK   název a logo klubu v záhlaví stran.\n"
     "web     zapíše do složky statický web výsledků celé historie (index.html, stránka\n"
@@ -260,7 +262,7 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
     Argumenty b(zbytek);
     std::set<std::string> volby = {"-o", "--klub", "--vecery"};
     if (!web) {
-        volby.insert({"--zavod", "--vecer", "--logo"});
+        volby.insert({"--zavod", "--vecer", "--serial", "--logo"});
     }
     bool sZavodem = false;
     const auto argumenty = rozdel(
@@ -274,7 +276,7 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
                 }
                 v.zavod = *id;
                 sZavodem = true;
-            } else if (h.empty() && (arg == "--vecer" || arg == "--vecery")) {
+            } else if (h.empty() && (arg == "--vecer" || arg == "--vecery" || arg == "--serial")) {
                 chyba = "Volbě " + arg + " chybí hodnota.";
                 return false;
             } else {
@@ -282,6 +284,7 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
                  : arg == "--klub"   ? v.klub
                  : arg == "--vecer"  ? v.vecer
                  : arg == "--vecery" ? v.vecery
+                 : arg == "--serial" ? v.serial
                                      : v.logo) = h;
             }
             return true;
@@ -299,9 +302,12 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
         chyba = web ? "Chybí složka webu: -o SLOŽKA." : "Chybí soubor PDF: -o SOUBOR.pdf.";
         return std::nullopt;
     }
-    if (!web && sZavodem == !v.vecer.empty()) {
-        chyba = sZavodem ? "Buď závod, nebo večer: --zavod ID nebo --vecer SOUBOR|NÁZEV."
-                         : "Chybí závod nebo večer: --zavod ID nebo --vecer SOUBOR|NÁZEV.";
+    const int co = int(sZavodem) + int(!v.vecer.empty()) + int(!v.serial.empty());
+    if (!web && co != 1) {
+        chyba = co > 1 ? "Buď závod, nebo večer, nebo seriál: --zavod ID, --vecer SOUBOR|NÁZEV "
+                         "nebo --serial NÁZEV."
+                       : "Chybí závod, večer nebo seriál: --zavod ID, --vecer SOUBOR|NÁZEV nebo "
+                         "--serial NÁZEV.";
         return std::nullopt;
     }
     return v;

@@ -43,6 +43,7 @@ struct VolbyTiskuVecera {
     std::int64_t zavod = 0;
     std::string vecer{};   // an evening's file, or the name of one in `vecery`; empty: a race
     std::string vecery{};  // the folder of the evenings' files; empty: none for web, "." for pdf
+    std::string serial{};  // a championship defined in the program, by name; empty: none
     bool diplomy = false;
     std::string vystup{};
     std::string klub{};

@@ -103,14 +103,7 @@ std::string OchranaKodu::novaRelace(Hodiny::time_point ted) {
     udelejMisto(
         relace_, limity_.relaci, [&](const auto& r) { return r.second <= ted; },
         [](const auto& a, const auto& b) { return a.second < b.second; });
-    constexpr std::string_view HEX = "0123456789abcdef";
-    std::string token;
-    std::uniform_int_distribution<int> bajt(0, 255);
-    for (std::size_t i = 0; i < BAJTU_RELACE; ++i) {
-        const int b = bajt(nahoda_);
-        token += HEX[static_cast<std::size_t>(b >> 4)];
-        token += HEX[static_cast<std::size_t>(b & 15)];
-    }
+    std::string token = nahodnyToken(BAJTU_RELACE);
     relace_[token] = ted + limity_.platnostRelace;
     return token;
 }

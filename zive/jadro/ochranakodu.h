@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,7 +74,6 @@ class OchranaKodu {
     const Limity limity_;
     std::unordered_map<std::string, Hodiny::time_point> relace_;  // token: valid until
     std::unordered_map<std::string, Chyby> chyby_;
-    std::random_device nahoda_;
 };
 
 }  // namespace vorlenta

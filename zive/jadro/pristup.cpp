@@ -38,4 +38,17 @@ std::string nahodnyKod() {
     return kod;
 }
 
+std::string nahodnyToken(std::size_t bajtu) {
+    constexpr std::string_view HEX = "0123456789abcdef";
+    std::random_device zdroj;
+    std::uniform_int_distribution<int> bajt(0, 255);
+    std::string token;
+    for (std::size_t i = 0; i < bajtu; ++i) {
+        const int b = bajt(zdroj);
+        token += HEX[static_cast<std::size_t>(b >> 4)];
+        token += HEX[static_cast<std::size_t>(b & 15)];
+    }
+    return token;
+}
+
 }  // namespace vorlenta

@@ -24,4 +24,8 @@ bool platnyKod(std::string_view kod);
 // that are easily mistaken for each other when read aloud (0 O o 1 l I).
 std::string nahodnyKod();
 
+// A token no one guesses: `bajtu` bytes of the system's random source as lower-case hex (a
+// session's, a page's).
+std::string nahodnyToken(std::size_t bajtu);
+
 }  // namespace vorlenta

@@ -24,7 +24,7 @@ class SchopnostZive : public Schopnost {
     void spust() override;
     void zastav() override;
 
-    const ZiveVysledky& zive() const { return zive_; }
+    ZiveVysledky& zive() { return zive_; }
 
   private:
     void spocitejSerialy();

@@ -31,7 +31,8 @@ struct LimityServeru {
     ms srdce{15000};               // a sign of life on the event stream when nothing happens
     ms rozestup{100};              // clock ticks at most this often (laps go out at once)
     int pozadavkuNaSpojeni = 100;  // requests on one connection before it is closed
-    OchranaKodu::Limity kod{};     // wrong access codes and sessions
+    ms odpovedTrasy{5000};      // a route's answer (another room's page) must come within this: 504
+    OchranaKodu::Limity kod{};  // wrong access codes and sessions
 };
 
 }  // namespace vorlenta

@@ -3,7 +3,9 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "odpoved.h"
 #include "poctyklientu.h"
@@ -17,6 +19,14 @@ class ObsluhaSpojeni {
 
     // The answer to a GET or HEAD request of the client address `klic`.
     virtual Odpoved odpovez(const Pozadavek& pozadavek, const std::string& klic) = 0;
+
+    // Whether the target is a path of a route another room serves (TrasaServeru), which also
+    // takes POST.
+    virtual bool jeTrasa(std::string_view cil) const = 0;
+    // A request to a route's path: its answer comes later, handed to `naVlakne` on the
+    // server's thread (never after the server has stopped).
+    virtual void odpovezTrasou(const Pozadavek& pozadavek, const std::string& klic,
+                               std::function<void(Odpoved)> naVlakne) = 0;
 
     // The request asked for the event stream and was answered `hlava`: the connection becomes
     // a stream of the server's with its place. False, leaving both as they were, when the

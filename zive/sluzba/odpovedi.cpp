@@ -21,6 +21,8 @@ const char* textOdmitnuti(int stav) {
             return "Požadavek nedorazil celý včas.";
         case 414:
             return "Adresa je příliš dlouhá.";
+        case 504:
+            return "Program zatím neodpověděl. Co se stalo, ukáže stránka za chvíli.";
         case 503:
             return "Živé výsledky mají právě příliš mnoho diváků. Zkuste to za chvíli.";
         default:

@@ -18,7 +18,8 @@ Odpoved textovaOdpoved(int stav, std::string text);
 // What a connection answers itself, each with its Czech text, closing the connection after:
 // 400 (a broken request, no Host), 405 (not GET or HEAD, with Allow), 408 (a request that did
 // not arrive whole in time), 413 (a body over the limit), 414 (a target over the limit) and
-// 503 (the server or the client's address is full, with Retry-After).
+// 503 (the server or the client's address is full, with Retry-After) and 504 (another room's
+// route did not answer in time).
 Odpoved odmitnuti(int stav);
 
 // The head of an answer as the text that goes over the wire, for an answer whose body follows

@@ -17,6 +17,7 @@
 #include "pristup.h"
 #include "proududalosti.h"
 #include "spojeni.h"
+#include "trasaserveru.h"
 
 namespace vorlenta {
 namespace {
@@ -123,8 +124,10 @@ Odpoved pristupOdepren(const OchranaKodu::Posudek& posudek) {
 
 }  // namespace
 
-ServerZive::ServerZive(LimityServeru limity, std::shared_ptr<KolaZavodu> kola)
+ServerZive::ServerZive(LimityServeru limity, std::shared_ptr<KolaZavodu> kola,
+                       std::vector<std::shared_ptr<TrasaServeru>> trasy)
     : limity_(limity),
+      trasy_(std::move(trasy)),
       vlastniKola_(!kola),
       kola_(kola ? std::move(kola) : std::make_shared<KolaZavodu>()),
       vydavatel_(limity.rozestup),
@@ -180,6 +183,10 @@ bool ServerZive::spust(const std::string& adresa, int port, const std::string& k
     port_ = akceptor->local_endpoint().port();
     ochrana_ = std::make_unique<OchranaKodu>(kod, limity_.kod);
     io_ = std::move(io);
+    {
+        const std::lock_guard zamek(posta_->zamek);
+        posta_->io = io_.get();
+    }
     akceptor_ = std::move(akceptor);
     pauza_ = std::make_unique<net::steady_timer>(*io_);
     vydavatel_.odebirej([this](const VydaniPtr& v) { net::post(*io_, [this, v] { rozesli(v); }); });
@@ -196,6 +203,10 @@ void ServerZive::zastav() {
         return;
     }
     vydavatel_.odebirej({});
+    {
+        const std::lock_guard zamek(posta_->zamek);
+        posta_->io = nullptr;
+    }
     io_->stop();
     if (vlakno_.joinable()) {
         vlakno_.join();
@@ -315,6 +326,34 @@ Odpoved ServerZive::odpovez(const Pozadavek& pozadavek, const std::string& klic)
                                                   "; HttpOnly; SameSite=Strict");
     }
     return o;
+}
+
+TrasaServeru* ServerZive::trasa(std::string_view cil) const {
+    const std::string_view cesta = cestaPozadavku(cil);
+    for (const auto& t : trasy_) {
+        if (t->obsluhuje(cesta)) {
+            return t.get();
+        }
+    }
+    return nullptr;
+}
+
+bool ServerZive::jeTrasa(std::string_view cil) const {
+    return trasa(cil) != nullptr;
+}
+
+// The route may answer on any thread; the answer is carried to the server's, or dropped once
+// the server has stopped.
+void ServerZive::odpovezTrasou(const Pozadavek& pozadavek, const std::string& klic,
+                               std::function<void(Odpoved)> naVlakne) {
+    trasa(text(pozadavek.target()))
+        ->odpovez(pozadavek, klic, [posta = posta_, naVlakne = std::move(naVlakne)](Odpoved o) {
+            const std::lock_guard zamek(posta->zamek);
+            if (posta->io != nullptr) {
+                net::post(*posta->io,
+                          [naVlakne, o = std::move(o)]() mutable { naVlakne(std::move(o)); });
+            }
+        });
 }
 
 Odpoved ServerZive::obsah(const Pozadavek& pozadavek, std::string_view cesta) const {

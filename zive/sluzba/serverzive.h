@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,19 +22,22 @@
 namespace vorlenta {
 
 class ProudUdalosti;
+class TrasaServeru;
 
 // The live results' web server: the pages from the program's own resources, the race as JSON
 // and as an event stream, the laps and the results file. It answers GET and HEAD only and
-// changes nothing. One thread of its own serves every client, event-driven (Boost.Beast on
-// Boost.Asio): no thread per client, so a full hall costs a few buffers per phone, and the
-// race thread only hands it snapshots (pridej), so no client, however slow or many, can hold
-// up a poll, a paint or a log write. Made for one run: spust() once, then zastav() or the
-// destructor.
+// changes nothing; only the paths of other rooms' routes (TrasaServeru) take POST, and each
+// route keeps its own guard. One thread of its own serves every client, event-driven (Boost.Beast
+// on Boost.Asio): no thread per client, so a full hall costs a few buffers per phone, and the race
+// thread only hands it snapshots (pridej), so no client, however slow or many, can hold up a poll,
+// a paint or a log write. Made for one run: spust() once, then zastav() or the destructor.
 class ServerZive : private ObsluhaSpojeni {
   public:
     // kola: the race's lap list, which outlives the server and is filled by its owner; none:
     // the server keeps a list of its own and fills it from pridej().
-    explicit ServerZive(LimityServeru limity = {}, std::shared_ptr<KolaZavodu> kola = {});
+    // trasy: the paths other rooms serve (TrasaServeru), asked before the server's own.
+    explicit ServerZive(LimityServeru limity = {}, std::shared_ptr<KolaZavodu> kola = {},
+                        std::vector<std::shared_ptr<TrasaServeru>> trasy = {});
     ~ServerZive();
     ServerZive(const ServerZive&) = delete;
     ServerZive& operator=(const ServerZive&) = delete;
@@ -64,7 +68,17 @@ class ServerZive : private ObsluhaSpojeni {
   private:
     using Tcp = boost::asio::ip::tcp;
 
+    // Where an answer given on another thread goes: to the server's thread while it runs.
+    struct Posta {
+        std::mutex zamek;
+        boost::asio::io_context* io = nullptr;
+    };
+
     Odpoved odpovez(const Pozadavek& pozadavek, const std::string& klic) override;
+    bool jeTrasa(std::string_view cil) const override;
+    void odpovezTrasou(const Pozadavek& pozadavek, const std::string& klic,
+                       std::function<void(Odpoved)> naVlakne) override;
+    TrasaServeru* trasa(std::string_view cil) const;
     bool prevezmiProud(boost::beast::tcp_stream& spojeni, PoctyKlientu::Misto& misto,
                        const Odpoved& hlava, unsigned verze) override;
     Odpoved obsah(const Pozadavek& pozadavek, std::string_view cesta) const;
@@ -78,6 +92,8 @@ class ServerZive : private ObsluhaSpojeni {
     void rozesli(const VydaniPtr& vydani);
 
     const LimityServeru limity_;
+    const std::vector<std::shared_ptr<TrasaServeru>> trasy_;
+    const std::shared_ptr<Posta> posta_ = std::make_shared<Posta>();
     const bool vlastniKola_;
     const std::shared_ptr<KolaZavodu> kola_;
     VydavatelStavu vydavatel_;

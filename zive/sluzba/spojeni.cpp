@@ -22,6 +22,10 @@ constexpr std::chrono::milliseconds CEKANI_ODMITNUTEHO{250};
 constexpr std::chrono::milliseconds DOZNIVANI{1000};
 constexpr std::size_t CTENI = 4096;
 
+std::string_view text(beast::string_view t) {
+    return {t.data(), t.size()};
+}
+
 // The client closed or reset the connection, or the server stops: nobody to answer.
 bool odesel(const beast::error_code& chyba) {
     return chyba == http::error::end_of_stream || chyba == http::error::partial_message ||
@@ -134,8 +138,9 @@ void Spojeni::poHlavicce(Chyba chyba) {
     const auto& hlava = parser_->get();
     verze_ = hlava.version();
     const std::size_t hostu = hlava.count(http::field::host);
+    const bool cteni = hlava.method() == http::verb::get || hlava.method() == http::verb::head;
     int odmitnout = 0;
-    if (hlava.method() != http::verb::get && hlava.method() != http::verb::head) {
+    if (!cteni && (hlava.method() != http::verb::post || !obsluha_.jeTrasa(text(hlava.target())))) {
         odmitnout = 405;
     } else if (hlava.target().size() > limity_.adresa) {
         odmitnout = 414;
@@ -167,18 +172,46 @@ void Spojeni::poPozadavku(Chyba chyba) {
         return;
     }
     const auto& pozadavek = parser_->get();
-    const bool hlava = pozadavek.method() == http::verb::head;
+    if (obsluha_.jeTrasa(text(pozadavek.target()))) {
+        cekejNaTrasu();
+        obsluha_.odpovezTrasou(pozadavek, klic_, [spojeni = weak_from_this()](Odpoved o) {
+            const std::shared_ptr<Spojeni> self = spojeni.lock();
+            if (self && self->cekaNaTrasu_) {
+                self->odpovez(std::move(o));
+            }
+        });
+        return;
+    }
     Odpoved o = obsluha_.odpovez(pozadavek, klic_);
-    if (o.proud && !hlava) {
+    if (o.proud && pozadavek.method() != http::verb::head) {
         if (obsluha_.prevezmiProud(spojeni_, *misto_, o, verze_)) {
             misto_.reset();
             return;
         }
         o = odmitnuti(503);
     }
+    odpovez(std::move(o));
+}
+
+// Nothing is read while a route decides: the request's answer comes first. One that does not
+// come in time is told so; the route's late answer then goes nowhere.
+void Spojeni::cekejNaTrasu() {
+    const unsigned hlidani = ++hlidani_;
+    cekaNaTrasu_ = true;
+    hlidac_.expires_after(limity_.odpovedTrasy);
+    hlidac_.async_wait([self = shared_from_this(), hlidani](Chyba chyba) {
+        if (!chyba && hlidani == self->hlidani_ && self->cekaNaTrasu_) {
+            self->odpovez(odmitnuti(504));
+        }
+    });
+}
+
+void Spojeni::odpovez(Odpoved o) {
+    cekaNaTrasu_ = false;
+    const auto& pozadavek = parser_->get();
     const bool dal = !o.zavrit && !o.proud && pozadavek.keep_alive() &&
                      ++pozadavku_ < limity_.pozadavkuNaSpojeni;
-    posli(std::move(o), hlava, dal);
+    posli(std::move(o), pozadavek.method() == http::verb::head, dal);
 }
 
 // The head says the length of the body also to HEAD, which gets no body; the event stream's
@@ -245,6 +278,7 @@ void Spojeni::ctiDoKonce() {
 }
 
 void Spojeni::zavri() {
+    cekaNaTrasu_ = false;
     ++hlidani_;
     hlidac_.cancel();
     spojeni_.close();

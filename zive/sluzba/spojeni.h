@@ -28,7 +28,8 @@ class ObsluhaSpojeni;
 // the connection is closed so that the client reads that answer (what it still sends is read and
 // dropped for a moment). A connection over the server's limits only waits briefly for its request
 // and is told 503. The event stream leaves it for a stream of the server's
-// (`ObsluhaSpojeni::prevezmiProud`).
+// (`ObsluhaSpojeni::prevezmiProud`). A route of another room (which also takes POST) answers
+// later, within its own time limit, or the client is told 504.
 class Spojeni : public std::enable_shared_from_this<Spojeni> {
   public:
     // misto: the connection's place among the clients, or among those only told 503.
@@ -46,6 +47,8 @@ class Spojeni : public std::enable_shared_from_this<Spojeni> {
     void ctiHlavicku();
     void poHlavicce(Chyba chyba);
     void poPozadavku(Chyba chyba);
+    void cekejNaTrasu();
+    void odpovez(Odpoved o);
     void posli(Odpoved o, bool hlavaBezTela, bool dal);
     void poOdeslani(Chyba chyba, bool dal);
     void dozni();
@@ -62,6 +65,7 @@ class Spojeni : public std::enable_shared_from_this<Spojeni> {
     boost::asio::steady_timer hlidac_;
     unsigned hlidani_ = 0;  // the watch in force; an older one that fires does nothing
     bool vyprselo_ = false;
+    bool cekaNaTrasu_ = false;  // a route's answer is awaited for the request read last
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     boost::beast::http::response<boost::beast::http::span_body<const char>> odpoved_;

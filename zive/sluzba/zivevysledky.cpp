@@ -6,6 +6,7 @@
 #include "oznameni.h"
 #include "prenoszavodu.h"
 #include "serverzive.h"
+#include "trasaserveru.h"
 
 namespace vorlenta {
 
@@ -77,7 +78,7 @@ void ZiveVysledky::pouzij(const NastaveniZive& nastaveni) {
     if (!nastaveni.zapnuto) {
         return;
     }
-    auto server = std::make_unique<ServerZive>(limity_, kola_);
+    auto server = std::make_unique<ServerZive>(limity_, kola_, trasy_);
     server->pridej(prenos_.snimek());
     server->nastavSerie(serie_);
     std::string chyba;

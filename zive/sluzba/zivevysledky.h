@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "limityserveru.h"
 #include "nastavenizive.h"
@@ -17,6 +18,7 @@ class KolaZavodu;
 class Oznameni;
 class PrenosZavodu;
 class ServerZive;
+class TrasaServeru;
 
 // The live results as the program runs them: the server on the address of the remembered
 // options or of the command line, fed every snapshot of the race feed. An address it cannot
@@ -32,6 +34,10 @@ class ZiveVysledky : public QObject {
                  const std::optional<QString>& volba, LimityServeru limity = {},
                  QObject* rodic = nullptr);
     ~ZiveVysledky() override;
+
+    // Paths another room serves on the same server (the race director's page, ...), from every
+    // server started after this; add them when the capabilities are made.
+    void pridejTrasu(std::shared_ptr<TrasaServeru> trasa) { trasy_.push_back(std::move(trasa)); }
 
     // The server starts on the options in force; a failure is said (and written to standard
     // error for unattended runs).
@@ -67,6 +73,7 @@ class ZiveVysledky : public QObject {
     NastaveniZive nastaveni_;
     NastaveniZive ulozene_;  // the remembered options as the last start or change found them
     std::shared_ptr<KolaZavodu> kola_;
+    std::vector<std::shared_ptr<TrasaServeru>> trasy_;
     std::unique_ptr<ServerZive> server_;
     std::function<std::shared_ptr<const std::string>()> serie_;
     QString chyba_;

@@ -92,4 +92,39 @@ tlacitkoHlasu.addEventListener('click', () => {
   tlacitkoHlasu.textContent = hlasZapnut ? 'Nehlásit časy kol' : 'Hlásit časy kol';
   tlacitkoHlasu.setAttribute('aria-pressed', String(hlasZapnut));
 });
+// The stop button, where the race director gave this racer its link ("?stop=..."): kept for
+// this tab, so that a reload keeps it; shown while the director allows it.
+const KLIC_STOPU = `vorlenta-stop-${kanal}`;
+const tokenStopu = new URLSearchParams(window.location.search).get('stop')
+  || window.sessionStorage.getItem(KLIC_STOPU);
+const tlacitkoStopu = document.getElementById('stop');
+
+function zpravaStopu(text) {
+  const z = document.getElementById('stop-zprava');
+  z.textContent = text;
+  z.hidden = !text;
+}
+
+async function overStop() {
+  const odpoved = await fetch(`/jezdec/${kanal}/stop?token=${encodeURIComponent(tokenStopu)}`,
+    { cache: 'no-store' }).catch(() => null);
+  tlacitkoStopu.hidden = !odpoved || odpoved.status !== 200;
+}
+
+if (tokenStopu) {
+  window.sessionStorage.setItem(KLIC_STOPU, tokenStopu);
+  overStop();
+  setInterval(overStop, 10000);
+  tlacitkoStopu.addEventListener('click', async () => {
+    const odpoved = await fetch(`/jezdec/${kanal}/stop`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({ token: tokenStopu }),
+    }).catch(() => null);
+    const vysledek = odpoved ? await odpoved.json().catch(() => null) : null;
+    zpravaStopu(vysledek ? vysledek.zprava : 'Spojení s počítačem se ztratilo.');
+    setTimeout(() => zpravaStopu(''), 5000);
+  });
+}
+
 sledujZavod(ukaz, ukazSpojeni);

@@ -211,14 +211,7 @@ class TestOknoSerialu : public QObject {
         QCOMPARE(poradi.size(), 5);
         QCOMPARE(poradi[2].toObject()[QStringLiteral("jmeno")].toString(), QStringLiteral("=1+1"));
         QCOMPARE(serial[QStringLiteral("tymy")].toArray().size(), 2);
-        // The season's report as a PDF.
-        // Kept beside the pictures, for a person to look at.
-        const QString snimky = qEnvironmentVariable("VORLENTA_SNIMKY");
-        const QString pdf = snimky.isEmpty() ? slozka_.filePath(QStringLiteral("serial.pdf"))
-                                             : snimky + QStringLiteral("/serial-protokol.pdf");
-        d_->soubory.push_back(pdf);
-        serialy().ulozPdf();
-        QVERIFY(obsah(pdf).startsWith("%PDF"));
+        // The season's reports come through the menu "Výsledky" of the reports' room: its test.
 
         // A championship deleted by a second click; the races stay.
         auto& seznam = prvek<QComboBox>("serialy");

@@ -8,6 +8,7 @@
 #include "souborvecera.h"
 #include "textyprotokolu.h"
 #include "vecervtestu.h"
+#include "webserialu.h"
 #include "webvecera.h"
 #include "webvysledku.h"
 
@@ -164,6 +165,51 @@ TEST(WebVecera, VeceryVeSlozceBezCizichSouboru) {
     EXPECT_EQ(vecery[0].odjete.size(), test::vecerSesti().odjete.size());
     ASSERT_EQ(preskoceno.size(), 1u);
     EXPECT_NE(preskoceno[0].find("zavod.json"), std::string::npos);
+}
+
+// A championship's page and the racers' season rows: three rounds with the worst dropped, a
+// racer without a result in one round, one with no result at all in another season, the
+// teams, names escaped.
+TEST(WebSerialu, PoradiTymyASezonyZavodniku) {
+    SerialSeStavem serial;
+    serial.definice.id = 7;
+    serial.definice.nazev = "Pohár <A&B>";
+    serial.definice.sezona = "2027";
+    serial.definice.bodovani.skrtat = 1;
+    serial.definice.kola = {{"Leden", {}}, {"", {}}, {"", {}}};
+    std::vector<ZavodSerialu> kola(3);
+    kola[0].vysledky = {{.jezdec = 1, .poradi = 1}, {.jezdec = 2, .poradi = 2}};
+    kola[1].vysledky = {{.jezdec = 2, .poradi = 1}, {.jezdec = 1, .poradi = 2}};
+    kola[2].vysledky = {{.jezdec = 1, .poradi = 1}};
+    serial.stav = spoctiStav(serial.definice, kola,
+                             {{1, {"Jan Novák", "Modří"}}, {2, {"Eva \"Blesk\" Černá", "Modří"}}});
+    const std::string stranka = htmlSerialu(serial, "Klub");
+    EXPECT_EQ(souborSerialu(serial.definice), "serial-7.html");
+    EXPECT_NE(stranka.find("<h1>Pohár &lt;A&amp;B&gt;</h1>"), std::string::npos);
+    EXPECT_NE(stranka.find("Eva &quot;Blesk&quot; Černá"), std::string::npos);
+    EXPECT_NE(stranka.find("(8)"), std::string::npos);  // Jan's second place dropped
+    EXPECT_NE(stranka.find("<h2>Týmy</h2>"), std::string::npos);
+    EXPECT_NE(stranka.find("Leden"), std::string::npos);
+    EXPECT_EQ(stranka.find("<script"), std::string::npos);
+    EXPECT_EQ(odkazSerialu(serial).podrobnosti, "Sezóna 2027, kol: 3");
+
+    SerialSeStavem bezVysledku = serial;
+    bezVysledku.definice.nazev = "Jiný";
+    bezVysledku.definice.sezona.clear();
+    bezVysledku.stav = spoctiStav(bezVysledku.definice, {{{{.jezdec = 2, .poradi = 1}}}, {}, {}},
+                                  serial.stav.jezdci);
+    const std::vector<SezonaZavodnika> jan = sezonyZavodnika({serial, bezVysledku}, 1);
+    ASSERT_EQ(jan.size(), 1u);
+    EXPECT_EQ(jan[0].serial, "Pohár <A&B> (2027)");
+    EXPECT_EQ(jan[0].poradi, 1);
+    EXPECT_EQ(jan[0].body, 20);
+    EXPECT_EQ(jan[0].vysledku, 3);
+    EXPECT_EQ(jan[0].kol, 3);
+    const std::vector<SezonaZavodnika> eva = sezonyZavodnika({serial, bezVysledku}, 2);
+    ASSERT_EQ(eva.size(), 2u);
+    EXPECT_EQ(eva[0].vysledku, 2);
+    EXPECT_EQ(eva[1].serial, "Jiný");
+    EXPECT_EQ(eva[1].body, 10);
 }
 
 }  // namespace vorlenta

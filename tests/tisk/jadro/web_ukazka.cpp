@@ -1,11 +1,13 @@
-// The results site of the tests (two races and an evening) written into the folder given: what
-// the Nu HTML checker and the browser's test read.
+// The results site of the tests (two races, an evening and a championship of those races)
+// written into the folder given: what the Nu HTML checker and the browser's test read.
 #include <filesystem>
 #include <iostream>
 
+#include "serialyklubu.h"
 #include "souborhistorie.h"
 #include "souborvecera.h"
 #include "vecervtestu.h"
+#include "vysledkyzhistorie.h"
 #include "webvecera.h"
 #include "webvtestu.h"
 #include "zapiswebu.h"
@@ -33,9 +35,18 @@ int main(int argc, char** argv) {
     if (!ulozVecer(slozka + "/vecery/zimni-pohar.json", vecer).empty()) {
         return 1;
     }
+    // A championship of the two races, a round each, HTML's own characters in its name.
+    SerialSeStavem serial;
+    serial.definice.nazev = "Pohár <Vorlenty> & \"spol.\"";
+    serial.definice.sezona = "2027";
+    serial.definice.kola = {{"Leden", {{"zavod-2027-01-15-190500.jsonl", 1}}},
+                            {"", {{"zavod-2027-01-15-193000.jsonl", 1}}}};
+    serial.definice.id = SerialyKlubu(*h.databaze).uloz(serial.definice);
+    VysledkyZavoduHistorie zdroj(*h.databaze);
+    serial.stav = spoctiSerial(*h.databaze, serial.definice, zdroj);
     std::vector<std::string> preskoceno;
     const ZapsanyWeb web = zapisWeb(*h.databaze, slozka + "/web", "Autodráhový klub Vorlenta",
-                                    veceryVeSlozce(slozka + "/vecery", preskoceno));
+                                    veceryVeSlozce(slozka + "/vecery", preskoceno), {serial});
     if (!web.chyba.empty()) {
         std::cerr << web.chyba << '\n';
         return 1;

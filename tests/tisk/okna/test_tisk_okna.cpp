@@ -2,10 +2,12 @@
 // "Výsledky" on the chosen race, racer or the evening open, a print through the print dialog
 // (its answer scripted: the printer writes a PDF file), a PDF, the diplomas, the racer's card
 // and the results site, with the club's name of the page "Tisk a web"; the site written again
-// at the end of an evening.
+// at the end of an evening; the season's window's menu on the standings in view.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -16,14 +18,18 @@
 
 #include "obnovahistorie.h"
 #include "oknohistorie.h"
+#include "oknoserialu.h"
 #include "oknovecera.h"
 #include "oknovtestu.h"
 #include "pdfvtestu.h"
 #include "prevody.h"
 #include "prikazy.h"
 #include "prostreditestu.h"
+#include "schopnostserialu.h"
 #include "schopnostvecera.h"
+#include "sezonavtestu.h"
 #include "skriptovanedialogy.h"
+#include "sluzbaserialu.h"
 #include "snimky.h"
 #include "souborhistorie.h"
 #include "souborvecera.h"
@@ -211,6 +217,80 @@ class TestTiskOkna : public QObject {
         QVERIFY(index.readAll().contains("href=\"vecer-2027-01-15-5eb1a7.html\""));
         QCOMPARE(o.dialogy->zaznam.size(), otazek);
         QCOMPARE(okno->oznameni().zaznam().filter(QStringLiteral("večerů: 1")).size(), 1);
+    }
+
+    // The season's window: the same three items on the standings in view.
+    void vysledkyZOknaSerialu() {
+        QTemporaryDir slozka;
+        OknoVTestu o;
+        o.schopnosti.historie = true;
+        o.schopnosti.serial = true;
+        std::unique_ptr<CHlavniOkno> okno(o.postav());
+        okno->show();
+        SchopnostSerialu& serial = *okno->schopnost<SchopnostSerialu>();
+        const QString data = QFileInfo(serial.sluzba().soubor()).path();
+        QVERIFY(QDir().mkpath(data));
+        test::sezonaVTestu(data.toStdString());
+        okno->nabidka().akce(PRIKAZ_SERIALY)->trigger();
+        OknoSerialu* oknoSerialu = serial.okno();
+        QVERIFY(oknoSerialu);
+        QTRY_VERIFY(oknoSerialu->poradiKTisku().has_value());
+        ulozSnimek(*oknoSerialu, QStringLiteral("tisk-okno-serialu"));
+
+        const QString tisk = slozka.filePath(QStringLiteral("serial-tisk.pdf"));
+        o.dialogy->dialogy.push_back(tiskDoSouboru(tisk));
+        polozka(*oknoSerialu, QStringLiteral("&Tisk ..."))->trigger();
+        const std::string text = textPdf(tisk.toStdString());
+        // The standings the window shows (those of `serie --serial`, its own test).
+        const OknoSerialu::PoradiKTisku poradi = *oknoSerialu->poradiKTisku();
+        QCOMPARE(poradi.poradi.size(), std::size_t{5});
+        std::vector<std::string> udaje = radkySerialu(poradi.poradi, poradi.jmena);
+        udaje.insert(udaje.begin(), "Klubový pohár");
+        QVERIFY(obsahujePoSobe(text, udaje));
+        test::snimkyPdf(tisk.toStdString(), "serial-z-okna");
+
+        const QString pdf = slozka.filePath(QStringLiteral("serial.pdf"));
+        const QString diplomy = slozka.filePath(QStringLiteral("serial-diplomy.pdf"));
+        o.dialogy->soubory = {pdf, diplomy};
+        polozka(*oknoSerialu, QStringLiteral("&Uložit jako PDF ..."))->trigger();
+        QCOMPARE(textPdf(pdf.toStdString()), text);
+        polozka(*oknoSerialu, QStringLiteral("&Diplomy ..."))->trigger();
+        QCOMPARE(stranPdf(diplomy.toStdString()), 3);
+        QVERIFY(obsahujePoSobe(textPdf(diplomy.toStdString()),
+                               {"1.místo", "Jan Novák", "Klubový pohár", "Sezóna 2027", "2.místo",
+                                "Eva Černá", "3.místo", "Petr Svoboda"}));
+
+        // The history window's racer's card and site carry the championship: Tomáš, the
+        // winner of the last evening, fourth with 27 points from 5 of the 6 evenings.
+        {
+            StrankaTisku stranka(*o.dialogy);
+            stranka.findChild<QLineEdit*>(QStringLiteral("slozkaWebu"))
+                ->setText(slozka.filePath(QStringLiteral("web")));
+            stranka.findChild<QCheckBox*>(QStringLiteral("webPoVeceru"))->setChecked(false);
+            stranka.uloz();
+        }
+        okno->nabidka().akce(PRIKAZ_HISTORIE_ZAVODU)->trigger();
+        auto* historie = okno->findChild<OknoHistorie*>();
+        QVERIFY(historie);
+        QSignalSpy seznam(historie, &OknoHistorie::seznamZobrazen);
+        historie->nacti();
+        QVERIFY(seznam.wait(5000) || seznam.count() > 0);
+        historie->vyberZavod(0);
+        QTRY_VERIFY(historie->zavod().has_value());
+        QCOMPARE(historie->zavod()->vysledky.front().jmeno, std::string("Tomáš Král"));
+        historie->findChild<QTableWidget*>(QStringLiteral("vysledkyZavodu"))->setCurrentCell(0, 1);
+        o.dialogy->soubory = {slozka.filePath(QStringLiteral("karta.pdf"))};
+        polozka(*historie, QStringLiteral("&Karta závodníka ..."))->trigger();
+        QVERIFY(obsahujePoSobe(
+            textPdf(slozka.filePath(QStringLiteral("karta.pdf")).toStdString()),
+            {"Tomáš Král", "Karta závodníka", "Klubový pohár (2027)", "4.", "27", "5 z 6"}));
+        polozka(*historie, QStringLiteral("Výsledky na &web ..."))->trigger();
+        QFile serialWebu(slozka.filePath(QStringLiteral("web/serial-1.html")));
+        QVERIFY(serialWebu.open(QIODevice::ReadOnly));
+        QVERIFY(serialWebu.readAll().contains("Jana Dvořáková"));
+        QFile index(slozka.filePath(QStringLiteral("web/index.html")));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        QVERIFY(index.readAll().contains("href=\"serial-1.html\""));
     }
 };
 

@@ -15,9 +15,12 @@
 #include "protokolserialu.h"
 #include "protokolvecera.h"
 #include "protokolyzhistorie.h"
+#include "sezonavtestu.h"
 #include "souborvecera.h"
+#include "stavserialu.h"
 #include "stavvecera.h"
 #include "vecervtestu.h"
+#include "vysledkyzhistorie.h"
 #include "webvecera.h"
 #include "zaznamyscenaru.h"
 
@@ -196,13 +199,7 @@ TEST(PdfProtokolu, SerialPoradiSeSkrtanymiABody) {
               pdf);
     test::snimkyPdf(pdf, "serial");
     std::vector<std::string> udaje = {"Zimní seriál 2027", "Pořadí"};
-    for (const RadekSerialu& r : poradi) {
-        std::string radek = (r.poradi ? std::to_string(*r.poradi) + "." : "–") +
-                            jmena.at(r.jezdec) + std::to_string(r.celkem);
-        for (const BodyZavodu& b : r.zavody) {
-            const std::string body = b.vysledek ? std::to_string(b.body) : "–";
-            radek += b.skrtnuto ? "(" + body + ")" : body;
-        }
+    for (const std::string& radek : test::radkySerialu(poradi, jmena)) {
         udaje.push_back(radek);
     }
     udaje.insert(udaje.end(), {"Kola", "Večer 29. 1.", "Body po kolech"});
@@ -292,6 +289,57 @@ TEST(PdfProtokolu, PrikazovaRadkaVecera) {
     EXPECT_NE(test::vystupPrikazu("cat '" + slozka + "/web/index.html'")
                   .find("href=\"" + zakladVecera(vecer) + ".html\""),
               std::string::npos);
+}
+
+// `vorlenta-vecer pdf --serial`: the season's report holds the standings `serie --serial`
+// prints for the championship defined in the program (position, name, total, each round's
+// points, the dropped one in parentheses, a round without a result a dash), its diplomas the
+// first three.
+TEST(PdfProtokolu, PrikazovaRadkaSerialu) {
+    const std::string slozka = test::slozkaTestu("prikaz-serialu");
+    const test::SezonaVTestu sezona = test::sezonaVTestu(slozka);
+    const std::string h = "'" + sezona.historie + "' ";
+    const std::string program = std::string("'") + VECER_PROGRAM + "' ";
+    const auto spust = [&](const std::string& argumenty) {
+        return WEXITSTATUS(std::system(
+            (program + argumenty + " >'" + slozka + "/vystup' 2>'" + slozka + "/chyby'").c_str()));
+    };
+    // The standings as the program computes them, which serie prints.
+    StavSerialu stav;
+    {
+        Databaze databaze(sezona.historie, Databaze::Rezim::cteni);
+        VysledkyZavoduHistorie zdroj(databaze);
+        stav = spoctiSerial(databaze, sezona.definice, zdroj);
+    }
+    ASSERT_EQ(spust("serie " + h + "--serial 'Klubový pohár'"), 0);
+    ASSERT_EQ(test::vystupPrikazu("cat '" + slozka + "/vystup'"),
+              textPoradi(stav.poradi, stav.jezdci));
+    ASSERT_EQ(spust("pdf " + h + "--serial 'Klubový pohár' -o '" + slozka + "/s.pdf'"), 0);
+    test::snimkyPdf(slozka + "/s.pdf", "serial-prikaz");
+    std::map<std::int64_t, std::string> jmena;
+    for (const auto& [id, jezdec] : stav.jezdci) {
+        jmena[id] = jezdec.jmeno;
+    }
+    std::vector<std::string> udaje = {"Klubový pohár", "Pořadí"};
+    for (const std::string& radek : test::radkySerialu(stav.poradi, jmena)) {
+        udaje.push_back(radek);
+    }
+    udaje.insert(udaje.end(), {"Kola", "zavod-2027-06-15-190000.jsonl#1", "Body po kolech"});
+    EXPECT_TRUE(test::obsahujePoSobe(test::textPdf(slozka + "/s.pdf"), udaje));
+
+    ASSERT_EQ(spust("pdf " + h + "--serial 'Klubový pohár' --diplomy -o '" + slozka + "/d.pdf'"),
+              0);
+    EXPECT_EQ(test::stranPdf(slozka + "/d.pdf"), 3);
+    EXPECT_TRUE(test::obsahujePoSobe(test::textPdf(slozka + "/d.pdf"),
+                                     {"1.místo", "Jan Novák", "Klubový pohár", "Sezóna 2027",
+                                      "2.místo", "Eva Černá", "3.místo", "Petr Svoboda"}));
+
+    EXPECT_EQ(spust("pdf " + h + "--serial 'Letní pohár' -o '" + slozka + "/x.pdf'"), 1);
+    EXPECT_NE(test::vystupPrikazu("cat '" + slozka + "/chyby'").find("není seriál \"Letní pohár\""),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(slozka + "/x.pdf"));
+    EXPECT_EQ(spust("pdf " + h + "--serial 'Klubový pohár' --zavod 1 -o '" + slozka + "/x.pdf'"),
+              2);
 }
 
 }  // namespace vorlenta

@@ -80,8 +80,14 @@ test('každá stránka na telefonu i na televizi: nic přes okraj, žádný skri
   assert.ok(vecer, 'index neodkazuje na žádný večer');
   const rozjizdka = vecer.replace(/\.html$/, '-r1-1.html');
   assert.ok(stranky.includes(rozjizdka), `chybí ${rozjizdka}`);
+  // A championship's page, linked from the index, its name's HTML characters as text.
+  const serial = await p.locator('a[href^="serial-"]').first().getAttribute('href');
+  assert.ok(serial, 'index neodkazuje na žádný seriál');
+  await p.goto(pathToFileURL(path.join(web, serial)).href);
+  assert.match(await p.locator('h1').first().textContent(), /Pohár <Vorlenty> & "spol\."/);
   for (const [stranka, nazev] of [['index.html', 'index'], ['zavod-1.html', 'zavod'],
-    ['zavodnik-1.html', 'zavodnik'], [vecer, 'vecer'], [rozjizdka, 'rozjizdka']]) {
+    ['zavodnik-1.html', 'zavodnik'], [vecer, 'vecer'], [rozjizdka, 'rozjizdka'],
+    [serial, 'serial']]) {
     await p.goto(pathToFileURL(path.join(web, stranka)).href);
     for (const sirka of SIRKY) {
       await p.setViewportSize({ width: sirka, height: sirka > 1000 ? 1080 : 844 });

@@ -70,25 +70,6 @@ struct Server {
     bool spusten = false;
 };
 
-std::string stavovyRadek(const std::string& odpoved) {
-    return odpoved.substr(0, odpoved.find("\r\n"));
-}
-
-std::string telo(const std::string& odpoved) {
-    const auto hlava = odpoved.find("\r\n\r\n");
-    return hlava == std::string::npos ? std::string() : odpoved.substr(hlava + 4);
-}
-
-// The value of a header of the answer; empty without it.
-std::string hlavicka(const std::string& odpoved, const std::string& nazev) {
-    const auto zacatek = odpoved.find("\r\n" + nazev + ": ");
-    if (zacatek == std::string::npos || zacatek > odpoved.find("\r\n\r\n")) {
-        return {};
-    }
-    const auto hodnota = zacatek + nazev.size() + 4;
-    return odpoved.substr(hodnota, odpoved.find("\r\n", hodnota) - hodnota);
-}
-
 std::string rozbalGzip(const std::string& data) {
     z_stream z{};
     inflateInit2(&z, 15 + 16);

@@ -3,12 +3,11 @@
 // with the server on 127.0.0.1). Screenshots go to build/snimky/ for a person to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import readline from 'node:readline';
 
 import { spustProhlizec } from '../../podpora/prohlizec.mjs';
+import { Ridic } from '../../podpora/ridic.mjs';
 
 const RIDIC = process.env.VORLENTA_RIDIC;
 const SNIMKY = process.env.VORLENTA_SNIMKY;
@@ -16,53 +15,6 @@ const CEKANI = 5000;
 
 const TELEFON = { width: 390, height: 844 };
 const TV = { width: 1920, height: 1080 };
-
-// The race: its commands answered line by line, each within a bounded time.
-class Ridic {
-  constructor(argumenty = []) {
-    this.proces = spawn(RIDIC, argumenty, { stdio: ['pipe', 'pipe', 'inherit'] });
-    this.radky = [];
-    this.cekatele = [];
-    readline.createInterface({ input: this.proces.stdout }).on('line', (radek) => {
-      const cekatel = this.cekatele.shift();
-      if (cekatel) {
-        cekatel(radek);
-      } else {
-        this.radky.push(radek);
-      }
-    });
-  }
-
-  dalsiRadek() {
-    if (this.radky.length > 0) {
-      return Promise.resolve(this.radky.shift());
-    }
-    return new Promise((hotovo, chyba) => {
-      const limit = setTimeout(() => chyba(new Error('Závod neodpověděl.')), 10000);
-      this.cekatele.push((radek) => {
-        clearTimeout(limit);
-        hotovo(radek);
-      });
-    });
-  }
-
-  async prikaz(text) {
-    this.proces.stdin.write(`${text}\n`);
-    const odpoved = await this.dalsiRadek();
-    assert.match(odpoved, /^ok /, `${text}: ${odpoved}`);
-  }
-
-  // Every racer's crossings at the given times of the unit's clock, in order of time.
-  async projed(prujezdy) {
-    for (const [kanal, cas] of prujezdy) {
-      await this.prikaz(`projed ${kanal} ${cas}`);
-    }
-  }
-
-  konec() {
-    this.proces.stdin.end('konec\n');
-  }
-}
 
 let ridic;
 let prohlizec;
@@ -73,16 +25,12 @@ let adresa;
 before(async () => {
   assert.ok(RIDIC, 'VORLENTA_RIDIC: the race driver');
   mkdirSync(SNIMKY, { recursive: true });
-  ridic = new Ridic();
+  ridic = new Ridic(RIDIC);
   const port = (await ridic.dalsiRadek()).match(/^port (\d+)$/)[1];
   adresa = `http://127.0.0.1:${port}`;
   prohlizec = await spustProhlizec({ viewport: TELEFON });
   ({ kontext, chyby } = prohlizec);
-  // The race under way: four racers, the start crossings, one lap each (Eva leads).
-  await ridic.prikaz('zahaj');
-  await ridic.prikaz('start');
-  await ridic.projed([[1, 5000], [2, 5100], [3, 5200], [4, 5300],
-    [2, 9600], [1, 9800], [4, 10100], [3, 10400]]);
+  await ridic.rozjed();
 });
 
 after(async () => {
@@ -283,7 +231,7 @@ test('texty relace a počty kol', async () => {
 test('kvalifikace s dlouhými jmény od 320 do 1920 px', { timeout: 90000 }, async () => {
   const jmena = ['Maximilián Šťastný-Novotný z Horní Dolní', 'Eva Černá-Dvořáková',
     'Bartoloměj­Přemyslovec­Rožmberský­Vratislavský', 'Cyril Dlouhý'];
-  const kvalifikace = new Ridic(['--jmena', jmena.join('|')]);
+  const kvalifikace = new Ridic(RIDIC, ['--jmena', jmena.join('|')]);
   try {
     const zaklad = `http://127.0.0.1:${(await kvalifikace.dalsiRadek()).match(/^port (\d+)$/)[1]}`;
     await kvalifikace.prikaz('zahaj kvalifikace 20000');
