@@ -30,9 +30,8 @@ constexpr std::array<TextyDeni, 17> TEXTY_DENI{{
     {DruhDeni::preruseni, "preruseni", "preruseni"},
     {DruhDeni::pokracovani, "pokracovani", "pokracovani"},
     {DruhDeni::opravaKola, "opravaKola", "oprava_kola"},
-    // The history keeps penalties with their reasons once its schema has a place for them.
-    {DruhDeni::penalizace, "penalizace", ""},
-    {DruhDeni::zruseniPenalizace, "zruseniPenalizace", ""},
+    {DruhDeni::penalizace, "penalizace", "penalizace"},
+    {DruhDeni::zruseniPenalizace, "zruseniPenalizace", "zruseni_penalizace"},
     {DruhDeni::odmitnuti, "odmitnuti", ""},
 }};
 

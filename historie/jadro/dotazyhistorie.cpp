@@ -127,16 +127,24 @@ WHERE k.zavod = ? ORDER BY k.rowid)");
     return radky;
 }
 
+std::optional<std::string> volitelnyText(const Prikaz& dotaz, int sloupec) {
+    return dotaz.jeNull(sloupec) ? std::nullopt : std::optional(dotaz.text(sloupec));
+}
+
 std::vector<UdalostHistorie> udalosti(Databaze& databaze, std::int64_t id) {
     Prikaz dotaz = databaze.prikaz(
-        "SELECT od_startu_ms, kanal, druh, pocet FROM udalosti WHERE zavod = ? ORDER BY rowid");
+        "SELECT od_startu_ms, kanal, druh, pocet, penalizace, cislo, duvod FROM udalosti "
+        "WHERE zavod = ? ORDER BY rowid");
     dotaz.s(id);
     std::vector<UdalostHistorie> radky;
     while (dotaz.radek()) {
         radky.push_back({.odStartu = dotaz.cislo(0),
                          .kanal = dotaz.volitelne(1),
                          .druh = dotaz.text(2),
-                         .pocet = dotaz.volitelne(3)});
+                         .pocet = dotaz.volitelne(3),
+                         .penalizace = volitelnyText(dotaz, 4),
+                         .cislo = dotaz.volitelne(5),
+                         .duvod = volitelnyText(dotaz, 6)});
     }
     return radky;
 }

@@ -93,6 +93,11 @@ struct UdalostHistorie {
     std::optional<std::int32_t> kanal{};
     std::string druh{};
     std::optional<std::int32_t> pocet{};
+    // A penalty and taking it back: its kind ("cas", "kola", "varovani", "ulity_start"), its
+    // number in the race and the reason given; none for the other events.
+    std::optional<std::string> penalizace{};
+    std::optional<std::int32_t> cislo{};
+    std::optional<std::string> duvod{};
 };
 
 // A race with everything the history holds of it: results by position (the placed racers

@@ -103,10 +103,17 @@ std::string jsonZavodu(const DetailZavodu& detail) {
     }
     json["udalosti"] = Json::array();
     for (const UdalostHistorie& u : detail.udalosti) {
-        json["udalosti"].push_back({{"od_startu_ms", u.odStartu},
-                                    {"kanal", hodnota(u.kanal)},
-                                    {"druh", u.druh},
-                                    {"pocet", hodnota(u.pocet)}});
+        Json udalost = {{"od_startu_ms", u.odStartu},
+                        {"kanal", hodnota(u.kanal)},
+                        {"druh", u.druh},
+                        {"pocet", hodnota(u.pocet)}};
+        // Only a penalty and taking it back say what the director gave and why.
+        if (u.penalizace) {
+            udalost["penalizace"] = *u.penalizace;
+            udalost["cislo"] = hodnota(u.cislo);
+            udalost["duvod"] = u.duvod.value_or("");
+        }
+        json["udalosti"].push_back(std::move(udalost));
     }
     // Names as typed are kept; a broken byte in one becomes U+FFFD rather than stopping the export.
     return textJson(json, 2) + "\n";

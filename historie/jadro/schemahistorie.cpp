@@ -277,6 +277,13 @@ CREATE TABLE tridy_serialu (
   PRIMARY KEY (serial, zavodnik)
 ) WITHOUT ROWID;
 )",
+    // Penalties and warnings as events of the race with what the director said: the kind of
+    // penalty, its number in the race (which taking it back names) and the reason given.
+    R"(
+ALTER TABLE udalosti ADD COLUMN penalizace TEXT;
+ALTER TABLE udalosti ADD COLUMN cislo INTEGER;
+ALTER TABLE udalosti ADD COLUMN duvod TEXT;
+)",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "zapisovachistorie.h"
 
 #include "chybahistorie.h"
+#include "penalizace.h"
 #include "prevody.h"
 #include "textvysledku.h"
 
@@ -44,7 +45,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
           "INSERT INTO kola (zavod, kanal, jmeno, kolo, cas_ms, rychlost_kmh, poradi, ztrata, "
           "od_startu_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")),
       vlozUdalost_(databaze.prikaz(
-          "INSERT INTO udalosti (zavod, od_startu_ms, kanal, druh, pocet) VALUES (?, ?, ?, ?, ?)")),
+          "INSERT INTO udalosti (zavod, od_startu_ms, kanal, druh, pocet, penalizace, cislo, "
+          "duvod) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")),
       aktualizujVysledek_(databaze.prikaz(
           "UPDATE vysledky SET poradi = ?, kola = ?, nejlepsi_kolo_ms = ?, max_rychlost_kmh = ?, "
           "celkovy_cas_ms = ?, ztrata = ?, diskvalifikovan = ?, v_cili = ?, opraven = ? "
@@ -174,7 +176,8 @@ void ZapisovacHistorie::zapisDeni(const Deni& deni, const VstupHistorie& vstup) 
     if (const std::string_view druh = kodDeni(deni); !druh.empty()) {
         std::optional<std::int32_t> pocet;
         if (deni.druh == DruhDeni::vyjeti || deni.druh == DruhDeni::palivo ||
-            deni.druh == DruhDeni::opravaKola) {
+            deni.druh == DruhDeni::opravaKola || deni.druh == DruhDeni::penalizace ||
+            deni.druh == DruhDeni::zruseniPenalizace) {
             pocet = deni.pocet;
         } else if (deni.druh == DruhDeni::cil) {
             pocet = deni.kolo;
@@ -187,7 +190,16 @@ void ZapisovacHistorie::zapisUdalost(const Deni& deni, std::string_view druh,
                                      std::optional<std::int32_t> pocet) {
     const std::optional<std::int32_t> kanal =
         deni.radek >= 0 ? std::optional(deni.radek + 1) : std::nullopt;
-    vlozUdalost_.s(*stav_.id, deni.t - stav_.tStart, kanal, druh, pocet).proved();
+    // Only a penalty and taking it back say what the director gave and why.
+    std::optional<std::string> penalizace, duvod;
+    std::optional<std::int32_t> cislo;
+    if (deni.druh == DruhDeni::penalizace || deni.druh == DruhDeni::zruseniPenalizace) {
+        penalizace = std::string(kodPenalizace(deni.druhPenalizace));
+        cislo = deni.cislo;
+        duvod = deni.text;
+    }
+    vlozUdalost_.s(*stav_.id, deni.t - stav_.tStart, kanal, druh, pocet, penalizace, cislo, duvod)
+        .proved();
 }
 
 void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {

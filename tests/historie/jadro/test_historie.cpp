@@ -105,6 +105,46 @@ TEST(DoHistorie, CelkovyCasJakoVeVysledcich) {
               3);
 }
 
+// Every penalty, warning and penalty taken back is kept with its kind, its number in the race
+// and the director's reason, and the race's export carries them; the refused ones are not kept.
+TEST(DoHistorie, PenalizaceSDuvody) {
+    const std::string slozka = slozkaTestu("penalizace");
+    const std::string zaznam = slozka + "/zavod-2026-12-15-210000.jsonl";
+    const auto scenare = test::scenareZavodu();
+    const auto scenar = std::find_if(scenare.begin(), scenare.end(), [](const test::Scenar& s) {
+        return s.nazev == "CasovePenalizace";
+    });
+    ASSERT_NE(scenar, scenare.end());
+    test::zapisScenar(*scenar, zaznam);
+    auto databaze = novaHistorie(slozka + "/historie.sqlite");
+    ASSERT_EQ(pridejZaznam(*databaze, zaznam).pridano, 1);
+
+    const auto detail = detailZavodu(*databaze, databaze->hodnota("SELECT id FROM zavody"));
+    ASSERT_TRUE(detail);
+    std::vector<std::string> penalizace;
+    for (const UdalostHistorie& u : detail->udalosti) {
+        if (u.penalizace) {
+            penalizace.push_back(u.druh + " k" + std::to_string(u.kanal.value_or(0)) + " #" +
+                                 std::to_string(u.cislo.value_or(0)) + " " + *u.penalizace + " " +
+                                 std::to_string(u.pocet.value_or(-1)) + " " +
+                                 u.duvod.value_or("?"));
+        }
+    }
+    EXPECT_EQ(penalizace, (std::vector<std::string>{
+                              "penalizace k1 #1 cas 5 Krácení trati",
+                              "penalizace k2 #2 varovani 0 Nebezpečná jízda",
+                              "zruseni_penalizace k1 #1 cas 5 Krácení trati",
+                              "penalizace k1 #3 cas 4 Nerespektování pokynů",
+                          }));
+    const auto json = nlohmann::json::parse(jsonZavodu(*detail));
+    const auto prvni = std::find_if(json["udalosti"].begin(), json["udalosti"].end(),
+                                    [](const auto& u) { return u["druh"] == "penalizace"; });
+    ASSERT_NE(prvni, json["udalosti"].end());
+    EXPECT_EQ((*prvni)["duvod"], "Krácení trati");
+    EXPECT_EQ((*prvni)["penalizace"], "cas");
+    EXPECT_EQ((*prvni)["cislo"], 1);
+}
+
 // A race the history holds in part (the program went down during it) is offered and written
 // anew from its log, to what a rebuild of the whole log gives.
 TEST(DoHistorie, CastecnyZavodSeDoplniZeZaznamu) {
