@@ -24,6 +24,7 @@ VstupHistorie vstupHistorie(const SnimekZavodu& snimek, const Nastaveni& nastave
     }
     vstup.casZavodu = snimek.casZavodu;
     vstup.deni = snimek.deni;
+    vstup.rozjizdka = snimek.rozjizdka;
     return vstup;
 }
 

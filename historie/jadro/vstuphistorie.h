@@ -32,6 +32,7 @@ struct VstupHistorie {
     std::array<bool, POCET_ZAVODNIKU> diskvalifikovan{};
     std::int64_t casZavodu = 0;  // ms, the race clock
     std::vector<Deni> deni{};
+    SdilenaRozjizdka rozjizdka{};  // the heat of a club evening the race is; none for most
 };
 
 // The input of the snapshot given out after it, with the settings the race took it with (the

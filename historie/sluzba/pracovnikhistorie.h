@@ -50,6 +50,8 @@ class PracovnikHistorie : public QObject {
     // start offers the log again.
     void uzavri();
     void najdiRekord(std::int32_t delkaDrahy);
+    // The logs of the folder the history lacks (and, after an upgrade from before the evenings,
+    // the evenings of the races it holds, from their logs).
     void najdiChybejici(const std::string& slozka);
     void dopln(const std::vector<std::string>& cesty);
     void vynechej(const std::vector<std::string>& cesty);
@@ -83,6 +85,9 @@ class PracovnikHistorie : public QObject {
     std::unique_ptr<Databaze> databaze_;
     std::optional<ZapisovacHistorie> zapisovac_;
     bool vypnuto_ = false;
+    // The file was upgraded from before the evenings: the next look into the folder of logs
+    // fills them in.
+    bool doplnitVecery_ = false;
     std::deque<Ukol> fronta_;
     QTimer opakovani_;
     std::chrono::milliseconds pauza_{};

@@ -5,6 +5,8 @@
 #include "chybahistorie.h"
 #include "databaze.h"
 #include "souborhistorie.h"
+#include "veceryzhistorie.h"
+#include "zavodyzhistorie.h"
 
 namespace vorlenta {
 
@@ -64,22 +66,26 @@ std::string textSerie(const std::vector<RadekSerialu>& poradi,
 }
 
 int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyby) {
-    if (!volby.zavody) {
-        chyby << "Bez volby --zavody je kolem seriálu každý klubový večer historie, ale historie "
-                 "závodů zatím večery nevede. Zadejte závody: --zavody ID,ID,...\n";
-        return VECER_CHYBA_VOLEB;
-    }
     try {
         const std::unique_ptr<Databaze> databaze = otevriKeCteni(volby.historie);
         if (!databaze) {
             chyby << "Historie závodů " << volby.historie << " neexistuje.\n";
             return VECER_CHYBA_HISTORIE;
         }
-        std::int64_t chybi = 0;
-        const auto zavody = vysledkyZavodu(*databaze, *volby.zavody, chybi);
-        if (!zavody) {
-            chyby << "V historii závodů " << volby.historie << " není závod " << chybi << ".\n";
-            return VECER_CHYBA_HISTORIE;
+        std::optional<std::vector<std::vector<VysledekZHistorie>>> zavody;
+        if (volby.zavody) {
+            std::int64_t chybi = 0;
+            zavody = vysledkyZavodu(*databaze, *volby.zavody, chybi);
+            if (!zavody) {
+                chyby << "V historii závodů " << volby.historie << " není závod " << chybi << ".\n";
+                return VECER_CHYBA_HISTORIE;
+            }
+        } else {
+            std::string chyba;
+            zavody = veceryHistorie(*databaze, chyba);
+            if (!chyba.empty()) {
+                chyby << "Historie závodů " << volby.historie << ": " << chyba << '\n';
+            }
         }
         BodovaniSerialu bodovani;
         if (!volby.body.empty()) {

@@ -2,12 +2,14 @@
 // groups by the entrants' order (the worse group first) over two laps, then a final of the two
 // best. Each heat ends, the board shows the next one and "Další rozjížďka" starts it without a
 // question or a settings dialog; the evening's file keeps every heat, and its rebuild from the
-// race log is what the window showed.
+// race log is what the window showed, and so is the history built from that log.
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
 
+#include "databaze.h"
 #include "hlavniokno.h"
+#include "obnovahistorie.h"
 #include "oknovecera.h"
 #include "oknovtestu.h"
 #include "prepocetvecera.h"
@@ -17,9 +19,11 @@
 #include "schopnostklubu.h"
 #include "schopnostvecera.h"
 #include "snimky.h"
+#include "souborhistorie.h"
 #include "souborvecera.h"
 #include "soupiska.h"
 #include "testovacihodiny.h"
+#include "veceryzezaznamu.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -89,6 +93,51 @@ class TestVecerOkna : public QObject {
                     .nejvyseFinale = 1,
                     .poradi = PravidloPoradi::finale}};
         return v;
+    }
+
+    // The history built from the log knows each heat; a file from before the evenings learns
+    // them from the logs; the championship over the history's evenings ranks as the evening.
+    void historieVecera() {
+        const std::string cesta = slozka_.filePath(QStringLiteral("historie.sqlite")).toStdString();
+        OtevrenaHistorie historie = otevriHistorii(cesta);
+        QVERIFY(historie.databaze);
+        Databaze& db = *historie.databaze;
+        QCOMPARE(pridejZaznam(db, okno_->cestaZaznamu().toStdString()).pridano, 3);
+        const auto rozjizdky = [&db] {
+            QStringList radky;
+            vorlenta::Prikaz dotaz = db.prikaz(
+                "SELECT z.vecer || ' ' || z.runda || '/' || z.rozjizdka || coalesce(z.finale, '') "
+                "|| ': ' || group_concat(v.kanal || '=' || v.ucastnik, ' ') FROM zavody z "
+                "JOIN vysledky v ON v.zavod = z.id GROUP BY z.id ORDER BY z.id");
+            while (dotaz.radek()) {
+                radky << QString::fromStdString(dotaz.text(0));
+            }
+            return radky.join(QStringLiteral("; "));
+        };
+        const QString ocekavane = QStringLiteral(
+                                      "test-vecer 1/1: 1=%3; test-vecer 1/2: 1=%1 2=%2; "
+                                      "test-vecer 2/1A: 1=%1 2=%3")
+                                      .arg(ids_[0])
+                                      .arg(ids_[1])
+                                      .arg(ids_[2]);
+        QCOMPARE(rozjizdky(), ocekavane);
+        QCOMPARE(db.prikaz("SELECT nazev || ' ' || datum FROM vecery").radek(), true);
+
+        db.proved(
+            "UPDATE zavody SET vecer = NULL, runda = NULL, rozjizdka = NULL, finale = NULL;"
+            "UPDATE vysledky SET ucastnik = NULL; DELETE FROM vecery");
+        QCOMPARE(doplnVecery(db, slozka_.filePath(QStringLiteral("zavody")).toStdString()), 3);
+        QCOMPARE(rozjizdky(), ocekavane);
+        historie.databaze.reset();
+
+        QProcess nastroj;
+        nastroj.start(QStringLiteral(VECER_PROGRAM),
+                      {QStringLiteral("serie"), QString::fromStdString(cesta)});
+        QVERIFY(nastroj.waitForFinished(10000));
+        QCOMPARE(nastroj.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(nastroj.readAllStandardOutput()),
+                 QStringLiteral("1\tAdam Bílý\t10\t10\n2\tCyril Dvořák\t8\t8\n"
+                                "3\tBára Černá\t6\t6\n"));
     }
 
   private slots:
@@ -173,6 +222,7 @@ class TestVecerOkna : public QObject {
         QCOMPARE(stav.vysledek.size(), std::size_t(3));
         QCOMPARE(stav.vysledek[0].ucastnik, ids_[0]);
         QCOMPARE(stav.vysledek[0].ucastnik, vecer().sluzba().stav().vysledek[0].ucastnik);
+        historieVecera();
     }
 };
 
