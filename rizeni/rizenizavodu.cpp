@@ -128,7 +128,13 @@ void RizeniZavodu::vydejSnimek() {
                                     .cisloZavodu = cisloZavodu_,
                                     .zahajen = odpocet_,
                                     .titulek = host_.titulek()};
-    prenos_.vydej(sestavSnimek(zavod_.zavod(), kopie_, okolnosti, prenos_.vezmiDeni()));
+    SnimekZavodu snimek = sestavSnimek(zavod_.zavod(), kopie_, okolnosti, prenos_.vezmiDeni());
+    snimek.vecer = prehledVecera_;
+    prenos_.vydej(std::move(snimek));
+}
+
+void RizeniZavodu::nastavPrehledVecera(PrehledVeceraPtr prehled) {
+    prehledVecera_ = std::move(prehled);
 }
 
 bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu, const Nastaveni* kopie) {

@@ -10,6 +10,7 @@
 #include "nabidkaokna.h"
 #include "nastaveni.h"
 #include "oznameni.h"
+#include "prehledzvecera.h"
 #include "prenoszavodu.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
@@ -39,6 +40,7 @@ SchopnostVecera::SchopnostVecera(const ZdrojeSchopnosti& zdroje, SchopnostKlubu*
       tabule_(zdroje.tabule),
       spustZavod_(zdroje.spustZavod),
       prenos_(zdroje.rizeni.prenos()),
+      rizeni_(zdroje.rizeni),
       klub_(klub),
       hlas_(hlas),
       slozkaObrazku_(zdroje.slozky.data + QStringLiteral("/klub")),
@@ -61,6 +63,7 @@ SchopnostVecera::SchopnostVecera(const ZdrojeSchopnosti& zdroje, SchopnostKlubu*
     pas_->hide();
     QObject::connect(&sluzba_, &SluzbaVecera::zmena, &sluzba_, [this] {
         obnovPas();
+        obnovPrehled();
         zapamatujSoubor();
     });
     QObject::connect(&sluzba_, &SluzbaVecera::rozjizdkaOdjeta, &sluzba_, [this] { poRozjizdce(); });
@@ -226,6 +229,16 @@ void SchopnostVecera::pripravZavod(PripravaZavodu& priprava) {
 }
 
 // Between heats the band tells the next one over the bottom of the board.
+// The live page and the broker show the evening as the race feed carries it.
+void SchopnostVecera::obnovPrehled() {
+    if (!sluzba_.otevren()) {
+        rizeni_.nastavPrehledVecera(nullptr);
+        return;
+    }
+    rizeni_.nastavPrehledVecera(std::make_shared<const PrehledVecera>(prehledVecera(
+        sluzba_.vecer(), sluzba_.stav(), [this](std::int64_t id) { return sluzba_.jmeno(id); })));
+}
+
 void SchopnostVecera::obnovPas() {
     if (!pas_) {
         return;

@@ -17,6 +17,7 @@ using OknoVeceraZavodnik = OknoVecera::Zavodnik;
 class Dialogy;
 class Oznameni;
 class PrenosZavodu;
+class RizeniZavodu;
 class SchopnostHlasu;
 class SchopnostKlubu;
 struct ZdrojeSchopnosti;
@@ -50,6 +51,7 @@ class SchopnostVecera : public Schopnost {
 
   private:
     void obnovPas();
+    void obnovPrehled();
     void zapamatujSoubor();
     void umistiPas();
     void poRozjizdce();
@@ -63,6 +65,7 @@ class SchopnostVecera : public Schopnost {
     QWidget& tabule_;
     std::function<bool()> spustZavod_;
     const PrenosZavodu& prenos_;
+    RizeniZavodu& rizeni_;
     SchopnostKlubu* klub_;
     SchopnostHlasu* hlas_;
     QString slozkaObrazku_;

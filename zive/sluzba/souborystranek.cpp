@@ -71,7 +71,7 @@ SouboryStranek::SouboryStranek() {
     pridej("/prekryv", "prekryv.html");
     pridej("/favicon.ico", "ikona.svg");
     for (const char* nazev :
-         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "ikona.svg"}) {
+         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "vecer.js", "ikona.svg"}) {
         pridej(std::string("/zdroje/") + nazev, nazev);
     }
 }

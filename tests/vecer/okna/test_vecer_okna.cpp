@@ -22,6 +22,7 @@
 #include "souborhistorie.h"
 #include "souborvecera.h"
 #include "soupiska.h"
+#include "stavjson.h"
 #include "testovacihodiny.h"
 #include "veceryzezaznamu.h"
 
@@ -188,6 +189,13 @@ class TestVecerOkna : public QObject {
         QCOMPARE(vecer().pas()->text(),
                  QStringLiteral("Příští rozjížďka 2 ze 3: 1 Adam Bílý, 2 Bára Černá"));
         ulozSnimek(*okno_, QStringLiteral("vecer-pristi-rozjizdka"));
+        // The live state (and so the broker) tells the same from the next input on.
+        QVERIFY(projed(20000, {}));
+        const JsonZive zive = stavJson(snimek());
+        QCOMPARE(QString::fromStdString(zive["vecer"]["pristi"]["text"].get<std::string>()),
+                 vecer().pas()->text());
+        QCOMPARE(zive["vecer"]["poradi_rundy"]["poradi"][0]["jmeno"].get<std::string>(),
+                 std::string("Cyril Dvořák"));
 
         // One command: no question, no dialog, the lights and the board.
         const auto otazek = d_->zaznam.size();
