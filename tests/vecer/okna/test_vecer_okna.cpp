@@ -4,10 +4,15 @@
 // question or a settings dialog; the evening's file keeps every heat, and its rebuild from the
 // race log is what the window showed, and so is the history built from that log.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "databaze.h"
+#include "formularvecera.h"
 #include "hlavniokno.h"
 #include "obnovahistorie.h"
 #include "oknovecera.h"
@@ -231,6 +236,61 @@ class TestVecerOkna : public QObject {
         QCOMPARE(stav.vysledek[0].ucastnik, ids_[0]);
         QCOMPARE(stav.vysledek[0].ucastnik, vecer().sluzba().stav().vysledek[0].ucastnik);
         historieVecera();
+    }
+
+    // A new evening built in the form from the roster, then two racers of the next heat change
+    // channels in the window: the board's band and the heat's start follow.
+    void formularAVymenaKanalu() {
+        vecer().OnVecer();
+        OknoVecera& okno = *vecer().okno();
+        okno.OnFormular();
+        FormularVecera* formular = okno.formular();
+        QVERIFY(formular && formular->isVisible());
+        auto* ucastnici = formular->findChild<QListWidget*>(QStringLiteral("ucastnici"));
+        QCOMPARE(ucastnici->count(), 3);
+        formular->OnUlozit();
+        QCOMPARE(formular->textHlaseni(), QStringLiteral("Zaškrtněte účastníky večera."));
+        for (int i = 0; i < ucastnici->count(); ++i) {
+            ucastnici->item(i)->setCheckState(Qt::Checked);
+        }
+        // Cyril first in the seeding.
+        ucastnici->setCurrentRow(2);
+        formular->OnNahoru(-1);
+        formular->OnNahoru(-1);
+        formular->findChild<QSpinBox*>(QStringLiteral("kanalu"))->setValue(2);
+        formular->findChild<QLineEdit*>(QStringLiteral("nazev"))->setText(QStringLiteral("Středa"));
+        ulozSnimek(*formular, QStringLiteral("vecer-formular"));
+        const QString cesta = slozka_.filePath(QStringLiteral("streda.json"));
+        d_->soubory.push_back(cesta);
+        formular->OnUlozit();
+        QCOMPARE(vecer().sluzba().cesta(), cesta);
+        const Vecer& v = vecer().sluzba().vecer();
+        QCOMPARE(v.nazev, std::string("Středa"));
+        QCOMPARE(v.kanalu, 2);
+        QCOMPARE(v.ucastnici.size(), std::size_t(3));
+        QCOMPARE(v.ucastnici[0].id, ids_[2]);
+        QCOMPARE(v.rundy.size(), vychoziProgram().size());
+        QCOMPARE(v.rundy[2].postup, 1);
+        QVERIFY(v.odjete.empty());
+        QVERIFY(nactiVecer(cesta.toStdString()).vecer);
+
+        // The practice's groups by the entrants' order, the worse first: Bára alone, then
+        // Cyril and Adam; Adam and Cyril change channels in that second heat.
+        okno.findChild<QComboBox*>(QStringLiteral("ucastnik"))->setCurrentIndex(0);  // Cyril
+        okno.findChild<QComboBox*>(QStringLiteral("druhy"))->setCurrentIndex(1);     // Adam
+        auto* neodjete = okno.findChild<QComboBox*>(QStringLiteral("neodjeta"));
+        QCOMPARE(neodjete->currentText(), QStringLiteral("Runda 1: Rozjížďka 1"));
+        neodjete->setCurrentIndex(1);
+        okno.OnProhoditKanaly();
+        QCOMPARE(okno.textHlaseni(), QStringLiteral("Kanály prohozeny."));
+        const RozjizdkaRundy& druha = vecer().sluzba().stav().rundy[0].plan.rozjizdky[1];
+        QCOMPARE(*druha.mista[0].ucastnik, ids_[0]);
+        QCOMPARE(*druha.mista[1].ucastnik, ids_[2]);
+        QCOMPARE(nactiVecer(cesta.toStdString()).vecer->vymeny.size(), std::size_t(1));
+        neodjete->setCurrentIndex(0);
+        okno.OnProhoditKanaly();
+        QCOMPARE(okno.textHlaseni(), QStringLiteral("Oba jezdci musí jet v téže rozjížďce."));
+        ulozSnimek(okno, QStringLiteral("vecer-vymena-kanalu"));
     }
 };
 
