@@ -12,6 +12,7 @@
 
 #include "dialogmoznosti.h"
 #include "dlgoaplikaci.h"
+#include "obrazovkatabule.h"
 #include "pismaprogramu.h"
 #include "prikazy.h"
 #include "pripravazavodu.h"
@@ -127,7 +128,7 @@ StartVOkne::Obsluhy CHlavniOkno::obsluhyStartu() {
 // A hidden, always-on-top window with a caption and a close box only, centred on the primary
 // screen, with the splash picture and the status line in its client area.
 void CHlavniOkno::vytvorOkno() {
-    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    const QScreen* obrazovka = obrazovkaTabule();
     ram_ = obdelnikUvodnihoOkna(obrazovka->geometry().size())
                .translated(obrazovka->geometry().topLeft());
     setWindowTitle(QStringLiteral("..:: Základní program modelové autodráhy Vorlenta ::.."));
@@ -434,7 +435,7 @@ void CHlavniOkno::vstupDoTabule() {
 
 // Removing the countdown window is what gives the start.
 void CHlavniOkno::OnOknoOdpoctu() {
-    const QPoint roh = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QPoint roh = obrazovkaTabule()->geometry().topLeft();
     if (oknoOdpoctu_.OnTimer(roh)) {
         rizeni_.start();
     }
@@ -506,5 +507,9 @@ void CHlavniOkno::OnDalsiMoznosti() {
     }
     for (const auto& schopnost : schopnosti_) {
         schopnost->poMoznostech();
+    }
+    // Another screen chosen for the board: it goes there at once.
+    if (tabuleNaObrazovce_ && !isMinimized()) {
+        start_.presun(QRect(QPoint(0, 0), obrazovka()));
     }
 }

@@ -1,15 +1,20 @@
 #include "schopnostvecera.h"
 
+#include <QScreen>
+
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 
 #include "chybahistorie.h"
 #include "chybasoupisky.h"
 #include "nabidkaokna.h"
 #include "nastaveni.h"
+#include "obrazovkatabule.h"
 #include "oznameni.h"
+#include "predoknem.h"
 #include "prehledzvecera.h"
 #include "prenoszavodu.h"
 #include "prikazy.h"
@@ -18,6 +23,7 @@
 #include "schopnostklubu.h"
 #include "sestava.h"
 #include "soupiska.h"
+#include "strankaobrazovek.h"
 #include "tabule.h"
 #include "ulozenehodnoty.h"
 #include "zdrojeschopnosti.h"
@@ -153,6 +159,27 @@ std::int64_t SchopnostVecera::novyZavodnik(const std::string& jmeno, QString& ch
     return 0;
 }
 
+std::vector<StrankaMoznosti*> SchopnostVecera::strankyMoznosti() {
+    return {new StrankaObrazovek};
+}
+
+// With a second screen the window stays on the operator's screen beside the board, an ordinary
+// window; with one it comes in front of the board, which stays on top of everything else, and
+// once closed the board is in front again with the keyboard.
+void SchopnostVecera::umistiOkno() {
+    QScreen* obsluha = obrazovkaObsluhy();
+    if (obsluha == nullptr) {
+        predOknem(*okno_, &hlavniOkno_);
+        return;
+    }
+    okno_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    if (okno_->screen() != obsluha || !okno_->isVisible()) {
+        QRect ram = okno_->frameGeometry();
+        ram.moveCenter(obsluha->availableGeometry().center());
+        okno_->move(ram.topLeft());
+    }
+}
+
 void SchopnostVecera::OnVecer() {
     if (!okno_) {
         OknoVecera::Obsluhy obsluhy{
@@ -163,8 +190,7 @@ void SchopnostVecera::OnVecer() {
         okno_ = new OknoVecera(sluzba_, dialogy_, std::move(obsluhy), &hlavniOkno_);
         okno_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    // Over the board, which stays on top of everything else.
-    okno_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    umistiOkno();
     okno_->show();
     okno_->raise();
     okno_->activateWindow();

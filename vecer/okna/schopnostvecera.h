@@ -36,6 +36,7 @@ class SchopnostVecera : public Schopnost {
     ~SchopnostVecera() override;
 
     void pripravZavod(PripravaZavodu& priprava) override;
+    std::vector<StrankaMoznosti*> strankyMoznosti() override;
     // The evening open when the program last ended is open again (after a crash mid-evening
     // too): its heats run are in its file.
     void spust() override;
@@ -51,6 +52,7 @@ class SchopnostVecera : public Schopnost {
 
   private:
     void obnovPas();
+    void umistiOkno();
     void obnovPrehled();
     void zapamatujSoubor();
     void umistiPas();

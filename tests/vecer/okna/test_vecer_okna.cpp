@@ -5,9 +5,11 @@
 // race log is what the window showed, and so is the history built from that log.
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -15,6 +17,7 @@
 #include "formularvecera.h"
 #include "hlavniokno.h"
 #include "obnovahistorie.h"
+#include "obrazovkatabule.h"
 #include "oknovecera.h"
 #include "oknovtestu.h"
 #include "prepocetvecera.h"
@@ -28,7 +31,9 @@
 #include "souborvecera.h"
 #include "soupiska.h"
 #include "stavjson.h"
+#include "strankaobrazovek.h"
 #include "testovacihodiny.h"
+#include "ulozenehodnoty.h"
 #include "veceryzezaznamu.h"
 
 using namespace vorlenta;
@@ -291,6 +296,30 @@ class TestVecerOkna : public QObject {
         okno.OnProhoditKanaly();
         QCOMPARE(okno.textHlaseni(), QStringLiteral("Oba jezdci musí jet v téže rozjížďce."));
         ulozSnimek(okno, QStringLiteral("vecer-vymena-kanalu"));
+    }
+
+    // The board's screen on the page "Obrazovky": a screen not connected now stays chosen and
+    // the board takes the primary one meanwhile; with one screen the evening's window comes in
+    // front of the board.
+    void obrazovky() {
+        UlozeneHodnoty().ulozMoznost(QString::fromLatin1(STRANKA_OBRAZOVEK),
+                                     QString::fromLatin1(KLIC_OBRAZOVKY_TABULE),
+                                     QStringLiteral("HDMI-9"));
+        QCOMPARE(obrazovkaTabule(), QGuiApplication::primaryScreen());
+        QCOMPARE(obrazovkaObsluhy(), nullptr);
+        std::unique_ptr<StrankaObrazovek> stranka(new StrankaObrazovek);
+        auto* vyber = stranka->findChild<QComboBox*>(QStringLiteral("obrazovkaTabule"));
+        QCOMPARE(vyber->currentText(), QStringLiteral("HDMI-9 (nepřipojena)"));
+        QCOMPARE(vyber->count(), static_cast<int>(QGuiApplication::screens().size()) + 2);
+        vyber->setCurrentIndex(1);
+        stranka->uloz();
+        QCOMPARE(UlozeneHodnoty()
+                     .moznost(QString::fromLatin1(STRANKA_OBRAZOVEK),
+                              QString::fromLatin1(KLIC_OBRAZOVKY_TABULE))
+                     .toString(),
+                 QGuiApplication::primaryScreen()->name());
+        vecer().OnVecer();
+        QVERIFY(vecer().okno()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 };
 
