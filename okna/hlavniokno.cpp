@@ -105,8 +105,9 @@ void CHlavniOkno::obsluhujCasovace() {
     casovace_->obsluhuj(CASOVAC_RADKU, [this] { tabule_->tikRadku(); });
     casovace_->obsluhuj(CASOVAC_KONCE, [this] {
         const SnimekPtr snimek = rizeni_.snimek();
+        // A heat of a club evening ends without the question: the evening goes on hands-free.
         konecZavodu_.OnKonecZavodu(snimek->faze == FazeZavodu::skoncil, snimek->vysledky,
-                                   snimek->cisloZavodu, cestaZaznamu());
+                                   snimek->cisloZavodu, cestaZaznamu(), !snimek->rozjizdka);
         if (snimek->faze == FazeZavodu::skoncil) {
             for (const auto& schopnost : schopnosti_) {
                 schopnost->poKonciZavodu();

@@ -74,7 +74,7 @@ class TestVecerOkna : public QObject {
                projed(1000, start);
     }
 
-    // Two laps for the n racers, channel 1 the fastest; the end's question answered No.
+    // Two laps for the n racers, channel 1 the fastest.
     bool dojed(int n, std::int64_t jednotka) {
         for (int kolo = 1; kolo <= 2; ++kolo) {
             std::vector<Prujezd> prujezdy;
@@ -85,8 +85,10 @@ class TestVecerOkna : public QObject {
                 return false;
             }
         }
-        d_->odpovedi.push_back(false);  // "Závod již skončil. Přejete si výsledky uložit"
-        return snimek().faze == FazeZavodu::skoncil && c_->tikni(CASOVAC_KONCE);
+        // A heat ends without the question whether to save its results: they are kept.
+        const auto otazek = d_->zaznam.size();
+        return snimek().faze == FazeZavodu::skoncil && c_->tikni(CASOVAC_KONCE) &&
+               d_->zaznam.size() == otazek;
     }
 
     Vecer klubovyVecer() const {
