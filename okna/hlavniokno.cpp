@@ -120,6 +120,13 @@ StartVOkne::Obsluhy CHlavniOkno::obsluhyStartu() {
     return {
         .odstartovan = [this](int kanal) { return odstartovan(kanal); },
         .ulityStart = [this](int kanal) { rizeni_.ulityStart(kanal); },
+        .reakceNaUlityStart = [this] { return rizeni_.nastaveniZavodu().reakceNaUlityStart(); },
+        .penalizujUlityStart =
+            [this](int kanal) {
+                rizeni_.penalizace({.druh = DruhPenalizace::ulityStart,
+                                    .kanal = kanal,
+                                    .pocet = rizeni_.nastaveniZavodu().penalizaceUlitehoStartuS});
+            },
         .ukonciProgram = [this] { ukonciProgram(); },
         .prepniNaZavod = [this] { prepniNaZavod(); },
         .vstupDoTabule = [this] { vstupDoTabule(); },

@@ -5,6 +5,7 @@
 #include "schopnostklubu.h"
 #include "schopnostreditele.h"
 #include "schopnostrychlehocteni.h"
+#include "schopnostserialu.h"
 #include "schopnosttisku.h"
 #include "schopnosttypu.h"
 #include "schopnostvecera.h"
@@ -15,13 +16,14 @@ namespace vorlenta {
 
 // The order is that of the pages in "Další možnosti ..." (live results, the broker, fast
 // reading, voice, reports and site, race director) and of the items at each place of the menu
-// ("Historie závodů ..." before "Uložit výsledky ...", "Typ závodu ..." before "Závodníci klubu
-// ...", "Sestava závodu ..." and "Klubový večer ...").
+// ("Historie závodů ..." and "Seriály ..." before "Uložit výsledky ...", "Typ závodu ..." before
+// "Závodníci klubu ...", "Sestava závodu ..." and "Klubový večer ...").
 TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
     return [vyber](const ZdrojeSchopnosti& zdroje) {
         std::vector<std::unique_ptr<Schopnost>> schopnosti;
         SchopnostHlasu* hlas = nullptr;
         SchopnostKlubu* klub = nullptr;
+        SchopnostTisku* tisk = nullptr;
         if (vyber.zive) {
             schopnosti.push_back(std::make_unique<SchopnostZive>(zdroje));
         }
@@ -37,9 +39,13 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         if (vyber.historie) {
             auto historie = std::make_unique<SchopnostHistorie>(zdroje);
             // The reports add their items to the history's window.
-            auto tisk = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            auto schopnost = std::make_unique<SchopnostTisku>(zdroje, *historie);
+            tisk = schopnost.get();
             schopnosti.push_back(std::move(historie));
-            schopnosti.push_back(std::move(tisk));
+            schopnosti.push_back(std::move(schopnost));
+        }
+        if (vyber.serial) {
+            schopnosti.push_back(std::make_unique<SchopnostSerialu>(zdroje));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));
         schopnosti.push_back(std::make_unique<SchopnostTypu>(zdroje));
@@ -50,7 +56,12 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
         }
         // After the club's hook: a heat's grid wins over "Sestava závodu ...".
         if (vyber.vecer) {
-            schopnosti.push_back(std::make_unique<SchopnostVecera>(zdroje, klub, hlas));
+            auto vecer = std::make_unique<SchopnostVecera>(zdroje, klub, hlas);
+            // The reports add their items to the evening's window, the site to its end.
+            if (tisk != nullptr) {
+                tisk->pripojVecer(*vecer);
+            }
+            schopnosti.push_back(std::move(vecer));
         }
         return schopnosti;
     };

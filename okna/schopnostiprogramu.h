@@ -11,6 +11,7 @@ struct VyberSchopnosti {
     bool hlas = true;      // espeak-ng and the voice's audio output
     bool historie = true;  // the SQLite worker and its file
     bool klub = true;      // the club's roster in the history's file
+    bool serial = true;    // the club's championships in the history's file
     bool vysilani = true;  // the MQTT client's thread, once turned on
     bool vecer = true;     // the club evening: its F5 key, its band over the board
 };

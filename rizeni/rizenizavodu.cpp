@@ -1,6 +1,7 @@
 #include "rizenizavodu.h"
 
 #include <QDateTime>
+#include <QTimer>
 #include <utility>
 
 #include "casovace.h"
@@ -121,6 +122,9 @@ void RizeniZavodu::proved(const Vstup& vstup) {
         poCteni(spusteni);
     }
     vydejSnimek();
+    if (vstup.poVydani) {
+        vstup.poVydani(*snimek());
+    }
 }
 
 void RizeniZavodu::vydejSnimek() {
@@ -133,8 +137,20 @@ void RizeniZavodu::vydejSnimek() {
     prenos_.vydej(std::move(snimek));
 }
 
+// Between races no input may come for a long while (no race view, no polls), so the feed gives
+// the last snapshot out again with the new evening, once the event loop is back: never inside
+// the giving out of another snapshot, whose listeners would then see them out of order.
 void RizeniZavodu::nastavPrehledVecera(PrehledVeceraPtr prehled) {
     prehledVecera_ = std::move(prehled);
+    QTimer::singleShot(0, this, [this] {
+        const SnimekPtr& posledni = prenos_.snimek();
+        if (posledni && posledni->vecer != prehledVecera_) {
+            SnimekZavodu snimek = *posledni;
+            snimek.deni.clear();
+            snimek.vecer = prehledVecera_;
+            prenos_.vydej(std::move(snimek));
+        }
+    });
 }
 
 bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu, const Nastaveni* kopie) {
@@ -221,6 +237,39 @@ void RizeniZavodu::pokracovani() {
 
 void RizeniZavodu::opravaKola(int kanal, int pocet) {
     predej([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); });
+}
+
+namespace {
+
+// The refusal among what the input made happen; the race refuses an input at most once.
+std::function<void(const SnimekZavodu&)> odpovedZeSnimku(RizeniZavodu::Odpoved odpoved) {
+    if (!odpoved) {
+        return {};
+    }
+    return [odpoved = std::move(odpoved)](const SnimekZavodu& snimek) {
+        for (const Deni& deni : snimek.deni) {
+            if (deni.druh == DruhDeni::odmitnuti) {
+                odpoved(deni.text);
+                return;
+            }
+        }
+        odpoved(std::nullopt);
+    };
+}
+
+}  // namespace
+
+void RizeniZavodu::penalizace(const Penalizace& penalizace, Odpoved odpoved) {
+    predejVstup(
+        {.t = hodiny_.ted(),
+         .udalost = [this, penalizace](std::int64_t t) { zavod_.penalizace(t, penalizace); },
+         .poVydani = odpovedZeSnimku(std::move(odpoved))});
+}
+
+void RizeniZavodu::zruseniPenalizace(std::int32_t cislo, Odpoved odpoved) {
+    predejVstup({.t = hodiny_.ted(),
+                 .udalost = [this, cislo](std::int64_t t) { zavod_.zruseniPenalizace(t, cislo); },
+                 .poVydani = odpovedZeSnimku(std::move(odpoved))});
 }
 
 void RizeniZavodu::konec() {

@@ -98,6 +98,15 @@ class RizeniZavodu : public QObject {
     void pokracovani();
     // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
     void opravaKola(int kanal, int pocet);
+    // What the race made of a race director's input, once its snapshot has gone out: none when
+    // it took it, else the refusal as he is to read it.
+    using Odpoved = std::function<void(const std::optional<std::string>& odmitnuti)>;
+    // The race director gives a penalty or a warning, or takes one back by its number. The race
+    // refuses what makes no sense; the refusal comes back to the caller, never as a box.
+    void penalizace(const Penalizace& penalizace, Odpoved odpoved = {});
+    void zruseniPenalizace(std::int32_t cislo, Odpoved odpoved = {});
+    // The race's own settings as its start gave them (the kind, the jump start's rule, ...).
+    const NastaveniZavodu& nastaveniZavodu() const { return nastaveniZavodu_; }
     // The program ends: "konec" closes the log, once.
     void konec();
     // The start was given: Start works as Restart from now on. The engine never reads this flag
@@ -119,8 +128,9 @@ class RizeniZavodu : public QObject {
     const SeriovyKanal& kanal() const { return kanal_; }
     // The race log of this run; empty before the first start or when it could not be created.
     const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
-    // The club evening as the screens show it, carried by every snapshot from the next input on
-    // (none: no evening). It is no input of the race and never reaches the race log.
+    // The club evening as the screens show it, carried by every snapshot from now on (none: no
+    // evening): the last snapshot is given out again with it. It is no input of the race and
+    // never reaches the race log.
     void nastavPrehledVecera(PrehledVeceraPtr prehled);
     // Inputs that came while another was handled and still wait for the race.
     std::size_t cekajicichVstupu() const { return fronta_.cekajicich(); }
@@ -145,6 +155,8 @@ class RizeniZavodu : public QObject {
         // A block that brings no crossing time the race does not know yet: the next block
         // may stand in for it while it waits.
         bool bezNovinky = false;
+        // Told of the input's snapshot once it has gone out.
+        std::function<void(const SnimekZavodu& snimek)> poVydani{};
     };
 
     template <typename Udalost>

@@ -15,7 +15,7 @@ struct TextyDeni {
     std::string_view kod;
 };
 
-constexpr std::array<TextyDeni, 14> TEXTY_DENI{{
+constexpr std::array<TextyDeni, 17> TEXTY_DENI{{
     {DruhDeni::kolo, "kolo", ""},
     {DruhDeni::prujezdBezKola, "bezKola", ""},
     {DruhDeni::radek, "radek", ""},
@@ -30,6 +30,10 @@ constexpr std::array<TextyDeni, 14> TEXTY_DENI{{
     {DruhDeni::preruseni, "preruseni", "preruseni"},
     {DruhDeni::pokracovani, "pokracovani", "pokracovani"},
     {DruhDeni::opravaKola, "opravaKola", "oprava_kola"},
+    // The history keeps penalties with their reasons once its schema has a place for them.
+    {DruhDeni::penalizace, "penalizace", ""},
+    {DruhDeni::zruseniPenalizace, "zruseniPenalizace", ""},
+    {DruhDeni::odmitnuti, "odmitnuti", ""},
 }};
 
 // The same for why a crossing counted no lap; the records keep only a lap under the shortest.
@@ -75,6 +79,11 @@ std::string popisKola(const Deni& d) {
     return text;
 }
 
+std::string popisPenalizace(const Deni& d) {
+    return " #" + std::to_string(d.cislo) + " " + std::string(kodPenalizace(d.druhPenalizace)) +
+           " " + std::to_string(d.pocet) + " \"" + d.text + "\"";
+}
+
 }  // namespace
 
 std::string popisDeni(const Deni& d) {
@@ -91,6 +100,11 @@ std::string popisDeni(const Deni& d) {
         case DruhDeni::palivo:
         case DruhDeni::opravaKola:
             return text + kanal + " " + std::to_string(d.pocet);
+        case DruhDeni::penalizace:
+        case DruhDeni::zruseniPenalizace:
+            return text + kanal + popisPenalizace(d);
+        case DruhDeni::odmitnuti:
+            return text + (d.radek >= 0 ? kanal : std::string()) + " \"" + d.text + "\"";
         case DruhDeni::radek:
         case DruhDeni::diskvalifikace:
         case DruhDeni::navrat:

@@ -5,26 +5,31 @@
 #include <string>
 #include <string_view>
 
+#include "penalizace.h"
+
 namespace vorlenta {
 
 // What happened in a race, as the engine reports it to its host while it takes an input. Views
 // follow these reports (and the snapshots the race controller builds after every input); none
 // reads the engine's state to find out what changed.
 enum class DruhDeni {
-    kolo,            // a lap counted
-    prujezdBezKola,  // a crossing that counted no lap; duvod says why
-    radek,           // a row of the table shows new values
-    cil,             // a racer finished
-    vyjeti,          // a lap with a leaving of the track (status digit 3)
-    palivo,          // a tank flag went up: low fuel or an empty tank
-    diskvalifikace,  // a racer was disqualified: by the operator or by the leavings
-    navrat,          // a disqualified racer is back in the race
-    ulityStart,      // a false start was forgiven: the racer's start crossing is forgotten
-    start,           // the start signal
-    konecZavodu,     // after the start, no racer is still racing
-    preruseni,       // the race director stopped the race (a track call)
-    pokracovani,     // the race goes on after a track call
-    opravaKola,      // the race director added (pocet +1) or took away (pocet -1) a lap
+    kolo,               // a lap counted
+    prujezdBezKola,     // a crossing that counted no lap; duvod says why
+    radek,              // a row of the table shows new values
+    cil,                // a racer finished
+    vyjeti,             // a lap with a leaving of the track (status digit 3)
+    palivo,             // a tank flag went up: low fuel or an empty tank
+    diskvalifikace,     // a racer was disqualified: by the operator or by the leavings
+    navrat,             // a disqualified racer is back in the race
+    ulityStart,         // a false start was forgiven: the racer's start crossing is forgotten
+    start,              // the start signal
+    konecZavodu,        // after the start, no racer is still racing
+    preruseni,          // the race director stopped the race (a track call)
+    pokracovani,        // the race goes on after a track call
+    opravaKola,         // the race director added (pocet +1) or took away (pocet -1) a lap
+    penalizace,         // the race director gave a penalty or a warning (see the fields below)
+    zruseniPenalizace,  // the race director took a penalty back
+    odmitnuti,          // an input of the race director the race refused; text says why
 };
 
 enum class DuvodBezKola {
@@ -59,7 +64,14 @@ struct Deni {
     DuvodBezKola duvod = DuvodBezKola::zadny;  // prujezdBezKola
     // vyjeti: the leavings the rules counted in a row after this lap (0 with counting off);
     // palivo: the tank gauge, 2 for low fuel, 1 for an empty tank.
+    // penalizace, zruseniPenalizace: the seconds or laps of the penalty (0 for a warning).
     std::int32_t pocet = 0;
+
+    // penalizace and zruseniPenalizace: the penalty's number in the race and its kind; text its
+    // reason. odmitnuti: text is the refusal, as the race director reads it.
+    std::int32_t cislo = 0;
+    DruhPenalizace druhPenalizace = DruhPenalizace::varovani;
+    std::string text{};
 
     bool operator==(const Deni&) const = default;
 };

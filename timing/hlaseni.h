@@ -32,6 +32,35 @@ inline constexpr const char* OPRAVA_POD_NULU = "] nemá žádné kolo, které by
 inline constexpr const char* OPRAVA_DISKVALIFIKOVAN = "] je diskvalifikován, kolo mu nelze přidat.";
 inline constexpr const char* OPRAVA_V_CILI = "] už dojel do cíle, kolo mu nelze přidat.";
 
+// A penalty or warning the race cannot take; the racer's name goes between the brackets. The
+// race director reads it on the board (later on his tablet), never in a box.
+inline constexpr const char* PENALIZACE_PRED_STARTEM =
+    "Penalizaci ani varování nelze udělit před startem závodu.";
+inline constexpr const char* PENALIZACE_DRAHA = "Dráha ";
+inline constexpr const char* PENALIZACE_ZADNA_DRAHA = " neexistuje, dráhy jsou 1 až 8.";
+inline constexpr const char* PENALIZACE_DISKVALIFIKOVAN =
+    "] je diskvalifikován, penalizaci ani varování mu nelze udělit.";
+inline constexpr const char* PENALIZACE_PODLE_KOLA =
+    "V kvalifikaci a v tréninku rozhoduje nejrychlejší kolo: penalizaci času ani kol nelze "
+    "udělit, jen varování.";
+inline constexpr const char* PENALIZACE_SEKUNDY = "Časová penalizace může mít 1 až 60 sekund.";
+inline constexpr const char* PENALIZACE_KOLA = "Penalizace kol může vzít 1 až 10 kol.";
+inline constexpr const char* PENALIZACE_MALO_KOL = "] nemá tolik kol, kolik má penalizace vzít.";
+inline constexpr const char* PENALIZACE_ULITY_PO_STARTU =
+    "Ulitý start lze penalizovat jen před startovním signálem.";
+inline constexpr const char* PENALIZACE_ULITY_BEZ_PRUJEZDU =
+    "] před startem nepřejel čáru, ulitý start nelze penalizovat.";
+inline constexpr const char* PENALIZACE_ULITY_UZ_MA = "] už má penalizaci za ulitý start.";
+inline constexpr const char* PENALIZACE_CISLO = "Penalizace číslo ";
+inline constexpr const char* PENALIZACE_NENI = " v tomto závodě není.";
+inline constexpr const char* PENALIZACE_UZ_ZRUSENA = " už byla zrušena.";
+inline constexpr const char* DUVOD_CHYBI = "Uveďte důvod penalizace.";
+inline constexpr const char* DUVOD_DLOUHY = "Důvod může mít nejvýše 80 znaků.";
+inline constexpr const char* DUVOD_RIDICI_ZNAKY = "Důvod nesmí obsahovat řídicí znaky.";
+inline constexpr const char* DUVOD_NENI_TEXT = "Důvod není platný text v UTF-8.";
+// The reason a jump start's penalty carries.
+inline constexpr const char* DUVOD_ULITY_START = "Ulitý start";
+
 inline constexpr const char* TITULEK_CHYBA = "Chyba";
 inline constexpr const char* TITULEK_INFORMACE = "Informace";
 inline constexpr const char* TITULEK_INFORMACE_MALE = "informace";

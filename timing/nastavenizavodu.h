@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "identitazavodnika.h"
+#include "penalizace.h"
 #include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
@@ -34,6 +35,9 @@ struct NastaveniZavodu {
     // After a lap correction that changes the head of the race, every racer's gap is worked out
     // anew from the crossings (each stood unknown, "...", until that racer's next lap).
     bool ztratyPoOprave = true;
+    // The race director's choice for a jump start, and the seconds of its penalty.
+    ReakceNaUlityStart ulityStart = ReakceNaUlityStart::otazka;
+    std::int32_t penalizaceUlitehoStartuS = 5;
     // The roster's racer of each channel (index 0 = channel 1); the engine never reads them.
     std::array<IdentitaZavodnika, POCET_ZAVODNIKU> zavodnici{};
     // The heat of a club evening the race is; none for a race of its own.
@@ -59,6 +63,13 @@ struct NastaveniZavodu {
     // Ranked by the best lap, the gap column the difference to the best lap of all.
     bool podleNejlepsihoKola() const {
         return typ == TypZavodu::kvalifikace || typ == TypZavodu::trenink;
+    }
+    // What the start does with a jump start. Where the best lap ranks, a time penalty would
+    // mean nothing: the crossing gets no reaction then.
+    ReakceNaUlityStart reakceNaUlityStart() const {
+        return ulityStart == ReakceNaUlityStart::penalizace && podleNejlepsihoKola()
+                   ? ReakceNaUlityStart::bezReakce
+                   : ulityStart;
     }
 };
 

@@ -65,10 +65,17 @@ void OpravaKola::pridejRazitko() {
 }
 
 void OpravaKola::proved(std::int32_t pocet) {
-    if (odmitnuta(pocet)) {
+    if (!odmitnuta(pocet)) {
+        uprav(pocet);
+    }
+}
+
+void OpravaKola::uprav(std::int32_t pocet) {
+    if (pocet == 0) {
         return;
     }
     const int r = kolo_.radek;
+    const std::int32_t predtim = kola(stav_, r);
     PoradiZavodniku razeni(stav_, kolo_, zavod_.podleNejlepsihoKola());
     const int predtimVedouci = razeni.vedouci();
     bunka(stav_, r, SLOUPEC_KOLA) = CisloNaText(secti32(kola(stav_, r), pocet));
@@ -79,12 +86,16 @@ void OpravaKola::proved(std::int32_t pocet) {
     if (!stav_.Diskvalifikovan[index(r)]) {
         razeni.zaradPoOprave(predtimVedouci, zavod_.ztratyPoOprave);
     }
-    Deni deni = kolo_.deni(DruhDeni::opravaKola);
-    deni.pocet = pocet;
-    deni.kolo = kola(stav_, r);
-    deni.poradi = poradi(stav_, r);
-    deni.ztrata = bunka(stav_, r, SLOUPEC_ZTRATA);
-    host_.deni(deni);
+    const std::int32_t krok = pocet > 0 ? 1 : -1;
+    for (std::int32_t kolo = predtim; kolo != kola(stav_, r);) {
+        kolo = secti32(kolo, krok);
+        Deni deni = kolo_.deni(DruhDeni::opravaKola);
+        deni.pocet = krok;
+        deni.kolo = kolo;
+        deni.poradi = poradi(stav_, r);
+        deni.ztrata = bunka(stav_, r, SLOUPEC_ZTRATA);
+        host_.deni(deni);
+    }
     cilPoOprave(pocet);
     host_.deni(kolo_.deni(DruhDeni::radek));
 }
@@ -98,7 +109,8 @@ void OpravaKola::cilPoOprave(std::int32_t pocet) {
     const int r = kolo_.radek;
     const bool dojel = kola(stav_, r) >= TextNaCislo(nastaveni_[POCET_KOL]);
     std::string& prapor = bunka(stav_, r, SLOUPEC_PRAPOR);
-    if (pocet > 0 && dojel) {
+    // Laps given back to a racer in the finish leave the finish where it is.
+    if (pocet > 0 && dojel && prapor != PRAPOR_CIL) {
         host_.zvuk(hlaseni::ZVUK_CIL);
         prapor = PRAPOR_CIL;
         stav_.BeziCasZavodu = false;

@@ -24,6 +24,10 @@ class OpravaKola {
 
     // pocet +1 or -1.
     void proved(std::int32_t pocet);
+    // A penalty's laps taken away (pocet below 0) or given back, without the refusals of a
+    // correction: a penalty has its own. Each lap goes out as a correction of one lap, so that
+    // the lists of laps add up to the table.
+    void uprav(std::int32_t pocet);
 
   private:
     bool odmitnuta(std::int32_t pocet);

@@ -52,6 +52,8 @@ void StavZavodu::restart(const Nastaveni& nastaveni) {
     CasPreruseni = 0;
     KoloPresPreruseni.fill(false);
     Opraven.fill(false);
+    Penalizace.clear();
+    CasovaPenalizace = false;
     CasVyprsel = false;
     KonecOhlasen = false;
     IntervalCteni = 350;

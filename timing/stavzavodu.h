@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "penalizace.h"
+
 namespace vorlenta {
 
 class Nastaveni;
@@ -111,6 +113,11 @@ struct StavZavodu {
     std::array<bool, POCET_ZAVODNIKU> KoloPresPreruseni{};
     // The race director corrected the racer's laps in this race.
     std::array<bool, POCET_ZAVODNIKU> Opraven{};
+    // The race director's penalties and warnings of this race, by their numbers (the first is 1).
+    std::vector<UdelenaPenalizace> Penalizace;
+    // A time penalty was given in this race, even if taken back since: the racers in the finish
+    // then rank by their time with penalties (PoradiCile). A race without one ranks as always.
+    bool CasovaPenalizace = false;
     // A session against the clock: its time is up, so each racer's next crossing is their finish.
     bool CasVyprsel = false;
     // The end of the race has been reported to the host.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace vorlenta {
 
@@ -16,6 +18,18 @@ const Radek& radekTabulky(const std::array<Radek, N>& tabulka, Hodnota Radek::*k
         }
     }
     return tabulka.front();
+}
+
+// The value whose row has the code `kod` (in the member `kod`); none for a code the table lacks.
+template <typename Radek, std::size_t N, typename Hodnota>
+std::optional<Hodnota> hodnotaZKodu(const std::array<Radek, N>& tabulka, Hodnota Radek::*klic,
+                                    std::string_view kod) {
+    for (const Radek& radek : tabulka) {
+        if (radek.kod == kod) {
+            return radek.*klic;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vorlenta

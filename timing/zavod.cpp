@@ -8,6 +8,8 @@
 #include "hlaseni.h"
 #include "nastaveni.h"
 #include "opravakola.h"
+#include "penalizacezavodu.h"
+#include "poradicile.h"
 #include "poradiprechodu.h"
 #include "prubehkola.h"
 #include "textvysledku.h"
@@ -52,11 +54,13 @@ void Zavod::vyrid(Udalost&& udalost) {
     }
     const Zaneprazdneni zaneprazdneni(zaneprazdnen_);
     udalost();
+    seradCil();
     ohlasKonec();
     while (!odlozene_.empty()) {
         const std::function<void()> dalsi = std::move(odlozene_.front());
         odlozene_.pop_front();
         dalsi();
+        seradCil();
         ohlasKonec();
     }
 }
@@ -76,6 +80,15 @@ void Zavod::ohlasKonec() {
             host_.nastavTitulek(titulekHodin());
         }
         ohlas(DruhDeni::konecZavodu, -1);
+    }
+}
+
+// Whatever the input was (a finish, a penalty, one taken back, a correction), the racers in
+// the finish of a race with a time penalty rank by their time with penalties. A race without
+// one, every race of an older log among them, ranks as the laps left it.
+void Zavod::seradCil() {
+    if (stav_.CasovaPenalizace && stav_.StartDan && !zavod_.podleNejlepsihoKola()) {
+        PoradiCile(stav_, host_, t_).serad();
     }
 }
 
@@ -174,6 +187,20 @@ void Zavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet) {
         if (kanal >= 1 && kanal <= POCET_ZAVODNIKU && (pocet == 1 || pocet == -1)) {
             OpravaKola(stav_, nastaveni_, zavod_, host_, t, kanal - 1).proved(pocet);
         }
+    });
+}
+
+void Zavod::penalizace(std::int64_t t, const Penalizace& penalizace) {
+    vyrid([this, t, penalizace] {
+        t_ = t;
+        PenalizaceZavodu(stav_, nastaveni_, zavod_, host_, t).udel(penalizace);
+    });
+}
+
+void Zavod::zruseniPenalizace(std::int64_t t, std::int32_t cislo) {
+    vyrid([this, t, cislo] {
+        t_ = t;
+        PenalizaceZavodu(stav_, nastaveni_, zavod_, host_, t).zrus(cislo);
     });
 }
 
@@ -428,7 +455,37 @@ bool Zavod::zavodSkoncil() const {
 }
 
 std::string Zavod::vysledky() const {
-    return textVysledku(stav_.TabulkaVysledku, stav_.CasZavodu);
+    return textVysledku(stav_.TabulkaVysledku, casVysledku());
+}
+
+double Zavod::casVysledku() const {
+    int vitez = -1;
+    for (int r = 0; r < POCET_ZAVODNIKU && stav_.CasovaPenalizace; ++r) {
+        if (poradi(stav_, r) == 1 && bunka(stav_, r, SLOUPEC_PRAPOR) == PRAPOR_CIL &&
+            !stav_.Diskvalifikovan[index(r)]) {
+            vitez = r;
+        }
+    }
+    const auto casViteze = vitez >= 0 ? PoradiCile::casSPenalizaci(stav_, vitez) : std::nullopt;
+    if (!casViteze) {
+        return stav_.CasZavodu;
+    }
+    // Against the clock the race clock runs to the session's end, whoever crossed first.
+    if (zavod_.typ != TypZavodu::naKola) {
+        return stav_.CasZavodu +
+               static_cast<double>(soucetPenalizaci(stav_.Penalizace, vitez + 1).ms);
+    }
+    // Over laps it stopped at the first finish: the winner crossed later by the difference.
+    std::int64_t prvni = *casViteze;
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        const auto& casy = stav_.CasyKol[index(r)];
+        const std::int32_t pocetKol = kola(stav_, r);
+        if (bunka(stav_, r, SLOUPEC_PRAPOR) == PRAPOR_CIL && pocetKol > 0 &&
+            index(pocetKol) < casy.size()) {
+            prvni = std::min(prvni, casy[index(pocetKol)]);
+        }
+    }
+    return stav_.CasZavodu + static_cast<double>(*casViteze - prvni);
 }
 
 std::string Zavod::titulekTabule() const {

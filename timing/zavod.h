@@ -64,11 +64,19 @@ class Zavod {
     void pokracovani(std::int64_t t);
     // The race director adds (pocet +1) or takes away (-1) a lap of the racer of channel 1..8.
     void opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet);
+    // The race director gives a penalty or a warning, or takes one back by its number; what
+    // the race cannot take is refused with a report that says why (DruhDeni::odmitnuti).
+    void penalizace(std::int64_t t, const Penalizace& penalizace);
+    void zruseniPenalizace(std::int64_t t, std::int32_t cislo);
 
     // No row still racing: every row finished, disqualified or without a racer.
     bool zavodSkoncil() const;
     // The results file text (UTF-8, CR LF between lines, no line break at the end).
     std::string vysledky() const;
+    // The winner's total time as the results file has it, ms: the race clock, which the first
+    // finish stopped; with a time penalty in the race, the winner's own crossing after the
+    // first finisher's and the winner's time penalties are added.
+    double casVysledku() const;
     // The window title of the scoreboard before the race clock runs: the chosen laps, or the
     // kind of session with its length.
     std::string titulekTabule() const;
@@ -96,6 +104,7 @@ class Zavod {
     void ohlas(DruhDeni druh, int radek, DuvodBezKola duvod = DuvodBezKola::zadny);
     void ohlasBezKola(const Prechod& prechod, DuvodBezKola duvod);
     void ohlasKonec();
+    void seradCil();
 
     HostZavodu& host_;
     const Nastaveni& nastaveni_;

@@ -34,6 +34,8 @@ struct PrehledVecera {
     // The next heat; cislo 0: none (the evening done, or its racers not known yet).
     int pristiCislo = 0;        // in the evening, from 1
     int celkem = 0;             // the heats the evening's plans hold now
+    int pristiRunda = 0;        // its round, from 1
+    int pristiRozjizdka = 0;    // its place in the round's running order, from 1
     std::string pristiNazev{};  // "Runda 2, Rozjížďka 3"
     std::string pristiText{};  // the board's line "Příští rozjížďka 3 ze 12: 1 Jan Novák, ..."
     std::vector<JezdecPrehledu> pristiJezdci{};

@@ -42,6 +42,12 @@ void provedUdalost(Zavod& zavod, const Udalost& udalost, bool& prvniNastaveni) {
         case DruhUdalosti::opravaKola:
             zavod.opravaKola(udalost.t, udalost.kanal, udalost.pocet);
             break;
+        case DruhUdalosti::penalizace:
+            zavod.penalizace(udalost.t, udalost.penalizace);
+            break;
+        case DruhUdalosti::zruseniPenalizace:
+            zavod.zruseniPenalizace(udalost.t, udalost.cislo);
+            break;
         case DruhUdalosti::konec:
         case DruhUdalosti::odpoved:
             break;

@@ -8,6 +8,7 @@
 
 #include "dekoder.h"
 #include "nastaveni.h"
+#include "penalizace.h"
 #include "poleradku.h"
 #include "rozjizdkavzaznamu.h"
 #include "textjson.h"
@@ -114,10 +115,29 @@ void ctiTyp(PoleRadku& pole, NastaveniZavodu& zavod) {
     zavod.typ = *typ;
 }
 
+// What the start does with a jump start; without the fields, as before version 6, it asks.
+void ctiUlityStart(PoleRadku& pole, NastaveniZavodu& zavod) {
+    if (pole.ma("ulity_start")) {
+        const auto kod = pole.text("ulity_start");
+        const auto reakce = kod ? reakceZKodu(*kod) : std::nullopt;
+        if (!reakce) {
+            pole.selhani(
+                "pole \"ulity_start\" musí být \"otazka\", \"penalizace\" nebo \"bez_reakce\".");
+            return;
+        }
+        zavod.ulityStart = *reakce;
+    }
+    if (pole.ma("ulity_start_s")) {
+        zavod.penalizaceUlitehoStartuS = static_cast<std::int32_t>(
+            pole.cislo("ulity_start_s", 1, NEJVIC_SEKUND).value_or(zavod.penalizaceUlitehoStartuS));
+    }
+}
+
 // The race's own settings: each field may be left out, and then holds as in a lap race with
 // every crossing counted.
 void ctiNastaveniZavodu(PoleRadku& pole, NastaveniZavodu& zavod) {
     constexpr std::int64_t kNejdelsi = std::numeric_limits<std::int32_t>::max();
+    ctiUlityStart(pole, zavod);
     if (pole.ma("typ")) {
         ctiTyp(pole, zavod);
     }
@@ -272,6 +292,51 @@ void zapisNastaveniZavodu(const NastaveniZavodu& zavod, Json& objekt) {
     }
     zapisZavodniky(zavod, objekt);
     zapisRozjizdku(zavod, objekt);
+    const NastaveniZavodu vychozi;
+    if (zavod.ulityStart != vychozi.ulityStart) {
+        objekt["ulity_start"] = std::string(kodReakce(zavod.ulityStart));
+    }
+    if (zavod.ulityStart == ReakceNaUlityStart::penalizace) {
+        objekt["ulity_start_s"] = zavod.penalizaceUlitehoStartuS;
+    }
+}
+
+// A penalty as it was asked for, within the fields' types: the engine refuses what makes no
+// sense, in the program as in a replay. The amount is left out for a warning, the reason for a
+// jump start (the engine gives its own).
+void ctiPenalizaci(PoleRadku& pole, Udalost& udalost) {
+    constexpr std::int64_t kOd = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kDo = std::numeric_limits<std::int32_t>::max();
+    Penalizace& p = udalost.penalizace;
+    const auto kanal = pole.cislo("kanal", kOd, kDo);
+    const auto kod = pole.text("druh");
+    const auto druh = kod ? penalizaceZKodu(*kod) : std::nullopt;
+    if (kod && !druh) {
+        pole.selhani(
+            "pole \"druh\" musí být \"cas\", \"kola\", \"varovani\" nebo \"ulity_start\".");
+    }
+    if (!kanal || !druh) {
+        return;
+    }
+    p.kanal = static_cast<std::int32_t>(*kanal);
+    p.druh = *druh;
+    if (p.druh != DruhPenalizace::varovani || pole.ma("pocet")) {
+        p.pocet = static_cast<std::int32_t>(pole.cislo("pocet", kOd, kDo).value_or(0));
+    }
+    if (p.druh != DruhPenalizace::ulityStart || pole.ma("duvod")) {
+        p.duvod = pole.text("duvod").value_or("");
+    }
+}
+
+void zapisPenalizaci(const Penalizace& p, Json& objekt) {
+    objekt["kanal"] = p.kanal;
+    objekt["druh"] = std::string(kodPenalizace(p.druh));
+    if (p.druh != DruhPenalizace::varovani) {
+        objekt["pocet"] = p.pocet;
+    }
+    if (p.druh != DruhPenalizace::ulityStart) {
+        objekt["duvod"] = p.duvod;
+    }
 }
 
 void ctiOpravu(PoleRadku& pole, Udalost& udalost) {
@@ -309,6 +374,15 @@ void ctiPoleDruhu(const Json& objekt, PoleRadku& pole, Udalost& udalost, int ver
             break;
         case DruhUdalosti::opravaKola:
             ctiOpravu(pole, udalost);
+            break;
+        case DruhUdalosti::penalizace:
+            ctiPenalizaci(pole, udalost);
+            break;
+        case DruhUdalosti::zruseniPenalizace:
+            if (const auto cislo = pole.cislo("cislo", std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max())) {
+                udalost.cislo = static_cast<std::int32_t>(*cislo);
+            }
             break;
         default:
             break;
@@ -403,11 +477,23 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             objekt["kanal"] = udalost.kanal;
             objekt["pocet"] = udalost.pocet;
             break;
+        case DruhUdalosti::penalizace:
+            zapisPenalizaci(udalost.penalizace, objekt);
+            break;
+        case DruhUdalosti::zruseniPenalizace:
+            objekt["cislo"] = udalost.cislo;
+            break;
         default:
             break;
     }
     // Settings text that is not valid UTF-8 gets U+FFFD rather than a lost line.
     return textJson(objekt) + '\n';
+}
+
+std::string textZaznamu(const std::string& text) {
+    const Json json = text;
+    return Json::parse(json.dump(-1, ' ', false, Json::error_handler_t::replace))
+        .get<std::string>();
 }
 
 PrectenyRadek ctiRadekZaznamu(std::string_view radek, std::size_t cisloRadku, int verze) {

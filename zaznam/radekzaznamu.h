@@ -17,14 +17,22 @@ namespace vorlenta {
 // only where they differ from a lap race with every crossing counted; version 4 has the same
 // lines, and no crossing before the start signal ends a lap in its races; version 5 has the
 // same lines, and in its races the race clock stays stopped after the first finish, a finishing
-// lap moves the racers it passed, and a lap correction works every gap out anew. The settings that
-// begin a race may carry the race's number in its run ("cislo_zavodu"), a field older programs
-// pass over, so it needs no version of its own.
-inline constexpr int VERZE_ZAZNAMU = 5;
+// lap moves the racers it passed, and a lap correction works every gap out anew; version 6 adds
+// the race director's penalties and warnings ("penalizace"), taking one back by its number
+// ("zruseni_penalizace") and what the start does with a jump start ("ulity_start" and
+// "ulity_start_s" on the settings). The settings that begin a race may carry the race's number
+// in its run ("cislo_zavodu"), a field older programs pass over, so it needs no version of its
+// own.
+inline constexpr int VERZE_ZAZNAMU = 6;
 
 // One event as one line of the log, with its "\n". sVerzi adds "verze", as on a log's first
 // line. The bytes of a poll are written as their Latin-1 reading, so the line stays UTF-8.
 std::string radekZaznamu(const Udalost& udalost, bool sVerzi = false);
+
+// A text as a line of the log carries it, and a replay reads it back: bytes that are not UTF-8
+// become U+FFFD. An input takes its texts so before the engine does, so that a replay sees
+// what the race saw.
+std::string textZaznamu(const std::string& text);
 
 struct PrectenyRadek {
     std::optional<Udalost> udalost;

@@ -41,6 +41,10 @@ ZavodnikSnimku zavodnik(const Zavod& zavod, const Nastaveni& nastaveni, int r) {
     z.vCili = radek[SLOUPEC_PRAPOR] == PRAPOR_CIL;
     z.odstartovan = stav.PriznakyKanalu[i].Odstartovan;
     z.opraven = stav.Opraven[i];
+    const SoucetPenalizaci penalizace = soucetPenalizaci(stav.Penalizace, r + 1);
+    z.penalizaceMs = penalizace.ms;
+    z.penalizaceKol = penalizace.kola;
+    z.varovani = penalizace.varovani;
     if (!z.jmeno.empty()) {
         z.identita = zavod.nastaveniZavodu().zavodnici[i];
     }
@@ -120,6 +124,8 @@ SnimekZavodu sestavSnimek(const Zavod& zavod, const Nastaveni& nastaveni,
         s.zavodnici[static_cast<std::size_t>(r)] = zavodnik(zavod, nastaveni, r);
     }
     s.vysledky = zavod.vysledky();
+    s.casVysledku = casZavodu(zavod.casVysledku());
+    s.penalizace = stav.Penalizace;
     s.rozjizdka = zavod.nastaveniZavodu().rozjizdka;
     s.deni = std::move(deni);
     return s;

@@ -49,6 +49,11 @@ struct ZavodnikSnimku {
     bool vCili = false;
     bool odstartovan = false;  // the racer has crossed the line since the start sequence began
     bool opraven = false;      // the race director corrected the racer's laps
+    // The race director's penalties not taken back: the seconds added at the finish, the laps
+    // taken, the warnings.
+    std::int32_t penalizaceMs = 0;
+    std::int32_t penalizaceKol = 0;
+    std::int32_t varovani = 0;
     // Who drives the channel as the club's roster knows them, from the race's settings; empty
     // when the name is all the race knows.
     IdentitaZavodnika identita{};
@@ -73,6 +78,11 @@ struct SnimekZavodu {
     Tabulka tabulka{};           // the board's texts
     std::array<ZavodnikSnimku, POCET_ZAVODNIKU> zavodnici{};
     std::string vysledky;  // the results file's text (UTF-8, CR LF)
+    // The winner's total time as the results file has it, ms: the race clock, with the winner's
+    // time penalty where the race had one (Zavod::casVysledku).
+    std::int64_t casVysledku = 0;
+    // Every penalty and warning of this race, by its number, those taken back marked.
+    std::vector<UdelenaPenalizace> penalizace;
     // The heat of a club evening the race is, from the settings of its start; none for a race
     // of its own.
     SdilenaRozjizdka rozjizdka{};

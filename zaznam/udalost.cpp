@@ -6,7 +6,7 @@
 namespace vorlenta {
 namespace {
 
-constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 13> kNazvy{{
+constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 15> kNazvy{{
     {DruhUdalosti::nastaveni, "nastaveni"},
     {DruhUdalosti::restart, "restart"},
     {DruhUdalosti::cteni, "cteni"},
@@ -20,6 +20,8 @@ constexpr std::array<std::pair<DruhUdalosti, std::string_view>, 13> kNazvy{{
     {DruhUdalosti::preruseni, "preruseni"},
     {DruhUdalosti::pokracovani, "pokracovani"},
     {DruhUdalosti::opravaKola, "oprava_kola"},
+    {DruhUdalosti::penalizace, "penalizace"},
+    {DruhUdalosti::zruseniPenalizace, "zruseni_penalizace"},
 }};
 
 }  // namespace

@@ -6,24 +6,27 @@
 #include <string_view>
 
 #include "nastavenizavodu.h"
+#include "penalizace.h"
 #include "stavzavodu.h"
 
 namespace vorlenta {
 
 // Every input the engine gets, in the order it got it. A log of these replays to the same table.
 enum class DruhUdalosti {
-    nastaveni,    // the settings in force at a Start or Restart: INI text and the race's own
-    restart,      // the restart reset of the race state
-    cteni,        // one poll of the track unit
-    start,        // the start was given
-    tabule,       // the scoreboard reached full screen
-    ulityStart,   // the false-start question of a channel was answered Yes
-    akce,         // a click of an action button
-    hodiny,       // a tick of the race clock timer
-    konec,        // the program ends
-    preruseni,    // the race director's track call (version 3 on)
-    pokracovani,  // the race goes on after a track call (version 3 on)
-    opravaKola,   // a lap added to or taken from a racer (version 3 on)
+    nastaveni,          // the settings in force at a Start or Restart: INI text and the race's own
+    restart,            // the restart reset of the race state
+    cteni,              // one poll of the track unit
+    start,              // the start was given
+    tabule,             // the scoreboard reached full screen
+    ulityStart,         // the false-start question of a channel was answered Yes
+    akce,               // a click of an action button
+    hodiny,             // a tick of the race clock timer
+    konec,              // the program ends
+    preruseni,          // the race director's track call (version 3 on)
+    pokracovani,        // the race goes on after a track call (version 3 on)
+    opravaKola,         // a lap added to or taken from a racer (version 3 on)
+    penalizace,         // a penalty or a warning of the race director (version 6 on)
+    zruseniPenalizace,  // a penalty taken back by its number (version 6 on)
     // Not an input: the answer to the question of the short poll on the line before. The poll
     // is written before the engine takes it, the answer once it is given; the reader hands
     // the two on as one poll.
@@ -47,9 +50,11 @@ struct Udalost {
     std::string data{};  // cteni: the bytes read, at most 636
     // cteni shorter than 636 bytes, and odpoved: the answer to the question whether to go on.
     std::optional<bool> odpoved{};
-    std::int32_t kanal = 0;  // ulityStart, opravaKola: 1..8
-    std::int32_t id = 0;     // akce: 3100..3115
-    std::int32_t pocet = 0;  // opravaKola: +1 or -1
+    std::int32_t kanal = 0;   // ulityStart, opravaKola: 1..8
+    std::int32_t id = 0;      // akce: 3100..3115
+    std::int32_t pocet = 0;   // opravaKola: +1 or -1
+    Penalizace penalizace{};  // penalizace: as the race director gave it
+    std::int32_t cislo = 0;   // zruseniPenalizace: the penalty's number in its race
 
     bool operator==(const Udalost&) const = default;
 };

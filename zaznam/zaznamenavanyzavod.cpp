@@ -81,6 +81,16 @@ void ZaznamenavanyZavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int
     }
 }
 
+void ZaznamenavanyZavod::penalizace(std::int64_t t, const Penalizace& penalizace) {
+    Penalizace zapsana = penalizace;
+    zapsana.duvod = textZaznamu(penalizace.duvod);
+    proved({.druh = DruhUdalosti::penalizace, .t = t, .penalizace = zapsana});
+}
+
+void ZaznamenavanyZavod::zruseniPenalizace(std::int64_t t, std::int32_t cislo) {
+    proved({.druh = DruhUdalosti::zruseniPenalizace, .t = t, .cislo = cislo});
+}
+
 void ZaznamenavanyZavod::konec(std::int64_t t) {
     zapisovac_.zapis({.druh = DruhUdalosti::konec, .t = t});
     zapisovac_.naDisk();

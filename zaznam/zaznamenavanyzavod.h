@@ -49,6 +49,10 @@ class ZaznamenavanyZavod {
     void pokracovani(std::int64_t t);
     // Channels outside 1..8 and counts other than +1 and -1 are not events and are dropped.
     void opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet);
+    // Logged as they come: the engine refuses what makes no sense, with a report that says why,
+    // and a replay refuses the same.
+    void penalizace(std::int64_t t, const Penalizace& penalizace);
+    void zruseniPenalizace(std::int64_t t, std::int32_t cislo);
     void konec(std::int64_t t);
 
   private:

@@ -235,6 +235,50 @@ BEGIN
 END;
 )";
 
+// The championships ("Seriál") the club defines: name and season, the points system, the
+// team's best K, its rounds as groups of races and the racers' classes. Only the definition
+// is kept: the standings are computed from the results whenever they are shown, so they
+// never go stale. A round names its races by log and number in it, which a race keeps when
+// the history writes it anew or is rebuilt from its logs (its id does not).
+constexpr const char* SERIALY = R"(
+CREATE TABLE serialy (
+  id INTEGER PRIMARY KEY,
+  nazev TEXT NOT NULL UNIQUE,
+  sezona TEXT NOT NULL DEFAULT '',
+  bodovani TEXT NOT NULL DEFAULT 'tabulka',
+  body TEXT NOT NULL DEFAULT '10,8,6,5,4,3,2,1',
+  za_nejrychlejsi_kolo INTEGER NOT NULL DEFAULT 0,
+  za_nejlepsi_kvalifikaci INTEGER NOT NULL DEFAULT 0,
+  za_ucast INTEGER NOT NULL DEFAULT 0,
+  za_diskvalifikaci INTEGER NOT NULL DEFAULT 0,
+  za_nedokonceni INTEGER NOT NULL DEFAULT 0,
+  skrtat INTEGER NOT NULL DEFAULT 0,
+  minimum INTEGER NOT NULL DEFAULT 0,
+  tym_nejlepsich INTEGER NOT NULL DEFAULT 2
+);
+CREATE TABLE kola_serialu (
+  serial INTEGER NOT NULL REFERENCES serialy (id) ON DELETE CASCADE,
+  kolo INTEGER NOT NULL,
+  nazev TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (serial, kolo)
+) WITHOUT ROWID;
+CREATE TABLE zavody_serialu (
+  serial INTEGER NOT NULL,
+  kolo INTEGER NOT NULL,
+  poradi INTEGER NOT NULL,
+  zaznam TEXT NOT NULL,
+  cislo_zavodu INTEGER NOT NULL,
+  PRIMARY KEY (serial, kolo, poradi),
+  FOREIGN KEY (serial, kolo) REFERENCES kola_serialu (serial, kolo) ON DELETE CASCADE
+) WITHOUT ROWID;
+CREATE TABLE tridy_serialu (
+  serial INTEGER NOT NULL REFERENCES serialy (id) ON DELETE CASCADE,
+  zavodnik INTEGER NOT NULL REFERENCES zavodnici (id),
+  trida TEXT NOT NULL,
+  PRIMARY KEY (serial, zavodnik)
+) WITHOUT ROWID;
+)";
+
 void zalozTabulky(Databaze& databaze) {
     databaze.proved(TABULKY);
 }
@@ -243,12 +287,17 @@ void zalozSoupisku(Databaze& databaze) {
     databaze.proved(SOUPISKA);
 }
 
+void zalozSerialy(Databaze& databaze) {
+    databaze.proved(SERIALY);
+}
+
 // Step i brings a file of version i to version i + 1. A step once released never changes: a
 // new version adds a step. The README describes the tables for users.
 using KrokSchematu = void (*)(Databaze&);
 constexpr std::array<KrokSchematu, VERZE_HISTORIE> KROKY = {
     zalozTabulky,
     zalozSoupisku,
+    zalozSerialy,
     pridejVecery,
 };
 

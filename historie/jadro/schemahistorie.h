@@ -6,7 +6,7 @@ class Databaze;
 
 // The schema's version, kept in the file as PRAGMA user_version. A file of an older version is
 // brought to this one in place when it is opened for writing.
-inline constexpr int VERZE_HISTORIE = 3;
+inline constexpr int VERZE_HISTORIE = 4;
 
 // Creates the tables in an empty file or upgrades an older one, in one transaction. A file of a
 // newer version throws ChybaHistorie with KOD_NOVEJSI_VERZE and stays as it is. Gives the

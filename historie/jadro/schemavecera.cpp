@@ -11,7 +11,9 @@ namespace {
 // rankings can be computed from the history alone; a race of a heat names its evening, round,
 // heat and final; a result names the evening's entrant (the roster id the evening's file uses,
 // which a history rebuilt from the logs may give another racer's row); the heats voided, from
-// the logs of the heats after them.
+// the logs of the heats after them. The logs of the races the file held before are listed to be
+// read for their heats (doplnVecery), whichever program upgraded the file, and each leaves the
+// list once read, so that an interrupted filling goes on at the next start.
 constexpr const char* VECERY = R"(
 CREATE TABLE vecery (
   klic TEXT PRIMARY KEY,
@@ -33,6 +35,10 @@ CREATE TABLE zrusene_rozjizdky (
   duvod TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (vecer, zaznam, cislo_zavodu)
 ) WITHOUT ROWID;
+CREATE TABLE vecery_k_doplneni (
+  zaznam TEXT PRIMARY KEY
+) WITHOUT ROWID;
+INSERT INTO vecery_k_doplneni SELECT DISTINCT zaznam FROM zavody WHERE zaznam IS NOT NULL;
 )";
 
 }  // namespace

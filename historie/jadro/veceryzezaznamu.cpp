@@ -19,7 +19,6 @@ std::int32_t doplnZaznam(Databaze& databaze, const std::string& cesta, const std
     if (!soubor) {
         return 0;
     }
-    Transakce transakce(databaze);
     RozjizdkyVHistorii rozjizdky(databaze);
     Prikaz zavod = databaze.prikaz(
         "SELECT id, coalesce(zacatek, '') FROM zavody WHERE zaznam = ? AND cislo_zavodu = ? "
@@ -48,7 +47,6 @@ std::int32_t doplnZaznam(Databaze& databaze, const std::string& cesta, const std
             }
         }
     }
-    transakce.potvrd();
     return doplneno;
 }
 
@@ -56,19 +54,20 @@ std::int32_t doplnZaznam(Databaze& databaze, const std::string& cesta, const std
 
 std::int32_t doplnVecery(Databaze& databaze, const std::string& slozka) {
     std::vector<std::string> zaznamy;
-    Prikaz dotaz = databaze.prikaz(
-        "SELECT DISTINCT zaznam FROM zavody WHERE zaznam IS NOT NULL AND vecer IS NULL "
-        "ORDER BY zaznam");
+    Prikaz dotaz = databaze.prikaz("SELECT zaznam FROM vecery_k_doplneni ORDER BY zaznam");
     while (dotaz.radek()) {
         zaznamy.push_back(dotaz.text(0));
     }
     std::int32_t doplneno = 0;
     for (const std::string& nazev : zaznamy) {
+        Transakce transakce(databaze);
         // Only a plain file name: the history's text never leads out of the folder.
-        if (std::filesystem::path(nazev).filename().string() != nazev) {
-            continue;
+        if (std::filesystem::path(nazev).filename().string() == nazev) {
+            doplneno +=
+                doplnZaznam(databaze, (std::filesystem::path(slozka) / nazev).string(), nazev);
         }
-        doplneno += doplnZaznam(databaze, (std::filesystem::path(slozka) / nazev).string(), nazev);
+        databaze.prikaz("DELETE FROM vecery_k_doplneni WHERE zaznam = ?").s(nazev).proved();
+        transakce.potvrd();
     }
     return doplneno;
 }

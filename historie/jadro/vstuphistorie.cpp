@@ -23,6 +23,7 @@ VstupHistorie vstupHistorie(const SnimekZavodu& snimek, const Nastaveni& nastave
         vstup.diskvalifikovan[r] = snimek.zavodnici[r].diskvalifikovan;
     }
     vstup.casZavodu = snimek.casZavodu;
+    vstup.casVysledku = snimek.casVysledku;
     vstup.deni = snimek.deni;
     vstup.rozjizdka = snimek.rozjizdka;
     return vstup;

@@ -31,6 +31,9 @@ struct VstupHistorie {
     Tabulka tabulka{};  // the board's texts after the input
     std::array<bool, POCET_ZAVODNIKU> diskvalifikovan{};
     std::int64_t casZavodu = 0;  // ms, the race clock
+    // ms, the winner's total time as the results file has it (the race clock with the winner's
+    // time penalties, where the race had one)
+    std::int64_t casVysledku = 0;
     std::vector<Deni> deni{};
     SdilenaRozjizdka rozjizdka{};  // the heat of a club evening the race is; none for most
 };

@@ -212,7 +212,7 @@ void ZapisovacHistorie::aktualizujVysledky(const VstupHistorie& vstup) {
         const std::int32_t kola = TextNaCislo(radek[SLOUPEC_KOLA]);
         // As the results file has it: the winner's race time, nobody else's.
         const std::optional<std::int32_t> celkem =
-            celkovyCas(radek, static_cast<double>(vstup.casZavodu));
+            celkovyCas(radek, static_cast<double>(vstup.casVysledku));
         aktualizujVysledek_
             .s(poradi > 0 ? std::optional(poradi) : std::nullopt, kola,
                TextNaCas(radek[SLOUPEC_NEJLEPSI_KOLO]), cisloBunky(radek[SLOUPEC_MAX_RYCHLOST]),

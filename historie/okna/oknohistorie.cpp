@@ -1,4 +1,5 @@
 #include "oknohistorie.h"
+#include "nabidkavysledku.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -7,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -94,13 +93,7 @@ OknoHistorie::OknoHistorie(QString soubor, Dialogy& dialogy, Oznameni& oznameni,
 OknoHistorie::~OknoHistorie() = default;
 
 void OknoHistorie::pridejPolozku(const QString& text, std::function<void()> akce) {
-    if (!nabidka_) {
-        auto* lista = new QMenuBar(this);
-        nabidka_ = lista->addMenu(QStringLiteral("&Výsledky"));
-        nabidka_->setObjectName(QStringLiteral("nabidkaVysledku"));
-        layout()->setMenuBar(lista);
-    }
-    connect(nabidka_->addAction(text), &QAction::triggered, this, std::move(akce));
+    nabidka_ = pridejDoNabidkyVysledku(*this, nabidka_, text, std::move(akce));
 }
 
 void OknoHistorie::postavOkno() {
@@ -253,6 +246,18 @@ void OknoHistorie::poZavodnicich(const std::vector<ZavodnikHistorie>& zavodnici)
 std::optional<std::int64_t> OknoHistorie::vybranyZavodnik() const {
     const QVariant id = filtr_->currentData();
     return id.isValid() ? std::optional<std::int64_t>(id.value<qint64>()) : std::nullopt;
+}
+
+std::optional<std::int64_t> OknoHistorie::zavodnik() const {
+    if (const auto id = vybranyZavodnik()) {
+        return id;
+    }
+    const int radek = vysledky_->currentRow();
+    if (zavod_ && radek >= 0 && static_cast<std::size_t>(radek) < zavod_->vysledky.size() &&
+        zavod_->vysledky[static_cast<std::size_t>(radek)].zavodnik != 0) {
+        return zavod_->vysledky[static_cast<std::size_t>(radek)].zavodnik;
+    }
+    return std::nullopt;
 }
 
 void OknoHistorie::vyberZavodnika(const QString& jmeno) {

@@ -51,6 +51,9 @@ class OknoHistorie : public QWidget {
 
     const std::optional<DetailZavodu>& zavod() const { return zavod_; }
     const QString& soubor() const { return soubor_; }
+    // The racer chosen: the one the list is kept to, else the chosen row of the race's results
+    // (a racer of the roster); none when neither is.
+    std::optional<std::int64_t> zavodnik() const;
 
     // An item of the window's menu "Výsledky", added by another capability (the reports): the
     // history knows nothing of what it does.

@@ -24,8 +24,6 @@ using namespace std::chrono_literals;
 constexpr int CEKANI_NA_ZAMEK_MS = 200;
 constexpr std::chrono::milliseconds PRVNI_PAUZA = 100ms;
 constexpr std::chrono::milliseconds NEJDELSI_PAUZA = 2000ms;
-// The schema's version in which the races know their evenings.
-constexpr int VERZE_VECERU = 3;
 
 QString nativni(const std::string& cesta) {
     return QString::fromStdString(std::filesystem::path(cesta).make_preferred().string());
@@ -66,7 +64,6 @@ void PracovnikHistorie::otevri() {
     }
     databaze_ = std::move(historie.databaze);
     databaze_->cekejNaZamek(CEKANI_NA_ZAMEK_MS);
-    doplnitVecery_ = historie.verzePred > 0 && historie.verzePred < VERZE_VECERU;
 }
 
 void PracovnikHistorie::selhani(const ChybaHistorie& chyba) {
@@ -217,10 +214,7 @@ void PracovnikHistorie::najdiChybejici(const std::string& slozka) {
         return;
     }
     pridej([this, slozka] {
-        if (doplnitVecery_) {
-            doplnVecery(*databaze_, slozka);
-            doplnitVecery_ = false;
-        }
+        doplnVecery(*databaze_, slozka);
         QStringList cesty;
         for (const std::string& cesta : chybejiciZaznamy(*databaze_, slozka)) {
             cesty << QString::fromStdString(cesta);

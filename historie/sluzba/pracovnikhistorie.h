@@ -51,7 +51,7 @@ class PracovnikHistorie : public QObject {
     void uzavri();
     void najdiRekord(std::int32_t delkaDrahy);
     // The logs of the folder the history lacks (and, after an upgrade from before the evenings,
-    // the evenings of the races it holds, from their logs).
+    // the evenings of the races it holds, from their logs, doplnVecery).
     void najdiChybejici(const std::string& slozka);
     void dopln(const std::vector<std::string>& cesty);
     void vynechej(const std::vector<std::string>& cesty);
@@ -85,9 +85,6 @@ class PracovnikHistorie : public QObject {
     std::unique_ptr<Databaze> databaze_;
     std::optional<ZapisovacHistorie> zapisovac_;
     bool vypnuto_ = false;
-    // The file was upgraded from before the evenings: the next look into the folder of logs
-    // fills them in.
-    bool doplnitVecery_ = false;
     std::deque<Ukol> fronta_;
     QTimer opakovani_;
     std::chrono::milliseconds pauza_{};

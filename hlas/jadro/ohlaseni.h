@@ -9,7 +9,7 @@ namespace vorlenta {
 // What an announcement is about; it decides its place in the queue.
 enum class DruhOhlaseni {
     cil,         // a racer finished
-    stavZavodu,  // a disqualification, a return, a track call, the resume
+    stavZavodu,  // a disqualification, a return, a track call, the resume, a penalty
     vedeni,      // a new leader
     zbyva,       // laps or time to go
     rekord,      // a new fastest lap of the race

@@ -76,6 +76,15 @@ const CastFraze NAVRAT{"navrat", "Návrat do závodu:"};
 const CastFraze PRERUSENI{"preruseni", "Závod přerušen!"};
 const CastFraze POKRACOVANI{"pokracovani", "Závod pokračuje."};
 const CastFraze CAS_VYPRSEL{"cas-vyprsel", "Čas vypršel."};
+const CastFraze VAROVANI{"varovani", "Varování:"};
+const CastFraze PENALIZACE_ZRUSENA{"penalizace-zrusena", "Penalizace zrušena:"};
+const CastFraze VAROVANI_ZRUSENO{"varovani-zruseno", "Varování zrušeno:"};
+
+// "Penalizace pět sekund:", "Penalizace jedno kolo:": the amount with its unit in one piece.
+CastFraze penalizace(std::int64_t pocetJednotek, const TvaryPoctu& tvary) {
+    return {"penalizace-" + std::to_string(pocetJednotek) + "-" + tvarPoctu(pocetJednotek, tvary),
+            "Penalizace " + pocet(pocetJednotek, tvary) + ":"};
+}
 
 }  // namespace
 
@@ -127,6 +136,24 @@ Fraze frazePokracovani() {
     return {{POKRACOVANI}};
 }
 
+Fraze frazePenalizace(const std::string& kdo, DruhPenalizace druh, std::int32_t kolik) {
+    switch (druh) {
+        case DruhPenalizace::varovani:
+            return {{VAROVANI, jmeno(kdo, ".")}};
+        case DruhPenalizace::kola:
+            return {{penalizace(kolik, KOLA), jmeno(kdo, ".")}};
+        case DruhPenalizace::cas:
+        case DruhPenalizace::ulityStart:
+            break;
+    }
+    return {{penalizace(kolik, SEKUNDY), jmeno(kdo, ".")}};
+}
+
+Fraze frazeZruseniPenalizace(const std::string& kdo, DruhPenalizace druh) {
+    return {{druh == DruhPenalizace::varovani ? VAROVANI_ZRUSENO : PENALIZACE_ZRUSENA,
+             jmeno(kdo, ".")}};
+}
+
 Fraze frazeKola(const std::string& kdo, std::int32_t casKola) {
     return sCasem({jmeno(kdo, ",")}, casKola);
 }
@@ -148,13 +175,21 @@ std::vector<CastFraze> castiJmena(const std::string& kdo) {
 
 std::vector<CastFraze> pevneCasti() {
     std::vector<CastFraze> casti = {
-        VEDE,   NEJRYCHLEJSI_KOLO, V_CILI,      V_CILI_KONEC, DISKVALIFIKACE,
-        NAVRAT, PRERUSENI,         POKRACOVANI, CAS_VYPRSEL,  PRES_HODINU};
+        VEDE,     NEJRYCHLEJSI_KOLO,  V_CILI,          V_CILI_KONEC, DISKVALIFIKACE,
+        NAVRAT,   PRERUSENI,          POKRACOVANI,     CAS_VYPRSEL,  PRES_HODINU,
+        VAROVANI, PENALIZACE_ZRUSENA, VAROVANI_ZRUSENO};
     for (const std::int32_t kola : HLASENA_KOLA) {
         casti.push_back(frazeZbyvaKol(kola).casti.front());
     }
     for (const std::int64_t ms : HLASENY_CAS) {
         casti.push_back(frazeZbyvaCas(ms).casti.front());
+    }
+    // Every penalty the race takes: 1..60 seconds, 1..10 laps.
+    for (std::int32_t sekundy = 1; sekundy <= NEJVIC_SEKUND; ++sekundy) {
+        casti.push_back(penalizace(sekundy, SEKUNDY));
+    }
+    for (std::int32_t kola = 1; kola <= NEJVIC_KOL; ++kola) {
+        casti.push_back(penalizace(kola, KOLA));
     }
     for (std::int32_t misto = 1; misto <= HLASENA_PORADI; ++misto) {
         casti.push_back(poradi(misto, Rod::muzsky));

@@ -8,6 +8,7 @@
 
 #include "ceskacisla.h"
 #include "fraze.h"
+#include "penalizace.h"
 
 namespace vorlenta {
 
@@ -42,6 +43,11 @@ Fraze frazeNavrat(const std::string& jmeno);
 // The track call and the resume: "Závod přerušen!" and "Závod pokračuje."
 Fraze frazePreruseni();
 Fraze frazePokracovani();
+// The race director's penalty: "Penalizace pět sekund: Jiří Novák.", "Penalizace jedno kolo:
+// Jiří Novák.", "Varování: Jiří Novák."; a jump start's is said as a time penalty. Taken back:
+// "Penalizace zrušena: Jiří Novák.", "Varování zrušeno: Jiří Novák."
+Fraze frazePenalizace(const std::string& jmeno, DruhPenalizace druh, std::int32_t pocet);
+Fraze frazeZruseniPenalizace(const std::string& jmeno, DruhPenalizace druh);
 // One racer's lap: "Jiří Novák, čtyři celé pět."; a lap of an hour or more: "Jiří Novák, přes
 // hodinu." Names are said without the blanks at their ends.
 Fraze frazeKola(const std::string& jmeno, std::int32_t casKola);

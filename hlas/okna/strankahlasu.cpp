@@ -27,9 +27,11 @@ StrankaHlasu::StrankaHlasu(const Nastaveni& nastaveni, bool zapnutoProBeh, QWidg
                                    QStringLiteral("hlasDiskvalifikace"), m.diskvalifikace);
     preruseni_ = zaskrtavatko(QStringLiteral("Přerušení závodu a jeho pokračování"),
                               QStringLiteral("hlasPreruseni"), m.preruseni);
+    penalizace_ = zaskrtavatko(QStringLiteral("Penalizace a varování ředitele závodu"),
+                               QStringLiteral("hlasPenalizace"), m.penalizace);
     auto* co = new QVBoxLayout(co_);
     for (QCheckBox* volba :
-         {vedeni_, nejrychlejsiKolo_, zbyva_, cil_, diskvalifikace_, preruseni_}) {
+         {vedeni_, nejrychlejsiKolo_, zbyva_, cil_, diskvalifikace_, preruseni_, penalizace_}) {
         co->addWidget(volba);
     }
 
@@ -89,6 +91,7 @@ MoznostiHlasu StrankaHlasu::moznosti() const {
     m.cil = cil_->isChecked();
     m.diskvalifikace = diskvalifikace_->isChecked();
     m.preruseni = preruseni_->isChecked();
+    m.penalizace = penalizace_->isChecked();
     for (std::size_t i = 0; i < kolaZavodniku_.size(); ++i) {
         m.kolaZavodniku[i] = kolaZavodniku_[i]->isChecked();
     }

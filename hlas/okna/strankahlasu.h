@@ -37,6 +37,7 @@ class StrankaHlasu : public StrankaMoznosti {
     QCheckBox* cil_;
     QCheckBox* diskvalifikace_;
     QCheckBox* preruseni_;
+    QCheckBox* penalizace_;
     std::array<QCheckBox*, POCET_ZAVODNIKU> kolaZavodniku_{};
 };
 

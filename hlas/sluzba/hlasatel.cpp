@@ -65,6 +65,16 @@ void Hlasatel::deni(const Deni& d, const SnimekZavodu& snimek, const MoznostiHla
                                     d.radek, d.kolo, d.t});
             }
             break;
+        case DruhDeni::penalizace:
+        case DruhDeni::zruseniPenalizace:
+            if (moznosti.penalizace) {
+                ohlaseni.push_back({DruhOhlaseni::stavZavodu,
+                                    d.druh == DruhDeni::penalizace
+                                        ? frazePenalizace(z->jmeno, d.druhPenalizace, d.pocet)
+                                        : frazeZruseniPenalizace(z->jmeno, d.druhPenalizace),
+                                    d.radek, 0, d.t});
+            }
+            break;
         case DruhDeni::diskvalifikace:
         case DruhDeni::navrat:
             if (moznosti.diskvalifikace) {

@@ -14,7 +14,8 @@ namespace vorlenta {
 // and where the race stands): a new leader, a new fastest lap of the race, the leader's laps to
 // go or the time to go and the time up, a finish with its position in the table (finishes of
 // one input in the table's order), a disqualification and a return, a track call and the
-// resume, and every lap of the chosen racers. It keeps what it has told of one race; a new
+// resume, the race director's penalties and warnings and those taken back, and every lap of the
+// chosen racers. It keeps what it has told of one race; a new
 // race wants a new one.
 class Hlasatel {
   public:

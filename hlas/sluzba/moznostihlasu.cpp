@@ -14,13 +14,14 @@ struct Volba {
     bool MoznostiHlasu::*hodnota;
 };
 
-constexpr std::array<Volba, 7> VOLBY = {{{"Zapnuto", &MoznostiHlasu::zapnuto},
+constexpr std::array<Volba, 8> VOLBY = {{{"Zapnuto", &MoznostiHlasu::zapnuto},
                                          {"Vedeni", &MoznostiHlasu::vedeni},
                                          {"NejrychlejsiKolo", &MoznostiHlasu::nejrychlejsiKolo},
                                          {"Zbyva", &MoznostiHlasu::zbyva},
                                          {"Cil", &MoznostiHlasu::cil},
                                          {"Diskvalifikace", &MoznostiHlasu::diskvalifikace},
-                                         {"Preruseni", &MoznostiHlasu::preruseni}}};
+                                         {"Preruseni", &MoznostiHlasu::preruseni},
+                                         {"Penalizace", &MoznostiHlasu::penalizace}}};
 
 // The rows whose every lap is said, as the channels "1,3".
 const QString KLIC_KOL = QStringLiteral("KolaKanalu");

@@ -19,6 +19,7 @@ struct MoznostiHlasu {
     bool cil = true;                                    // each racer's finish with the position
     bool diskvalifikace = true;                         // a disqualification and a return
     bool preruseni = true;                              // a track call and the resume
+    bool penalizace = true;                             // penalties, warnings, taken back
     std::array<bool, POCET_ZAVODNIKU> kolaZavodniku{};  // every lap of these rows
 
     // The remembered options; the defaults where nothing is remembered.

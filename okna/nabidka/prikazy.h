@@ -27,5 +27,6 @@ enum Prikaz : int {
     PRIKAZ_SESTAVA_ZAVODU = 40107,
     PRIKAZ_KLUBOVY_VECER = 40108,
     PRIKAZ_DALSI_ROZJIZDKA = 40109,
+    PRIKAZ_SERIALY = 40110,
     NACIST_BEZ_DIALOGU = 50000,  // the start-up load of a known file, never in the menu
 };

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "penalizace.h"
+
 // What the start sequence asks of the main window. The window reads its rectangle once at the
 // beginning of every tick and hands it to the sequence; the rest is done on request.
 class OknoStartu {
@@ -29,6 +31,12 @@ class OknoStartu {
     virtual void ulityStart(int kanal) = 0;
     // No: the program ends as "Konec" ends it.
     virtual void ukonciProgram() = 0;
+    // What the race director chose for a jump start in this race; the question by default.
+    virtual vorlenta::ReakceNaUlityStart reakceNaUlityStart() const {
+        return vorlenta::ReakceNaUlityStart::otazka;
+    }
+    // The jump start's time penalty of the channel, through the race log.
+    virtual void penalizujUlityStart(int kanal) { (void)kanal; }
 
     // The start is given: the menu switches to restart, the start-up controls go, and from now
     // on Start is a restart.

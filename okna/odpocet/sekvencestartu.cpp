@@ -1,5 +1,7 @@
 #include "sekvencestartu.h"
 
+#include <utility>
+
 #include "generatorzpozdeni.h"
 #include "oknostartu.h"
 #include "pohybokna.h"
@@ -14,6 +16,7 @@ void SekvenceStartu::zacni() {
 
 void SekvenceStartu::restart() {
     odpocet_.restart();
+    penalizovan_.fill(false);
     FazeStartu = FAZE_POSUN;
     PocitadloOdpoctu = 0;
     NahodneZpozdeni = 0;
@@ -94,20 +97,40 @@ void SekvenceStartu::OnOdpocet(const QRect& okno) {
     ++PocitadloOdpoctu;
 }
 
-// Racer channels only, in order: the other channels of the track unit have no racer.
+// Racer channels only, in order: the other channels of the track unit have no racer. Without
+// the question the crossing stays the racer's start crossing, as every crossing before the
+// start signal is, and the countdown goes on.
 bool SekvenceStartu::kontrolaUlitehoStartu() {
     for (int kanal = 1; kanal <= POCET_ZAVODNIKU; ++kanal) {
         if (!okno_.odstartovan(kanal)) {
             continue;
         }
-        // The question keeps timer messages coming; this check must not run inside itself.
-        okno_.zastavOdpocet();
-        if (!okno_.potvrdUlityStart(kanal)) {
-            okno_.ukonciProgram();
-            return false;
+        switch (okno_.reakceNaUlityStart()) {
+            case vorlenta::ReakceNaUlityStart::otazka:
+                if (!otazkaUlitehoStartu(kanal)) {
+                    return false;
+                }
+                break;
+            case vorlenta::ReakceNaUlityStart::penalizace:
+                if (!std::exchange(penalizovan_[static_cast<std::size_t>(kanal - 1)], true)) {
+                    okno_.penalizujUlityStart(kanal);
+                }
+                break;
+            case vorlenta::ReakceNaUlityStart::bezReakce:
+                break;
         }
-        okno_.ulityStart(kanal);
-        okno_.spustOdpocet();
     }
+    return true;
+}
+
+bool SekvenceStartu::otazkaUlitehoStartu(int kanal) {
+    // The question keeps timer messages coming; this check must not run inside itself.
+    okno_.zastavOdpocet();
+    if (!okno_.potvrdUlityStart(kanal)) {
+        okno_.ukonciProgram();
+        return false;
+    }
+    okno_.ulityStart(kanal);
+    okno_.spustOdpocet();
     return true;
 }

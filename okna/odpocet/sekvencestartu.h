@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <array>
 
 #include "hlidacpohybu.h"
 
@@ -18,7 +19,8 @@ enum FazeStartu : int {
 };
 
 // The start sequence behind the main window's animation timer (10 ms) and countdown timer
-// (100 ms): the slide, the five lights with their sounds and false-start questions, the random
+// (100 ms): the slide, the five lights with their sounds and false-start questions (or what
+// the race director chose instead: a penalty without a question, or no reaction), the random
 // delay, the start signal and the growth to the full screen.
 class SekvenceStartu {
   public:
@@ -48,9 +50,12 @@ class SekvenceStartu {
     void doTabule();
     // False when the program is ending.
     bool kontrolaUlitehoStartu();
+    bool otazkaUlitehoStartu(int kanal);
 
     OknoStartu& okno_;
     StavOdpoctu& odpocet_;
     GeneratorZpozdeni& zpozdeni_;
     HlidacPohybu hlidac_;
+    // The racers whose jump start was penalised in this race: once each.
+    std::array<bool, POCET_ZAVODNIKU> penalizovan_{};
 };

@@ -23,6 +23,8 @@ class StartVOkne : public OknoStartu {
     struct Obsluhy {
         std::function<bool(int kanal)> odstartovan;
         std::function<void(int kanal)> ulityStart;
+        std::function<vorlenta::ReakceNaUlityStart()> reakceNaUlityStart;
+        std::function<void(int kanal)> penalizujUlityStart;
         std::function<void()> ukonciProgram;
         std::function<void()> prepniNaZavod;
         std::function<void()> vstupDoTabule;
@@ -49,6 +51,10 @@ class StartVOkne : public OknoStartu {
     bool potvrdUlityStart(int kanal) override;
     void ulityStart(int kanal) override { obsluhy_.ulityStart(kanal); }
     void ukonciProgram() override { obsluhy_.ukonciProgram(); }
+    vorlenta::ReakceNaUlityStart reakceNaUlityStart() const override {
+        return obsluhy_.reakceNaUlityStart();
+    }
+    void penalizujUlityStart(int kanal) override { obsluhy_.penalizujUlityStart(kanal); }
     void prepniNaZavod() override { obsluhy_.prepniNaZavod(); }
     void vstupDoTabule() override { obsluhy_.vstupDoTabule(); }
 

@@ -1,5 +1,7 @@
 #include "kresleniprekryvu.h"
 
+#include <algorithm>
+
 #include "pismotabule.h"
 
 namespace vorlenta {
@@ -65,6 +67,9 @@ void KresleniPrekryvu::kresliZnacky(const QRegion& oblast, int radek) {
             p_.drawText(znacka, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
     }
+    if (!prekryv_.penalizace(radek).empty()) {
+        kresliPenalizaci(oblast, radek);
+    }
     if (prekryv_.opraven(radek)) {
         const QRect znacka = naQRect(PrekryvTabule::oblastOpravy(roz_, radek));
         if (oblast.intersects(znacka)) {
@@ -76,6 +81,22 @@ void KresleniPrekryvu::kresliZnacky(const QRegion& oblast, int radek) {
             p_.drawText(znacka, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
         }
     }
+}
+
+// A small red label at the top right of the gap cell, above the gap, which it never covers.
+void KresleniPrekryvu::kresliPenalizaci(const QRegion& oblast, int radek) {
+    const QRect pruh = naQRect(PrekryvTabule::oblastPenalizace(roz_, radek));
+    if (!oblast.intersects(pruh)) {
+        return;
+    }
+    const QString text = QString::fromStdString(prekryv_.penalizace(radek));
+    const QFont pismo = pismoNaSirku(text, pruh.width() - 8, 9);
+    const int sirka = std::min(pruh.width(), QFontMetrics(pismo).horizontalAdvance(text) + 8);
+    const QRect stitek(pruh.right() - sirka + 1, pruh.top(), sirka, pruh.height());
+    p_.fillRect(stitek, CERVENA);
+    p_.setFont(pismo);
+    p_.setPen(Qt::white);
+    p_.drawText(stitek, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 }  // namespace vorlenta

@@ -10,8 +10,8 @@
 namespace vorlenta {
 
 // Paints what the board shows over its cells (see PrekryvTabule), inside a region, after the
-// board itself: the band of a track call, the mark of a crossing that counted no lap, and the
-// mark of corrected laps.
+// board itself: the band of a track call, the mark of a crossing that counted no lap, the mark
+// of corrected laps, and the mark of penalties and warnings.
 class KresleniPrekryvu {
   public:
     KresleniPrekryvu(QPainter& p, const RozlozeniTabule& rozlozeni, const PrekryvTabule& prekryv,
@@ -22,6 +22,7 @@ class KresleniPrekryvu {
   private:
     void kresliPas(const QRegion& oblast);
     void kresliZnacky(const QRegion& oblast, int radek);
+    void kresliPenalizaci(const QRegion& oblast, int radek);
 
     QPainter& p_;
     const RozlozeniTabule& roz_;

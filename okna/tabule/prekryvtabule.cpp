@@ -37,13 +37,36 @@ PrekryvTabule::Zmeny PrekryvTabule::snimek(const SnimekZavodu& snimek) {
     prerusen_ = prerusen_ && snimek.prerusen;
     zmeny.pas = pas() != predtim;
     for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        const bool opraven = snimek.zavodnici[static_cast<std::size_t>(r)].opraven;
-        if (opraven != opraven_[static_cast<std::size_t>(r)]) {
-            opraven_[static_cast<std::size_t>(r)] = opraven;
+        const auto i = static_cast<std::size_t>(r);
+        const bool opraven = snimek.zavodnici[i].opraven;
+        std::string penalizace = textPenalizace(snimek.zavodnici[i]);
+        if (opraven != opraven_[i] || penalizace != penalizace_[i]) {
+            opraven_[i] = opraven;
+            penalizace_[i] = std::move(penalizace);
             zmeny.radky.push_back(r);
         }
     }
     return zmeny;
+}
+
+std::string PrekryvTabule::textPenalizace(const ZavodnikSnimku& z) {
+    std::string text;
+    const auto pridej = [&text](const std::string& cast) {
+        text += (text.empty() ? "" : " ") + cast;
+    };
+    if (z.penalizaceMs > 0) {
+        pridej("+" + std::to_string((z.penalizaceMs + 500) / 1000) + " s");
+    }
+    if (z.penalizaceKol > 0) {
+        const char* tvar = z.penalizaceKol == 1 ? "kolo" : z.penalizaceKol <= 4 ? "kola" : "kol";
+        pridej("−" + std::to_string(z.penalizaceKol) + " " + tvar);
+    }
+    if (z.varovani == 1) {
+        pridej("varování");
+    } else if (z.varovani > 1) {
+        pridej(std::to_string(z.varovani) + "× varování");
+    }
+    return text;
 }
 
 PrekryvTabule::Zmeny PrekryvTabule::tik() {
@@ -65,6 +88,7 @@ void PrekryvTabule::novyZavod() {
     pokracuje_ = 0;
     nezapocteno_.fill(0);
     opraven_.fill(false);
+    penalizace_.fill({});
 }
 
 PrekryvTabule::Pas PrekryvTabule::pas() const {
@@ -94,13 +118,26 @@ Obdelnik PrekryvTabule::oblastNezapocteno(const RozlozeniTabule& rozlozeni, int 
     return rozlozeni.pruhJednotek(SLOUPEC_TABULE_KOLA + 1, radek);
 }
 
-Obdelnik PrekryvTabule::oblastOpravy(const RozlozeniTabule& rozlozeni, int radek) {
-    Obdelnik o = rozlozeni.bunka(SLOUPEC_TABULE_KOLA, radek);
+namespace {
+
+// A strip along the top of a row's cell, inside its border.
+Obdelnik pruhNahore(const RozlozeniTabule& rozlozeni, int sloupec, int radek) {
+    Obdelnik o = rozlozeni.bunka(sloupec, radek);
     o.L += 1;
     o.R -= 1;
     o.T += 1;
     o.B = std::min(o.B, o.T + VYSKA_ZNACKY_OPRAVY);
     return o;
+}
+
+}  // namespace
+
+Obdelnik PrekryvTabule::oblastOpravy(const RozlozeniTabule& rozlozeni, int radek) {
+    return pruhNahore(rozlozeni, SLOUPEC_TABULE_KOLA, radek);
+}
+
+Obdelnik PrekryvTabule::oblastPenalizace(const RozlozeniTabule& rozlozeni, int radek) {
+    return pruhNahore(rozlozeni, SLOUPEC_TABULE_ZTRATA, radek);
 }
 
 Obdelnik PrekryvTabule::tlacitkoPreruseni(const RozlozeniTabule& rozlozeni) {

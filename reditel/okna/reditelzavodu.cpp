@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "hlaseni.h"
 #include "nabidkaokna.h"
+#include "oznameni.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
 #include "tabule.h"
@@ -57,7 +59,69 @@ void ReditelZavodu::ukazNabidkuRadku(int radek, const QPoint& kde) {
     QAction* odebrat = nabidkaRadku_->addAction(QStringLiteral("Odebrat kolo\t%1 −").arg(kanal),
                                                 this, [this, kanal] { oprav(kanal, -1); });
     odebrat->setObjectName(QStringLiteral("odebratKolo"));
+    pridejPenalizaceDoNabidky(kanal);
     nabidkaRadku_->popup(kde);
+}
+
+// "Penalizace ..." opens the window; each penalty of the racer not taken back can be taken
+// back by its number.
+void ReditelZavodu::pridejPenalizaceDoNabidky(int kanal) {
+    nabidkaRadku_->addSeparator();
+    QAction* penalizace = nabidkaRadku_->addAction(QStringLiteral("Penalizace ..."), this,
+                                                   [this, kanal] { ukazOknoPenalizace(kanal); });
+    penalizace->setObjectName(QStringLiteral("penalizace"));
+    QMenu* zrusit = nabidkaRadku_->addMenu(QStringLiteral("Zrušit penalizaci"));
+    zrusit->setObjectName(QStringLiteral("zrusitPenalizaci"));
+    for (const UdelenaPenalizace& u : z_.rizeni.snimek()->penalizace) {
+        if (u.penalizace.kanal != kanal || u.zrusena) {
+            continue;
+        }
+        const Penalizace& p = u.penalizace;
+        const QString co = p.druh == DruhPenalizace::varovani ? QStringLiteral("varování")
+                           : p.druh == DruhPenalizace::kola
+                               ? QStringLiteral("−%1 kol.").arg(p.pocet)
+                               : QStringLiteral("+%1 s").arg(p.pocet);
+        QAction* akce = zrusit->addAction(
+            QStringLiteral("č. %1: %2 – %3").arg(u.cislo).arg(co, QString::fromStdString(p.duvod)),
+            this, [this, cislo = u.cislo] { zrusPenalizaci(cislo); });
+        akce->setObjectName(QStringLiteral("zrusitPenalizaci%1").arg(u.cislo));
+    }
+    zrusit->setEnabled(!zrusit->isEmpty());
+}
+
+// What the race refused is told as a notice, beside the race; nobody has to answer it.
+RizeniZavodu::Odpoved ReditelZavodu::odpoved() {
+    return [tento = QPointer<ReditelZavodu>(this)](const std::optional<std::string>& odmitnuti) {
+        if (tento && odmitnuti) {
+            tento->z_.oznameni.oznam(QString::fromStdString(*odmitnuti),
+                                     QString::fromUtf8(hlaseni::TITULEK_VAROVANI), Ikona::varovani);
+        }
+    };
+}
+
+void ReditelZavodu::penalizuj(const Penalizace& penalizace) {
+    z_.rizeni.penalizace(penalizace, odpoved());
+}
+
+void ReditelZavodu::zrusPenalizaci(std::int32_t cislo) {
+    z_.rizeni.zruseniPenalizace(cislo, odpoved());
+}
+
+// The window stops nothing: it is not modal, the race goes on, and once it is closed the keys
+// are the board's again (the space bar's track call among them).
+void ReditelZavodu::ukazOknoPenalizace(int kanal) {
+    delete oknoPenalizace_;
+    const ZavodnikSnimku& z = z_.rizeni.snimek()->zavodnici.at(static_cast<std::size_t>(kanal - 1));
+    oknoPenalizace_ = new OknoPenalizace(kanal, QString::fromStdString(z.jmeno), &z_.okno);
+    connect(oknoPenalizace_, &QDialog::accepted, this,
+            [this, okno = oknoPenalizace_] { penalizuj(okno->penalizace()); });
+    connect(oknoPenalizace_, &QDialog::finished, this, &ReditelZavodu::poOknuPenalizace);
+    oknoPenalizace_->show();
+}
+
+void ReditelZavodu::poOknuPenalizace() {
+    z_.okno.activateWindow();
+    z_.okno.setFocus();
 }
 
 // While the board is shown, the window's keys are the director's. The buttons take no focus,

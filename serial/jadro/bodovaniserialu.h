@@ -24,6 +24,8 @@ struct BodovaniSerialu {
     int zaNedokonceni = 0;          // a racer who did not finish, instead of the position's
     int skrtat = 0;                 // the worst results dropped
     int minimum = 0;                // the rounds with a result needed to be ranked
+
+    bool operator==(const BodovaniSerialu&) const = default;
 };
 
 }  // namespace vorlenta

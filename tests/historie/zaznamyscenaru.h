@@ -48,28 +48,11 @@ inline std::vector<std::string> zaznamyTestu(const std::string& slozka) {
     return zaznamy;
 }
 
-// A race of `zavodniku` racers (1..8) over `kol` laps of some 4 to 5 s, with now and then a
-// deslot, polled every 350 ms and ticked by the race clock as the program does, logged at
-// `cesta`. The same seed gives the same race.
-inline void zapisZavod(const std::string& cesta, int zavodniku, int kol, unsigned semeno) {
-    const char* jmena[POCET_ZAVODNIKU] = {"Jan Novák",      "Eva Černá",  "Petr Svoboda",
-                                          "Jana Dvořáková", "Tomáš Král", "Lucie Malá",
-                                          "Martin Beneš",   "Hana Veselá"};
-    std::map<int, std::string> zmeny{{POCET_KOL, std::to_string(kol)}};
-    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
-        zmeny[indexJmena(r)] = r < zavodniku ? jmena[r] : "";
-    }
-    const Nastaveni nastaveni = nastaveniScenare(zmeny);
-    std::mt19937 nahoda(semeno);
-    std::vector<Prujezd> prujezdy;  // every crossing, the unit's clock equal to the program's
-    for (int r = 0; r < zavodniku; ++r) {
-        std::int64_t cas = 3000 + 150 * r;
-        for (int k = 0; k <= kol; ++k) {
-            const bool vyjeti = k > 0 && nahoda() % 12 == 0;
-            prujezdy.push_back({.kanal = r + 1, .cas = cas, .priznak = vyjeti ? 3 : 0});
-            cas += 4000 + 120 * r + static_cast<std::int64_t>(nahoda() % 600) + (vyjeti ? 2500 : 0);
-        }
-    }
+// A race of `zavodniku` racers (1..8, on channels 1..) with these crossings (the unit's clock
+// equal to the program's), polled every 350 ms and ticked by the race clock as the program
+// does, logged at `cesta`.
+inline void zapisPrujezdy(const std::string& cesta, const Nastaveni& nastaveni, int zavodniku,
+                          std::vector<Prujezd> prujezdy) {
     std::sort(prujezdy.begin(), prujezdy.end(),
               [](const Prujezd& a, const Prujezd& b) { return a.cas < b.cas; });
     ZaznamovyHost host;
@@ -98,6 +81,31 @@ inline void zapisZavod(const std::string& cesta, int zavodniku, int kol, unsigne
         }
     }
     zavod.konec(prujezdy.back().cas + 2000);
+}
+
+// A race of `zavodniku` racers (1..8) over `kol` laps of some 4 to 5 s, with now and then a
+// deslot, polled every 350 ms and ticked by the race clock as the program does, logged at
+// `cesta`. The same seed gives the same race.
+inline void zapisZavod(const std::string& cesta, int zavodniku, int kol, unsigned semeno) {
+    const char* jmena[POCET_ZAVODNIKU] = {"Jan Novák",      "Eva Černá",  "Petr Svoboda",
+                                          "Jana Dvořáková", "Tomáš Král", "Lucie Malá",
+                                          "Martin Beneš",   "Hana Veselá"};
+    std::map<int, std::string> zmeny{{POCET_KOL, std::to_string(kol)}};
+    for (int r = 0; r < POCET_ZAVODNIKU; ++r) {
+        zmeny[indexJmena(r)] = r < zavodniku ? jmena[r] : "";
+    }
+    const Nastaveni nastaveni = nastaveniScenare(zmeny);
+    std::mt19937 nahoda(semeno);
+    std::vector<Prujezd> prujezdy;  // every crossing, the unit's clock equal to the program's
+    for (int r = 0; r < zavodniku; ++r) {
+        std::int64_t cas = 3000 + 150 * r;
+        for (int k = 0; k <= kol; ++k) {
+            const bool vyjeti = k > 0 && nahoda() % 12 == 0;
+            prujezdy.push_back({.kanal = r + 1, .cas = cas, .priznak = vyjeti ? 3 : 0});
+            cas += 4000 + 120 * r + static_cast<std::int64_t>(nahoda() % 600) + (vyjeti ? 2500 : 0);
+        }
+    }
+    zapisPrujezdy(cesta, nastaveni, zavodniku, std::move(prujezdy));
 }
 
 }  // namespace vorlenta::test

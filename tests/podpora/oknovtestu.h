@@ -33,6 +33,7 @@ class OknoVTestu {
                                .hlas = false,
                                .historie = false,
                                .klub = false,
+                               .serial = false,
                                .vysilani = false,
                                .vecer = false};
 

@@ -14,6 +14,7 @@
 #include "blokcteni.h"
 #include "nastaveni.h"
 #include "nastavenizavodu.h"
+#include "penalizace.h"
 #include "stavzavodu.h"
 #include "zavod.h"
 
@@ -37,14 +38,19 @@ struct Udalost {
         hodiny,
         preruseni,
         pokracovani,
-        oprava
+        oprava,
+        penalizace,
+        zruseniPenalizace
     };
     Druh druh = Druh::cteni;
     std::vector<Prujezd> prujezdy = {};    // cteni: the records of a full block
     std::optional<std::string> data = {};  // cteni: these bytes instead of a built block
-    // akce: the id; ulityStart and oprava: channel; hodiny: clock
+    // akce: the id; ulityStart, oprava and penalizace: channel; hodiny: clock;
+    // zruseniPenalizace: the penalty's number
     std::int64_t cislo = 0;
-    std::int32_t pocet = 0;  // oprava: +1 or -1
+    std::int32_t pocet = 0;  // oprava: +1 or -1; penalizace: seconds or laps
+    DruhPenalizace druhPenalizace = DruhPenalizace::varovani;  // penalizace
+    std::string duvod = {};                                    // penalizace: its reason
     // The program's clock of the event instead of the step's (a tick carries its own anyway).
     std::optional<std::int64_t> t = {};
 };
@@ -113,6 +119,15 @@ void posli(const Udalost& u, Cil& cil, std::int64_t tKroku,
         case Udalost::Druh::oprava:
             cil.opravaKola(t, static_cast<std::int32_t>(u.cislo), u.pocet);
             break;
+        case Udalost::Druh::penalizace:
+            cil.penalizace(t, {.druh = u.druhPenalizace,
+                               .kanal = static_cast<std::int32_t>(u.cislo),
+                               .pocet = u.pocet,
+                               .duvod = u.duvod});
+            break;
+        case Udalost::Druh::zruseniPenalizace:
+            cil.zruseniPenalizace(t, static_cast<std::int32_t>(u.cislo));
+            break;
     }
 }
 
@@ -149,6 +164,17 @@ inline Udalost pokracovani() {
 }
 inline Udalost oprava(std::int32_t kanal, std::int32_t pocet) {
     return {.druh = Udalost::Druh::oprava, .cislo = kanal, .pocet = pocet};
+}
+inline Udalost penalizace(std::int32_t kanal, DruhPenalizace druh, std::int32_t pocet,
+                          std::string duvod) {
+    return {.druh = Udalost::Druh::penalizace,
+            .cislo = kanal,
+            .pocet = pocet,
+            .druhPenalizace = druh,
+            .duvod = std::move(duvod)};
+}
+inline Udalost zruseniPenalizace(std::int32_t cislo) {
+    return {.druh = Udalost::Druh::zruseniPenalizace, .cislo = cislo};
 }
 // The event at program time t instead of the step's.
 inline Udalost vCase(Udalost udalost, std::int64_t t) {

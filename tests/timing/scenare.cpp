@@ -1368,6 +1368,163 @@ Scenar kolaRychlehoCteni() {
 
 }  // namespace
 
+// The results file's line of a racer row, as the scenario's checks read it.
+std::string radekVysledku(const Zavod& z, int radek) {
+    const std::string text = z.vysledky();
+    std::size_t od = 0;
+    for (int i = 0; i <= radek; ++i) {
+        od = text.find("\r\n", od) + 2;
+    }
+    return text.substr(od, text.find("\r\n", od) - od);
+}
+
+// Time penalties: refused where they make no sense, a warning that changes nothing, a penalty
+// before the finish that puts the first racer over the line behind the second, taken back, and
+// one given after the finish. The racers in the finish rank by their laps, then by the crossing
+// that completed them plus their time penalties; the results file's winner's time is the
+// winner's own with them.
+Scenar casovePenalizace() {
+    const std::string adam = "|Adam|2|0:04:000|575|0:04:000|575|";
+    const std::string bara = "|Bára|2|0:06:500|354|0:04:500|512|";
+    const auto duvod = [](const char* text) { return std::string(text); };
+    const std::string titulek = TITULEK + "VOLENá KOLA: 2 / čAS ZáVODU: ";
+    return {
+        "CasovePenalizace",
+        {{POCET_KOL, "2"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        spoj({sDenim({"pred startem odmitnuta",
+                      penalizace(1, DruhPenalizace::cas, 5, duvod("Krácení trati"))},
+                     {"odmitnuti k1 \"Penalizaci ani varování nelze udělit před startem "
+                      "závodu.\""})},
+             spoj(rozjezd(2),
+                  {{"hodiny zacnou", hodiny(2000), {}, {titulek + "0:00:000"}},
+                   prvniKolaDvou(),
+                   sDenim({"Adamovi pet sekund",
+                           penalizace(1, DruhPenalizace::cas, 5, duvod("Krácení trati")),
+                           {},
+                           {},
+                           [](const Zavod& z) {
+                               EXPECT_EQ(soucetPenalizaci(stav(z).Penalizace, 1).ms, 5000);
+                               EXPECT_TRUE(stav(z).CasovaPenalizace);
+                           }},
+                          {"penalizace k1 #1 cas 5 \"Krácení trati\"", "radek k1"}),
+                   sDenim({"Bare varovani",
+                           penalizace(2, DruhPenalizace::varovani, 0, duvod("Nebezpečná jízda"))},
+                          {"penalizace k2 #2 varovani 0 \"Nebezpečná jízda\"", "radek k2"}),
+                   sDenim({"prazdna draha", penalizace(3, DruhPenalizace::cas, 5, duvod("x"))},
+                          {"odmitnuti k3 \"Na dráze 3 nejede žádný závodník.\""}),
+                   sDenim({"bez duvodu", penalizace(2, DruhPenalizace::cas, 5, duvod("  "))},
+                          {"odmitnuti k2 \"Uveďte důvod penalizace.\""}),
+                   sDenim({"prilis sekund", penalizace(2, DruhPenalizace::cas, 61, duvod("x"))},
+                          {"odmitnuti k2 \"Časová penalizace může mít 1 až 60 sekund.\""}),
+                   sDenim({"neexistujici cislo", zruseniPenalizace(9)},
+                          {"odmitnuti \"Penalizace číslo 9 v tomto závodě není.\""}),
+                   {"tik", hodiny(10000), {}, {titulek + "0:08:000"}},
+                   {"Adam v cili prvni",
+                    blok({{1, 10000}}),
+                    {{0, "1" + adam + "- průběžné vedení -|8|2"}},
+                    {CIL}},
+                   {"Bara v cili tri sekundy za nim, s jeho penalizaci pred nim",
+                    blok({{2, 13000}}),
+                    {{1, "1" + bara + "- průběžné vedení -|8|2"},
+                     {0, "2" + adam + " [ 0:02:000 ]|8|2"}},
+                    {CIL},
+                    [](const Zavod& z) {
+                        EXPECT_EQ(radekVysledku(z, 1),
+                                  "\"Bára\",\"1\",\"0:11:000 (vítězný celkoví čas)\","
+                                  "\"0:04:500 [m:s:ms]\",\"512 [km/h]\"");
+                        EXPECT_EQ(radekVysledku(z, 0),
+                                  "\"Adam\",\"2\",\"0:02:000 (ztráty)\",\"0:04:000 [m:s:ms]\","
+                                  "\"575 [km/h]\"");
+                    }},
+                   sDenim({"penalizace zrusena, Adam znovu prvni",
+                           zruseniPenalizace(1),
+                           {{0, "1" + adam + "- průběžné vedení -|8|2"},
+                            {1, "2" + bara + " [ 0:03:000 ]|8|2"}},
+                           {},
+                           [](const Zavod& z) {
+                               EXPECT_EQ(radekVysledku(z, 0),
+                                         "\"Adam\",\"1\",\"0:08:000 (vítězný celkoví čas)\","
+                                         "\"0:04:000 [m:s:ms]\",\"575 [km/h]\"");
+                           }},
+                          {"zruseniPenalizace k1 #1 cas 5 \"Krácení trati\"", "radek k1",
+                           "radek k1", "radek k2"}),
+                   sDenim({"zrusenou nelze zrusit znovu", zruseniPenalizace(1)},
+                          {"odmitnuti k1 \"Penalizace číslo 1 už byla zrušena.\""}),
+                   sDenim({"po cili ctyri sekundy, Bara znovu prvni",
+                           penalizace(1, DruhPenalizace::cas, 4, duvod("Nerespektování pokynů")),
+                           {{1, "1" + bara + "- průběžné vedení -|8|2"},
+                            {0, "2" + adam + " [ 0:01:000 ]|8|2"}},
+                           {},
+                           [](const Zavod& z) {
+                               EXPECT_EQ(radekVysledku(z, 1),
+                                         "\"Bára\",\"1\",\"0:11:000 (vítězný celkoví čas)\","
+                                         "\"0:04:500 [m:s:ms]\",\"512 [km/h]\"");
+                           }},
+                          {"penalizace k1 #3 cas 4 \"Nerespektování pokynů\"", "radek k1",
+                           "radek k1", "radek k2"})}))};
+}
+
+// A lap penalty takes its laps at once, as corrections of one lap each, and taking it back
+// gives them back; a racer without so many laps is refused. Where the best lap ranks, only a
+// warning can be given.
+Scenar penalizaceKol() {
+    const std::string adam = "|Adam|1|0:04:000|575|0:04:000|575|";
+    const std::string bara = "|Bára|1|0:04:500|512|0:04:500|512|";
+    return {
+        "PenalizaceKol",
+        {{POCET_KOL, "3"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        spoj(rozjezd(2),
+             {prvniKolaDvou(),
+              sDenim({"vic kol nez ma", penalizace(1, DruhPenalizace::kola, 2, "Krácení")},
+                     {"odmitnuti k1 \"Závodník [Adam] nemá tolik kol, kolik má penalizace "
+                      "vzít.\""}),
+              sDenim({"Adamovi jedno kolo",
+                      penalizace(1, DruhPenalizace::kola, 1, "Krácení trati"),
+                      {{0, "( )|Adam|0|0:04:000|575|0:04:000|575|...|8|1"},
+                       {1, "1" + bara + "- průběžné vedení -|8|1"}},
+                      {},
+                      [](const Zavod& z) { EXPECT_TRUE(stav(z).Opraven[0]); }},
+                     {"penalizace k1 #1 kola 1 \"Krácení trati\"", "opravaKola k1 -1", "radek k1"}),
+              sDenim({"vraceno",
+                      zruseniPenalizace(1),
+                      {{0, "1" + adam + "- průběžné vedení -|8|1"},
+                       {1, "2" + bara + " [ 0:00:500 ]|8|1"}}},
+                     {"zruseniPenalizace k1 #1 kola 1 \"Krácení trati\"", "opravaKola k1 1",
+                      "radek k1"})})};
+}
+
+// The race director's choice for a jump start: a time penalty without a question, once per
+// racer and race, only before the start signal and only for a racer who crossed.
+Scenar ulityStartSPenalizaci() {
+    Scenar scenar{
+        "UlityStartSPenalizaci",
+        {{POCET_KOL, "1"}, {indexJmena(2), ""}, {indexJmena(3), ""}},
+        {{"synchronizace", blok({{1, 1000}, {2, 1000}})},
+         sDenim({"Adam pred signalem", blok({{1, 1500}})}, {"bezKola k1 startovniPrujezd"}),
+         sDenim({"penalizace ulityho startu", penalizace(1, DruhPenalizace::ulityStart, 5, "")},
+                {"penalizace k1 #1 ulity_start 5 \"Ulitý start\"", "radek k1"}),
+         sDenim({"jen jednou za zavod", penalizace(1, DruhPenalizace::ulityStart, 5, "")},
+                {"odmitnuti k1 \"Závodník [Adam] už má penalizaci za ulitý start.\""}),
+         sDenim({"Bara nepřejela", penalizace(2, DruhPenalizace::ulityStart, 5, "")},
+                {"odmitnuti k2 \"Závodník [Bára] před startem nepřejel čáru, ulitý start nelze "
+                 "penalizovat.\""}),
+         {"start", startDan()},
+         sDenim({"po signalu ne", penalizace(2, DruhPenalizace::ulityStart, 5, "")},
+                {"odmitnuti k2 \"Ulitý start lze penalizovat jen před startovním signálem.\""}),
+         {"Bara startuje", blok({{2, 2000}})},
+         {"Adam v cili prvni, jeho kolo od ulyteho startu",
+          blok({{1, 5500}}),
+          {{0, "1|Adam|1|0:04:000|575|0:04:000|575|- průběžné vedení -|8|2"}},
+          {CIL}},
+         {"Bara za nim, s jeho penalizaci pred nim",
+          blok({{2, 7000}}),
+          {{1, "1|Bára|1|0:05:000|460|0:05:000|460|- průběžné vedení -|8|2"},
+           {0, "2|Adam|1|0:04:000|575|0:04:000|575| [ 0:03:500 ]|8|2"}},
+          {CIL}}}};
+    scenar.zavod.ulityStart = ReakceNaUlityStart::penalizace;
+    return scenar;
+}
+
 const std::vector<Scenar>& scenareZavodu() {
     static const std::vector<Scenar> scenare = {
         prvniZavod(),
@@ -1406,6 +1563,9 @@ const std::vector<Scenar>& scenareZavodu() {
         kolaBehemOtazky(),
         kolaZaBoxem(),
         kolaRychlehoCteni(),
+        casovePenalizace(),
+        penalizaceKol(),
+        ulityStartSPenalizaci(),
     };
     return scenare;
 }

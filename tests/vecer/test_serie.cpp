@@ -7,8 +7,10 @@
 #include <tuple>
 
 #include "databaze.h"
+#include "sezonavtestu.h"
 #include "souborhistorie.h"
 #include "souborvecera.h"
+#include "vysledkyzhistorie.h"
 
 namespace vorlenta {
 
@@ -113,39 +115,44 @@ TEST(SerieZHistorie, VeceryJakoKola) {
     ASSERT_TRUE(h.databaze);
     Vecer vecer{.nazev = "Večer", .kanalu = 2, .ucastnici = {{.id = 1}, {.id = 2}}};
     vecer.rundy = {{.typ = TypZavodu::naKola, .kol = 3, .poradi = PravidloPoradi::body}};
-    Prikaz vlozVecer =
-        h.databaze->prikaz("INSERT INTO vecery (klic, nazev, datum, definice) VALUES (?, ?, ?, ?)");
-    // The later evening written first.
-    for (const auto& [klic, datum] : {std::pair{"unor", "2027-02-01"}, {"leden", "2027-01-01"}}) {
-        vecer.klic = klic;
-        vecer.datum = datum;
-        vlozVecer.s(klic, "Večer", datum, definiceVecera(vecer)).proved();
+    {  // the statements are done before the file is closed
+        Prikaz vlozVecer = h.databaze->prikaz(
+            "INSERT INTO vecery (klic, nazev, datum, definice) VALUES (?, ?, ?, ?)");
+        // The later evening written first.
+        for (const auto& [klic, datum] :
+             {std::pair{"unor", "2027-02-01"}, {"leden", "2027-01-01"}}) {
+            vecer.klic = klic;
+            vecer.datum = datum;
+            vlozVecer.s(klic, "Večer", datum, definiceVecera(vecer)).proved();
+        }
+        Prikaz zavod = h.databaze->prikaz(
+            "INSERT INTO zavody (zaznam, cislo_zavodu, typ, pocet_kol, delka_drahy_m, meritko, "
+            "uzavren, vecer, runda, rozjizdka) VALUES (?, 1, 'Závod na kola', 3, 30, 32, 1, ?, 1, "
+            "1)");
+        Prikaz vysledek = h.databaze->prikaz(
+            "INSERT INTO vysledky (zavod, kanal, jmeno, poradi, kola, ucastnik) VALUES (?, ?, ?, "
+            "?, 3, "
+            "?)");
+        // Race log, evening, the winner on channel 1 or 2.
+        for (const auto& [zaznam, klic, vitez] : {std::tuple{"zavod-1.jsonl", "unor", 1},
+                                                  {"zavod-2.jsonl", "leden", 1},
+                                                  {"zavod-3.jsonl", "leden", 2}}) {
+            zavod.s(zaznam, klic).proved();
+            const std::int64_t id = h.databaze->posledniId();
+            vysledek.s(id, 1, "Eva Černá", vitez == 1 ? 1 : 2, 1).proved();
+            vysledek.s(id, 2, "Jan Novák", vitez == 1 ? 2 : 1, 2).proved();
+            h.databaze
+                ->prikaz(
+                    "INSERT INTO udalosti (zavod, od_startu_ms, druh) VALUES (?, 9000, "
+                    "'konec')")
+                .s(id)
+                .proved();
+        }
+        // The January heat Eva won was voided: Jan won the heat run again.
+        h.databaze->proved(
+            "INSERT INTO zrusene_rozjizdky (vecer, zaznam, cislo_zavodu, duvod) "
+            "VALUES ('leden', 'zavod-2.jsonl', 1, 'Špatný start')");
     }
-    Prikaz zavod = h.databaze->prikaz(
-        "INSERT INTO zavody (zaznam, cislo_zavodu, typ, pocet_kol, delka_drahy_m, meritko, "
-        "uzavren, vecer, runda, rozjizdka) VALUES (?, 1, 'Závod na kola', 3, 30, 32, 1, ?, 1, 1)");
-    Prikaz vysledek = h.databaze->prikaz(
-        "INSERT INTO vysledky (zavod, kanal, jmeno, poradi, kola, ucastnik) VALUES (?, ?, ?, ?, 3, "
-        "?)");
-    // Race log, evening, the winner on channel 1 or 2.
-    for (const auto& [zaznam, klic, vitez] : {std::tuple{"zavod-1.jsonl", "unor", 1},
-                                              {"zavod-2.jsonl", "leden", 1},
-                                              {"zavod-3.jsonl", "leden", 2}}) {
-        zavod.s(zaznam, klic).proved();
-        const std::int64_t id = h.databaze->posledniId();
-        vysledek.s(id, 1, "Eva Černá", vitez == 1 ? 1 : 2, 1).proved();
-        vysledek.s(id, 2, "Jan Novák", vitez == 1 ? 2 : 1, 2).proved();
-        h.databaze
-            ->prikaz(
-                "INSERT INTO udalosti (zavod, od_startu_ms, druh) VALUES (?, 9000, "
-                "'konec')")
-            .s(id)
-            .proved();
-    }
-    // The January heat Eva won was voided: Jan won the heat run again.
-    h.databaze->proved(
-        "INSERT INTO zrusene_rozjizdky (vecer, zaznam, cislo_zavodu, duvod) "
-        "VALUES ('leden', 'zavod-2.jsonl', 1, 'Špatný start')");
     h.databaze.reset();
     // Equal on 18 with a win each: Eva was better in the latest evening.
     const Beh beh = spust("serie '" + cesta + "'");
@@ -166,6 +173,46 @@ TEST(SerieZHistorie, ChybejiciZavodAPoskozenaHistorie) {
     beh = spust("serie '" + poskozena + "' --zavody 1");
     EXPECT_EQ(beh.kod, 1);
     EXPECT_EQ(beh.chyby, "Historii závodů " + poskozena + " nelze číst: soubor je poškozený.\n");
+}
+
+// A championship defined in the program: the tool prints the lines of the standings the
+// program computes (the service's spoctiSerial), and follows a points system changed afterwards.
+TEST(SerieZHistorie, SerialDefinovanyVProgramu) {
+    const std::string slozka = std::string(VORLENTA_VYSTUPY_TESTU) + "/sezona";
+    std::filesystem::remove_all(slozka);
+    std::filesystem::create_directories(slozka);
+    const test::SezonaVTestu sezona = test::sezonaVTestu(slozka);
+    const auto programu = [&] {
+        Databaze databaze(sezona.historie, Databaze::Rezim::cteni);
+        VysledkyZavoduHistorie zdroj(databaze);
+        const auto definice = SerialyKlubu(databaze).najdi("Klubový pohár");
+        const StavSerialu stav = spoctiSerial(databaze, *definice, zdroj);
+        return textPoradi(stav.poradi, stav.jezdci);
+    };
+    Beh beh = spust("serie '" + sezona.historie + "' --serial 'Klubový pohár'");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup, test::PORADI_SEZONY);
+    EXPECT_EQ(beh.vystup, programu());
+
+    {
+        Databaze databaze(sezona.historie, Databaze::Rezim::zapis);
+        DefiniceSerialu definice = sezona.definice;
+        definice.bodovani = sPredvolbou(definice.bodovani, PredvolbaBodu::porazenychPlusJedna);
+        definice.bodovani.zaUcast = 1;
+        SerialyKlubu(databaze).uloz(definice);
+    }
+    beh = spust("serie '" + sezona.historie + "' --serial 'Klubový pohár'");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup, programu());
+    EXPECT_NE(beh.vystup, test::PORADI_SEZONY);
+
+    beh = spust("serie '" + sezona.historie + "' --serial 'Letní pohár'");
+    EXPECT_EQ(beh.kod, 1);
+    EXPECT_EQ(beh.chyby,
+              "V historii závodů " + sezona.historie + " není seriál \"Letní pohár\".\n");
+    beh = spust("serie '" + sezona.historie + "' --serial 'Klubový pohár' --skrtat 2");
+    EXPECT_EQ(beh.kod, 2);
+    EXPECT_TRUE(beh.chyby.starts_with("Volba --serial má svá kola i bodování")) << beh.chyby;
 }
 
 }  // namespace vorlenta

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto znovu = vorlenta::ctiRadekZaznamu(radek.substr(0, radek.size() - 1), 1,
                                                vorlenta::VERZE_ZAZNAMU);
         if (znovu.udalost) {
-            const NastaveniZavodu& z = udalost->zavod;
-            NastaveniZavodu& zz = znovu.udalost->zavod;
+            const vorlenta::NastaveniZavodu& z = udalost->zavod;
+            vorlenta::NastaveniZavodu& zz = znovu.udalost->zavod;
             zz.kolaAzPoStartu = z.kolaAzPoStartu;
             zz.hodinyStojiPoCili = z.hodinyStojiPoCili;
             zz.cilPosouvaOstatni = z.cilPosouvaOstatni;

@@ -35,6 +35,12 @@ struct PredniStrana {
     void opravaKola(std::int64_t cas, std::int32_t kanal, std::int32_t pocet) {
         zavod.opravaKola(cas, kanal, pocet);
     }
+    void penalizace(std::int64_t cas, const Penalizace& penalizace) {
+        zavod.penalizace(cas, penalizace);
+    }
+    void zruseniPenalizace(std::int64_t cas, std::int32_t cislo) {
+        zavod.zruseniPenalizace(cas, cislo);
+    }
 };
 
 }  // namespace vorlenta::test

@@ -84,6 +84,31 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
         {.druh = DruhUdalosti::opravaKola, .t = 3200, .kanal = 1, .pocet = 1},
         {.druh = DruhUdalosti::konec, .t = 99},
         {.druh = DruhUdalosti::odpoved, .t = 700, .odpoved = false},
+        // The race director's penalties, as asked for: the engine refuses what makes no sense.
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 4,
+         .ini = tovarniIni(),
+         .zavod = {.ulityStart = ReakceNaUlityStart::penalizace, .penalizaceUlitehoStartuS = 10}},
+        {.druh = DruhUdalosti::nastaveni,
+         .t = 4,
+         .ini = tovarniIni(),
+         .zavod = {.ulityStart = ReakceNaUlityStart::bezReakce}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4000,
+         .penalizace = {.druh = DruhPenalizace::cas,
+                        .kanal = 2,
+                        .pocet = 5,
+                        .duvod = "Krácení \"šikany\"\t"}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4100,
+         .penalizace = {.druh = DruhPenalizace::kola, .kanal = 9, .pocet = -3, .duvod = ""}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4200,
+         .penalizace = {.druh = DruhPenalizace::varovani, .kanal = 1, .duvod = "Nebezpečná jízda"}},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 4300,
+         .penalizace = {.druh = DruhPenalizace::ulityStart, .kanal = 3, .pocet = 5}},
+        {.druh = DruhUdalosti::zruseniPenalizace, .t = 4400, .cislo = 2},
     };
     for (const Udalost& udalost : udalosti) {
         for (const bool sVerzi : {false, true}) {
@@ -104,7 +129,7 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::akce, .t = 12, .id = 3101}),
               "{\"t\":12,\"udalost\":\"akce\",\"id\":3101}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::restart, .t = 0}, true),
-              "{\"verze\":5,\"t\":0,\"udalost\":\"restart\"}\n");
+              "{\"verze\":6,\"t\":0,\"udalost\":\"restart\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::preruseni, .t = 4}),
               "{\"t\":4,\"udalost\":\"preruseni\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::pokracovani, .t = 5}),
@@ -172,7 +197,7 @@ TEST(RadekZaznamu, CoSeJesteprijima) {
     const std::string nastaveni =
         radekZaznamu({.druh = DruhUdalosti::nastaveni, .ini = tovarniIni()});
     const std::string_view bezKonce(nastaveni.data(), nastaveni.size() - 1);
-    for (const int verze : {1, 2, 3, 4, 5}) {
+    for (const int verze : {1, 2, 3, 4, 5, 6}) {
         precteny = ctiRadekZaznamu(bezKonce, 1, verze);
         ASSERT_TRUE(precteny.udalost) << precteny.chyba;
         const NastaveniZavodu& zavod = precteny.udalost->zavod;
@@ -264,11 +289,11 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3099}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":3116}", "pole \"id\" musí ležet mezi 3100 a 3115."},
         {"{\"t\":1,\"udalost\":\"akce\",\"id\":-3100}", "pole \"id\" musí ležet mezi 3100 a 3115."},
-        {"{\"verze\":6,\"t\":1,\"udalost\":\"start\"}",
-         "záznam má verzi 6, tento program čte verze 1 až 5."},
+        {"{\"verze\":7,\"t\":1,\"udalost\":\"start\"}",
+         "záznam má verzi 7, tento program čte verze 1 až 6."},
         {"{\"verze\":18446744073709551615,\"t\":1,\"udalost\":\"start\"}",
          "záznam má verzi 18446744073709551615"},
-        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 5."},
+        {"{\"verze\":0,\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí ležet mezi 1 a 6."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"pocet\":1}", "chybí pole \"kanal\"."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":2}", "chybí pole \"pocet\"."},
         {"{\"t\":1,\"udalost\":\"oprava_kola\",\"kanal\":9,\"pocet\":1}",
@@ -302,6 +327,20 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"odpoved\",\"odpoved\":\"snad\"}",
          "pole \"odpoved\" musí být \"ano\" nebo \"ne\"."},
         {"{\"verze\":\"1\",\"t\":1,\"udalost\":\"start\"}", "pole \"verze\" musí být celé číslo."},
+        {nastaveniS("\"ulity_start\":\"trest\""),
+         "pole \"ulity_start\" musí být \"otazka\", \"penalizace\" nebo \"bez_reakce\"."},
+        {nastaveniS("\"ulity_start\":\"penalizace\",\"ulity_start_s\":61"),
+         "pole \"ulity_start_s\" musí ležet mezi 1 a 60."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"pokuta\",\"pocet\":5,"
+         "\"duvod\":\"x\"}",
+         "pole \"druh\" musí být \"cas\", \"kola\", \"varovani\" nebo \"ulity_start\"."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"druh\":\"cas\",\"pocet\":5,\"duvod\":\"x\"}",
+         "chybí pole \"kanal\"."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"cas\",\"duvod\":\"x\"}",
+         "chybí pole \"pocet\"."},
+        {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"varovani\"}",
+         "chybí pole \"duvod\"."},
+        {"{\"t\":1,\"udalost\":\"zruseni_penalizace\"}", "chybí pole \"cislo\"."},
     };
     for (const auto& [radek, zprava] : pripady) {
         SCOPED_TRACE(radek.substr(0, 200));

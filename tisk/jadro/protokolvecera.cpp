@@ -42,7 +42,14 @@ std::string delka(const Runda& r) {
     return r.delkaMs > 0 ? CasNaMinuty(r.delkaMs) + " min" : "bez konce";
 }
 
-TabulkaProtokolu program(const Vecer& vecer) {
+}  // namespace
+
+std::string jmenoVeVeceru(const Vecer& vecer, const std::map<std::int64_t, std::string>& jmena,
+                          std::int64_t id) {
+    return jmeno(vecer, jmena, id);
+}
+
+TabulkaProtokolu tabulkaProgramu(const Vecer& vecer) {
     TabulkaProtokolu t{{{"Runda", Zarovnani::vpravo, 0.7},
                         {"Druh", Zarovnani::vlevo, 1.6},
                         {"Délka", Zarovnani::vpravo, 1},
@@ -57,8 +64,9 @@ TabulkaProtokolu program(const Vecer& vecer) {
     return t;
 }
 
-TabulkaProtokolu rozjizdka(const Vecer& vecer, const std::map<std::int64_t, std::string>& jmena,
-                           const VysledekRozjizdky& v) {
+TabulkaProtokolu tabulkaRozjizdky(const Vecer& vecer,
+                                  const std::map<std::int64_t, std::string>& jmena,
+                                  const VysledekRozjizdky& v) {
     TabulkaProtokolu t{{{"Poř.", Zarovnani::vpravo, 0.6},
                         {"Dráha", Zarovnani::vpravo, 0.8},
                         {"Jméno", Zarovnani::vlevo, 3},
@@ -81,8 +89,9 @@ TabulkaProtokolu rozjizdka(const Vecer& vecer, const std::map<std::int64_t, std:
     return t;
 }
 
-TabulkaProtokolu poradiRundy(const Vecer& vecer, const std::map<std::int64_t, std::string>& jmena,
-                             const PoradiRundy& poradi) {
+TabulkaProtokolu tabulkaPoradiRundy(const Vecer& vecer,
+                                    const std::map<std::int64_t, std::string>& jmena,
+                                    const PoradiRundy& poradi) {
     TabulkaProtokolu t{{{"Poř.", Zarovnani::vpravo, 0.6},
                         {"Jméno", Zarovnani::vlevo, 3},
                         {"Body", Zarovnani::vpravo, 0.8},
@@ -104,7 +113,32 @@ std::string nazevRozjizdky(const VysledekRozjizdky& v, std::size_t i) {
     return "Rozjížďka " + std::to_string(i + 1);
 }
 
-}  // namespace
+std::string nadpisRundy(const Vecer& vecer, std::size_t r) {
+    return "Runda " + std::to_string(r + 1) + ": " + std::string(nazevTypu(vecer.rundy[r].typ));
+}
+
+std::string nadpisVysledku(const StavVecera& stav) {
+    return stav.hotovo ? "Výsledek večera" : "Průběžný výsledek večera";
+}
+
+TabulkaProtokolu tabulkaVysledkuVecera(const Vecer& vecer,
+                                       const std::map<std::int64_t, std::string>& jmena,
+                                       const StavVecera& stav) {
+    TabulkaProtokolu t{{{"Poř.", Zarovnani::vpravo, 0.6},
+                        {"Jméno", Zarovnani::vlevo, 3},
+                        {"Body", Zarovnani::vpravo, 0.8}},
+                       {}};
+    for (const RadekVecera& r : stav.vysledek) {
+        t.radky.push_back(
+            {textPoradi(r.poradi), jmeno(vecer, jmena, r.ucastnik), std::to_string(r.body)});
+    }
+    return t;
+}
+
+std::string podtitulVecera(const Vecer& vecer) {
+    return denCesky(vecer.datum) + " \u00b7 " + std::to_string(vecer.ucastnici.size()) +
+           " účastníků \u00b7 " + std::to_string(vecer.kanalu) + " kanály";
+}
 
 Protokol protokolVecera(const Vecer& vecer,
                         const std::vector<std::vector<VysledekRozjizdky>>& odjete,
@@ -112,32 +146,22 @@ Protokol protokolVecera(const Vecer& vecer,
     const StavVecera stav = stavVecera(vecer, odjete);
     Protokol p;
     p.titul = vecer.nazev;
-    p.podtitul = denCesky(vecer.datum) + " \u00b7 " + std::to_string(vecer.ucastnici.size()) +
-                 " účastníků \u00b7 " + std::to_string(vecer.kanalu) + " kanály";
+    p.podtitul = podtitulVecera(vecer);
     if (!stav.vysledek.empty()) {
-        p.bloky.emplace_back(Nadpis{stav.hotovo ? "Výsledek večera" : "Průběžný výsledek večera"});
-        TabulkaProtokolu t{{{"Poř.", Zarovnani::vpravo, 0.6},
-                            {"Jméno", Zarovnani::vlevo, 3},
-                            {"Body", Zarovnani::vpravo, 0.8}},
-                           {}};
-        for (const RadekVecera& r : stav.vysledek) {
-            t.radky.push_back(
-                {textPoradi(r.poradi), jmeno(vecer, jmena, r.ucastnik), std::to_string(r.body)});
-        }
-        p.bloky.emplace_back(std::move(t));
+        p.bloky.emplace_back(Nadpis{nadpisVysledku(stav)});
+        p.bloky.emplace_back(tabulkaVysledkuVecera(vecer, jmena, stav));
     }
     p.bloky.emplace_back(Nadpis{"Program"});
-    p.bloky.emplace_back(program(vecer));
+    p.bloky.emplace_back(tabulkaProgramu(vecer));
     for (std::size_t r = 0; r < vecer.rundy.size() && r < odjete.size(); ++r) {
-        p.bloky.emplace_back(Nadpis{"Runda " + std::to_string(r + 1) + ": " +
-                                    std::string(nazevTypu(vecer.rundy[r].typ))});
+        p.bloky.emplace_back(Nadpis{nadpisRundy(vecer, r)});
         for (std::size_t h = 0; h < odjete[r].size(); ++h) {
             p.bloky.emplace_back(Odstavec{nazevRozjizdky(odjete[r][h], h)});
-            p.bloky.emplace_back(rozjizdka(vecer, jmena, odjete[r][h]));
+            p.bloky.emplace_back(tabulkaRozjizdky(vecer, jmena, odjete[r][h]));
         }
         if (r < stav.rundy.size() && stav.rundy[r].poradi) {
             p.bloky.emplace_back(Odstavec{"Pořadí rundy " + std::to_string(r + 1)});
-            p.bloky.emplace_back(poradiRundy(vecer, jmena, *stav.rundy[r].poradi));
+            p.bloky.emplace_back(tabulkaPoradiRundy(vecer, jmena, *stav.rundy[r].poradi));
         }
     }
     return p;
@@ -151,6 +175,15 @@ std::vector<Umisteni> stupneVecera(const Vecer& vecer,
         stupne.push_back({r.poradi, jmeno(vecer, jmena, r.ucastnik)});
     }
     return stupne;
+}
+
+Protokol diplomyVecera(const Vecer& vecer, const std::map<std::int64_t, std::string>& jmena,
+                       const TextyDiplomu& texty) {
+    Protokol p;
+    p.titul = "Diplomy: " + vecer.nazev;
+    p.diplomy =
+        diplomy(stupneVecera(vecer, odjeteRund(vecer), jmena), vecer.nazev, vecer.datum, texty);
+    return p;
 }
 
 }  // namespace vorlenta

@@ -42,6 +42,15 @@ WHERE v.zavodnik = ? ORDER BY r.delka_drahy_m)");
     return rekordy;
 }
 
+std::map<std::int64_t, std::string> jmenaSoupisky(Databaze& databaze) {
+    Prikaz dotaz = databaze.prikaz("SELECT id, jmeno FROM zavodnici");
+    std::map<std::int64_t, std::string> jmena;
+    while (dotaz.radek()) {
+        jmena.emplace(dotaz.cislo(0), dotaz.text(1));
+    }
+    return jmena;
+}
+
 Protokol kartaZavodnikaZHistorie(Databaze& databaze, std::int64_t zavodnik,
                                  const std::vector<SezonaZavodnika>& sezony) {
     return kartaZavodnika(strankaZavodnika(databaze, zavodnik),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "diplomy.h"
@@ -22,6 +24,8 @@ std::optional<Protokol> diplomyZavoduZHistorie(Databaze& databaze, std::int64_t 
                                                const TextyDiplomu& texty);
 // The track records a racer of the roster holds, by track length.
 std::vector<RekordZavodnika> rekordyZavodnika(Databaze& databaze, std::int64_t zavodnik);
+// Every racer of the roster by id, archived ones too: an evening's file may name none.
+std::map<std::int64_t, std::string> jmenaSoupisky(Databaze& databaze);
 // A racer's card; the season's figures come from the caller, who knows the season.
 Protokol kartaZavodnikaZHistorie(Databaze& databaze, std::int64_t zavodnik,
                                  const std::vector<SezonaZavodnika>& sezony = {});

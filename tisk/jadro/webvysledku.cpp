@@ -23,6 +23,8 @@ std::string seznamZavodu(const std::vector<PolozkaSeznamu>& zavody) {
     return obsah + "</ul>\n";
 }
 
+}  // namespace
+
 std::string seznamOdkazu(const std::vector<OdkazWebu>& odkazy) {
     std::string obsah = "<ul class=\"seznam\">\n";
     for (const OdkazWebu& o : odkazy) {
@@ -31,6 +33,8 @@ std::string seznamOdkazu(const std::vector<OdkazWebu>& odkazy) {
     }
     return obsah + "</ul>\n";
 }
+
+namespace {
 
 std::string bunka(const char* trida, const char* popis, const std::string& hodnota) {
     return std::string("<span class=\"bunka ") + trida + "\"><span class=\"popis\">" + popis +
@@ -138,25 +142,37 @@ std::string strankaWebu(const std::string& klub, const std::string& titul,
     return s;
 }
 
-std::string htmlTabulky(const std::vector<std::string>& nadpisy,
-                        const std::vector<std::vector<std::string>>& radky,
-                        std::size_t textovySloupec) {
-    const auto trida = [textovySloupec](std::size_t i) {
-        return i == textovySloupec ? std::string(" class=\"text\"") : std::string();
-    };
+std::string htmlTabulky(const TabulkaProtokolu& tabulka) {
     std::string t = "<div class=\"posuvna\"><table class=\"udaje-tabulka\">\n<thead><tr>";
-    for (std::size_t i = 0; i < nadpisy.size(); ++i) {
-        t += "<th scope=\"col\"" + trida(i) + ">" + html(nadpisy[i]) + "</th>";
+    std::vector<std::string> tridy;
+    for (const SloupecProtokolu& s : tabulka.sloupce) {
+        tridy.push_back(s.zarovnani == Zarovnani::vlevo ? " class=\"text\"" : "");
+        t += "<th scope=\"col\"" + tridy.back() + ">" + html(s.nadpis) + "</th>";
     }
     t += "</tr></thead>\n<tbody>\n";
-    for (const auto& radek : radky) {
+    for (const auto& radek : tabulka.radky) {
         t += "<tr>";
         for (std::size_t i = 0; i < radek.size(); ++i) {
-            t += "<td" + trida(i) + ">" + html(radek[i]) + "</td>";
+            t += "<td" + (i < tridy.size() ? tridy[i] : std::string()) + ">" + html(radek[i]) +
+                 "</td>";
         }
         t += "</tr>\n";
     }
     return t + "</tbody>\n</table></div>\n";
+}
+
+std::string htmlBloku(const std::vector<BlokProtokolu>& bloky) {
+    std::string obsah;
+    for (const BlokProtokolu& b : bloky) {
+        if (const auto* n = std::get_if<Nadpis>(&b)) {
+            obsah += "<h2>" + html(n->text) + "</h2>\n";
+        } else if (const auto* o = std::get_if<Odstavec>(&b)) {
+            obsah += "<p>" + html(o->text) + "</p>\n";
+        } else if (const auto* t = std::get_if<TabulkaProtokolu>(&b)) {
+            obsah += htmlTabulky(*t);
+        }
+    }
+    return obsah;
 }
 
 std::string htmlZavodu(const DetailZavodu& zavod, const std::optional<RekordDrahy>& rekord,
@@ -169,11 +185,7 @@ std::string htmlZavodu(const DetailZavodu& zavod, const std::optional<RekordDrah
     for (const BlokProtokolu& b : p.bloky) {
         const auto* t = std::get_if<TabulkaProtokolu>(&b);
         if (t && t->drobne) {
-            std::vector<std::string> nadpisy;
-            for (const SloupecProtokolu& s : t->sloupce) {
-                nadpisy.push_back(s.nadpis);
-            }
-            obsah += "<h2>Kola</h2>\n" + htmlTabulky(nadpisy, t->radky, SIZE_MAX);
+            obsah += "<h2>Kola</h2>\n" + htmlTabulky(*t);
         }
     }
     return strankaWebu(klub, p.titul, p.podtitul, obsah, true);
@@ -182,21 +194,7 @@ std::string htmlZavodu(const DetailZavodu& zavod, const std::optional<RekordDrah
 std::string htmlZavodnika(const StrankaZavodnika& stranka,
                           const std::vector<RekordZavodnika>& rekordy,
                           const std::vector<PolozkaSeznamu>& zavody, const std::string& klub) {
-    const Protokol karta = kartaZavodnika(stranka, rekordy);
-    std::string obsah;
-    for (const BlokProtokolu& b : karta.bloky) {
-        if (const auto* n = std::get_if<Nadpis>(&b)) {
-            obsah += "<h2>" + html(n->text) + "</h2>\n";
-        } else if (const auto* o = std::get_if<Odstavec>(&b)) {
-            obsah += "<p>" + html(o->text) + "</p>\n";
-        } else if (const auto* t = std::get_if<TabulkaProtokolu>(&b)) {
-            std::vector<std::string> nadpisy;
-            for (const SloupecProtokolu& s : t->sloupce) {
-                nadpisy.push_back(s.nadpis);
-            }
-            obsah += htmlTabulky(nadpisy, t->radky, SIZE_MAX);
-        }
-    }
+    std::string obsah = htmlBloku(kartaZavodnika(stranka, rekordy).bloky);
     obsah += "<h2>Závody</h2>\n" + seznamZavodu(zavody);
     return strankaWebu(klub, stranka.jmeno, "Karta závodníka", obsah, true);
 }

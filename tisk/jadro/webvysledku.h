@@ -7,6 +7,7 @@
 
 #include "dotazyhistorie.h"
 #include "kartazavodnika.h"
+#include "protokol.h"
 
 namespace vorlenta {
 
@@ -45,9 +46,12 @@ std::string htmlZavodnika(const StrankaZavodnika& stranka,
 std::string htmlIndexu(const std::vector<OdkazWebu>& vecery, const std::vector<OdkazWebu>& serialy,
                        const std::vector<PolozkaSeznamu>& zavody,
                        const std::vector<ZavodnikHistorie>& zavodnici, const std::string& klub);
-// A table of a report's kind as the site shows it (an evening's or a season's).
-std::string htmlTabulky(const std::vector<std::string>& nadpisy,
-                        const std::vector<std::vector<std::string>>& radky,
-                        std::size_t textovySloupec);
+// A report's table as the site shows it: its left-aligned columns as text that wraps, the
+// others as figures.
+std::string htmlTabulky(const TabulkaProtokolu& tabulka);
+// A report's headings, paragraphs and tables (its charts are the PDF's alone).
+std::string htmlBloku(const std::vector<BlokProtokolu>& bloky);
+// A list of links as the index lists races: a name, the details beneath.
+std::string seznamOdkazu(const std::vector<OdkazWebu>& odkazy);
 
 }  // namespace vorlenta

@@ -1,10 +1,15 @@
 #include "zapiswebu.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <system_error>
 
+#include "databaze.h"
+#include "prikaz.h"
 #include "protokolyzhistorie.h"
 #include "stylwebu.h"
+#include "webvecera.h"
 #include "zapissouboru.h"
 
 namespace vorlenta {
@@ -24,6 +29,15 @@ std::vector<PolozkaSeznamu> vsechnyZavody(Databaze& databaze,
         }
         dotaz.po = std::make_pair(stranka.back().zacatek, stranka.back().id);
     }
+}
+
+ZavodRozjizdky zavodyHistorie(Databaze& databaze) {
+    return [&databaze](const std::string& zaznam, std::int32_t cislo) {
+        Prikaz dotaz =
+            databaze.prikaz("SELECT id FROM zavody WHERE zaznam = ? AND cislo_zavodu = ?");
+        dotaz.s(zaznam, cislo);
+        return dotaz.radek() ? std::optional(dotaz.cislo(0)) : std::nullopt;
+    };
 }
 
 class Zapis {
@@ -51,7 +65,7 @@ class Zapis {
 }  // namespace
 
 ZapsanyWeb zapisWeb(Databaze& databaze, const std::string& slozka, const std::string& klub,
-                    const std::vector<std::pair<OdkazWebu, std::string>>& vecery,
+                    const std::vector<Vecer>& vecery,
                     const std::vector<std::pair<OdkazWebu, std::string>>& serialy) {
     std::error_code chyba;
     std::filesystem::create_directories(slozka, chyba);
@@ -75,9 +89,19 @@ ZapsanyWeb zapisWeb(Databaze& databaze, const std::string& slozka, const std::st
     }
     std::vector<OdkazWebu> odkazyVeceru;
     std::vector<OdkazWebu> odkazySerialu;
-    for (const auto& [odkaz, obsah] : vecery) {
-        zapis(odkaz.soubor, obsah);
-        odkazyVeceru.push_back(odkaz);
+    const std::map<std::int64_t, std::string> jmena = jmenaSoupisky(databaze);
+    std::set<std::string> zaklady;
+    for (const Vecer& v : vecery) {
+        // Two copies of one evening's file would share their pages' names.
+        std::string zaklad = zakladVecera(v);
+        for (int i = 2; !zaklady.insert(zaklad).second; ++i) {
+            zaklad = zakladVecera(v) + "-" + std::to_string(i);
+        }
+        const WebVecera web = webVecera(v, zaklad, jmena, zavodyHistorie(databaze), klub);
+        for (const StrankaWebu& s : web.stranky) {
+            zapis(s.soubor, s.obsah);
+        }
+        odkazyVeceru.push_back(web.odkaz);
     }
     for (const auto& [odkaz, obsah] : serialy) {
         zapis(odkaz.soubor, obsah);

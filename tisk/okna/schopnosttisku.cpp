@@ -3,19 +3,25 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
+#include <map>
 
 #include "chybahistorie.h"
 #include "databaze.h"
 #include "dialogy.h"
 #include "kresleniprotokolu.h"
 #include "oknohistorie.h"
+#include "oknovecera.h"
 #include "oznameni.h"
 #include "pdfprotokolu.h"
+#include "protokolvecera.h"
 #include "protokolyzhistorie.h"
 #include "schopnosthistorie.h"
+#include "schopnostvecera.h"
 #include "souborhistorie.h"
 #include "strankatisku.h"
 #include "volbytisku.h"
+#include "webvecera.h"
 #include "zapiswebu.h"
 #include "zdrojeschopnosti.h"
 
@@ -25,19 +31,42 @@ namespace {
 
 const QString TITULEK = QStringLiteral("Výsledky");
 
+QString duvod(const ChybaHistorie& e) {
+    return QStringLiteral("Historii závodů nelze číst: %1.").arg(QString::fromUtf8(e.what()));
+}
+
 }  // namespace
 
 SchopnostTisku::SchopnostTisku(const ZdrojeSchopnosti& zdroje, SchopnostHistorie& historie)
-    : dialogy_(zdroje.dialogy), oznameni_(zdroje.oznameni), okno_(zdroje.okno) {
+    : dialogy_(zdroje.dialogy),
+      oznameni_(zdroje.oznameni),
+      okno_(zdroje.okno),
+      historie_(historie.historie()) {
     historie.pridejDoOkna([this](OknoHistorie& okno) {
-        okno.pridejPolozku(QStringLiteral("&Tisk ..."), [this, &okno] { tiskni(okno); });
+        okno.pridejPolozku(QStringLiteral("&Tisk ..."),
+                           [this, &okno] { tiskni(protokolZavodu(okno, false)); });
         okno.pridejPolozku(QStringLiteral("&Uložit jako PDF ..."),
-                           [this, &okno] { ulozPdfZavodu(okno, false); });
+                           [this, &okno] { ulozPdf(protokolZavodu(okno, false)); });
         okno.pridejPolozku(QStringLiteral("&Diplomy ..."),
-                           [this, &okno] { ulozPdfZavodu(okno, true); });
-        okno.pridejPolozku(QStringLiteral("Výsledky na &web ..."),
-                           [this, &okno] { zapisWebHistorie(okno); });
+                           [this, &okno] { ulozPdf(protokolZavodu(okno, true)); });
+        okno.pridejPolozku(QStringLiteral("&Karta závodníka ..."),
+                           [this, &okno] { ulozPdf(kartaZavodnika(okno)); });
+        okno.pridejPolozku(QStringLiteral("Výsledky na &web ..."), [this] { zapisWebZOkna(); });
     });
+}
+
+void SchopnostTisku::pripojVecer(SchopnostVecera& vecer) {
+    vecer_ = &vecer.sluzba();
+    vecer.pridejDoOkna([this](OknoVecera& okno) {
+        okno.pridejPolozku(QStringLiteral("&Tisk ..."), [this] { tiskni(protokolVecera(false)); });
+        okno.pridejPolozku(QStringLiteral("&Uložit jako PDF ..."),
+                           [this] { ulozPdf(protokolVecera(false)); });
+        okno.pridejPolozku(QStringLiteral("&Diplomy ..."),
+                           [this] { ulozPdf(protokolVecera(true)); });
+    });
+    // After the feed's turn: the history's service has its race of the last heat by then.
+    QObject::connect(vecer_, &SluzbaVecera::vecerSkoncil, vecer_,
+                     [this] { QTimer::singleShot(0, vecer_, [this] { zapisWebPoVeceru(); }); });
 }
 
 std::vector<StrankaMoznosti*> SchopnostTisku::strankyMoznosti() {
@@ -69,14 +98,54 @@ std::optional<Protokol> SchopnostTisku::protokolZavodu(const OknoHistorie& okno,
         }
         return p;
     } catch (const ChybaHistorie& e) {
-        oznam(QStringLiteral("Historii závodů nelze číst: %1.").arg(QString::fromUtf8(e.what())),
-              true);
+        oznam(duvod(e), true);
         return std::nullopt;
     }
 }
 
-void SchopnostTisku::tiskni(const OknoHistorie& okno) {
-    const std::optional<Protokol> p = protokolZavodu(okno, false);
+std::optional<Protokol> SchopnostTisku::kartaZavodnika(const OknoHistorie& okno) {
+    const std::optional<std::int64_t> id = okno.zavodnik();
+    if (!id) {
+        oznam(QStringLiteral("Vyberte závodníka: v seznamu závodníků nebo řádek výsledků závodu."),
+              true);
+        return std::nullopt;
+    }
+    try {
+        const std::unique_ptr<Databaze> databaze = otevriKeCteni(okno.soubor().toStdString());
+        if (!databaze) {
+            oznam(QStringLiteral("Historie závodů zatím nemá žádný závod."), true);
+            return std::nullopt;
+        }
+        return kartaZavodnikaZHistorie(*databaze, *id);
+    } catch (const ChybaHistorie& e) {
+        oznam(duvod(e), true);
+        return std::nullopt;
+    }
+}
+
+// The evening open in its window, with the roster's names where its file has none.
+std::optional<Protokol> SchopnostTisku::protokolVecera(bool diplomy) {
+    if (vecer_ == nullptr || !vecer_->otevren()) {
+        oznam(QStringLiteral("Otevřete v okně večer."), true);
+        return std::nullopt;
+    }
+    const Vecer& vecer = vecer_->vecer();
+    std::map<std::int64_t, std::string> jmena;
+    for (const Ucastnik& u : vecer.ucastnici) {
+        jmena.emplace(u.id, vecer_->jmeno(u.id));
+    }
+    if (!diplomy) {
+        return vorlenta::protokolVecera(vecer, odjeteRund(vecer), jmena);
+    }
+    Protokol p = diplomyVecera(vecer, jmena, VolbyTisku::nacti().diplom);
+    if (p.diplomy.empty()) {
+        oznam(QStringLiteral("Večer zatím nemá nikoho na 1. až 3. místě."), true);
+        return std::nullopt;
+    }
+    return p;
+}
+
+void SchopnostTisku::tiskni(const std::optional<Protokol>& p) {
     if (!p) {
         return;
     }
@@ -94,8 +163,7 @@ void SchopnostTisku::tiskni(const OknoHistorie& okno) {
     }
 }
 
-void SchopnostTisku::ulozPdfZavodu(const OknoHistorie& okno, bool diplomy) {
-    const std::optional<Protokol> p = protokolZavodu(okno, diplomy);
+void SchopnostTisku::ulozPdf(const std::optional<Protokol>& p) {
     if (!p) {
         return;
     }
@@ -103,7 +171,7 @@ void SchopnostTisku::ulozPdfZavodu(const OknoHistorie& okno, bool diplomy) {
     if (cesta.isEmpty()) {
         return;
     }
-    const QString chyba = ulozPdf(*p, VolbyTisku::nacti().hlavicka(), cesta);
+    const QString chyba = vorlenta::ulozPdf(*p, VolbyTisku::nacti().hlavicka(), cesta);
     if (chyba.isEmpty()) {
         oznam(QStringLiteral("Uloženo do %1.").arg(cesta), false);
     } else {
@@ -111,9 +179,8 @@ void SchopnostTisku::ulozPdfZavodu(const OknoHistorie& okno, bool diplomy) {
     }
 }
 
-void SchopnostTisku::zapisWebHistorie(const OknoHistorie& okno) {
-    const VolbyTisku volby = VolbyTisku::nacti();
-    QString slozka = volby.slozkaWebu;
+void SchopnostTisku::zapisWebZOkna() {
+    QString slozka = VolbyTisku::nacti().slozkaWebu;
     if (slozka.isEmpty()) {
         const QString index =
             dialogy_.ulozitSoubor(QStringLiteral("Stránka webu (*.html)|*.html|"));
@@ -122,24 +189,62 @@ void SchopnostTisku::zapisWebHistorie(const OknoHistorie& okno) {
         }
         slozka = QFileInfo(index).absolutePath();
     }
+    zapisWeb(slozka);
+}
+
+// Only into the folder set: at the end of an evening nobody is asked anything.
+void SchopnostTisku::zapisWebPoVeceru() {
+    const VolbyTisku volby = VolbyTisku::nacti();
+    if (!volby.webPoVeceru) {
+        return;
+    }
+    if (volby.slozkaWebu.isEmpty()) {
+        oznam(QStringLiteral("Web výsledků po večeru nelze zapsat: v „Tisk a web“ chybí složka "
+                             "webu."),
+              true);
+        return;
+    }
+    historie_.pockej();
+    zapisWeb(volby.slozkaWebu);
+}
+
+QString SchopnostTisku::slozkaVeceru(const QString& nastavena) const {
+    if (!nastavena.isEmpty()) {
+        return nastavena;
+    }
+    return vecer_ != nullptr && vecer_->otevren() ? QFileInfo(vecer_->cesta()).absolutePath()
+                                                  : QString();
+}
+
+void SchopnostTisku::zapisWeb(const QString& slozka) {
+    const VolbyTisku volby = VolbyTisku::nacti();
+    std::vector<std::string> preskoceno;
+    const QString vecery = slozkaVeceru(volby.slozkaVeceru);
+    const std::vector<Vecer> seznam =
+        vecery.isEmpty() ? std::vector<Vecer>{} : veceryVeSlozce(vecery.toStdString(), preskoceno);
     try {
-        const std::unique_ptr<Databaze> databaze = otevriKeCteni(okno.soubor().toStdString());
+        const std::unique_ptr<Databaze> databaze = otevriKeCteni(historie_.soubor().toStdString());
         if (!databaze) {
             oznam(QStringLiteral("Historie závodů zatím nemá žádný závod."), true);
             return;
         }
-        const ZapsanyWeb web = zapisWeb(*databaze, slozka.toStdString(), volby.klub.toStdString());
+        const ZapsanyWeb web =
+            vorlenta::zapisWeb(*databaze, slozka.toStdString(), volby.klub.toStdString(), seznam);
         if (!web.chyba.empty()) {
             oznam(QString::fromStdString(web.chyba), true);
-        } else {
-            oznam(QStringLiteral("Web výsledků zapsán do %1 (stránek: %2).")
-                      .arg(slozka)
-                      .arg(web.stranek),
-                  false);
+            return;
         }
+        QString text = QStringLiteral("Web výsledků zapsán do %1 (stránek: %2, večerů: %3).")
+                           .arg(slozka)
+                           .arg(web.stranek)
+                           .arg(seznam.size());
+        if (!preskoceno.empty()) {
+            text += QStringLiteral(" Souborů, které nejsou večerem, vynecháno: %1.")
+                        .arg(preskoceno.size());
+        }
+        oznam(text, false);
     } catch (const ChybaHistorie& e) {
-        oznam(QStringLiteral("Historii závodů nelze číst: %1.").arg(QString::fromUtf8(e.what())),
-              true);
+        oznam(duvod(e), true);
     }
 }
 

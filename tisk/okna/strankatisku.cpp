@@ -1,5 +1,6 @@
 #include "strankatisku.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,10 @@ StrankaTisku::StrankaTisku(Dialogy& dialogy, QWidget* rodic)
     uvod_ = pole("uvodDiplomu", QString::fromStdString(v.diplom.uvod));
     podpis_ = pole("podpisDiplomu", QString::fromStdString(v.diplom.podpis));
     slozkaWebu_ = pole("slozkaWebu", v.slozkaWebu);
+    slozkaVeceru_ = pole("slozkaVeceru", v.slozkaVeceru);
+    webPoVeceru_ = new QCheckBox(QStringLiteral("Zapsat web znovu po každém večeru"), this);
+    webPoVeceru_->setObjectName(QStringLiteral("webPoVeceru"));
+    webPoVeceru_->setChecked(v.webPoVeceru);
     auto* vybratLogo = new QPushButton(QStringLiteral("Vybrat ..."), this);
     connect(vybratLogo, &QPushButton::clicked, this, [this] {
         const QString soubor = dialogy_.otevritSoubor(QStringLiteral(
@@ -39,9 +44,14 @@ StrankaTisku::StrankaTisku(Dialogy& dialogy, QWidget* rodic)
     rozvrzeni->addRow(QStringLiteral("Text před akcí:"), uvod_);
     rozvrzeni->addRow(QStringLiteral("Podpis na diplomu:"), podpis_);
     rozvrzeni->addRow(QStringLiteral("Složka webu výsledků:"), slozkaWebu_);
+    rozvrzeni->addRow(QString(), webPoVeceru_);
+    rozvrzeni->addRow(QStringLiteral("Složka souborů večerů:"), slozkaVeceru_);
     auto* vysvetleni = new QLabel(
         QStringLiteral("Název a logo klubu stojí v záhlaví každé strany sestav a na diplomech. "
-                       "Prázdná složka webu: program se na ni zeptá při každém zápisu."),
+                       "Prázdná složka webu: program se na ni zeptá při každém zápisu. Web po "
+                       "večeru se zapíše jen do nastavené složky. Večery webu jsou soubory "
+                       "večerů ve složce večerů; prázdná: ve složce večera otevřeného v okně "
+                       "„Večer“."),
         this);
     vysvetleni->setWordWrap(true);
     rozvrzeni->addRow(vysvetleni);
@@ -65,6 +75,8 @@ void StrankaTisku::uloz() {
     v.diplom.uvod = uvod_->text().toStdString();
     v.diplom.podpis = podpis_->text().toStdString();
     v.slozkaWebu = slozkaWebu_->text().trimmed();
+    v.slozkaVeceru = slozkaVeceru_->text().trimmed();
+    v.webPoVeceru = webPoVeceru_->isChecked();
     v.uloz();
 }
 

@@ -2,6 +2,7 @@
 
 #include "strankamoznosti.h"
 
+class QCheckBox;
 class QLineEdit;
 
 namespace vorlenta {
@@ -9,7 +10,8 @@ namespace vorlenta {
 class Dialogy;
 
 // The page "Tisk a web" of "Další možnosti ...": the club's name and logo on every page of a
-// report, the diplomas' texts, and the folder the results site is written to.
+// report, the diplomas' texts, the folder the results site is written to (after every evening
+// too, when asked) and where the evenings' files are.
 class StrankaTisku : public StrankaMoznosti {
     Q_OBJECT
   public:
@@ -28,6 +30,8 @@ class StrankaTisku : public StrankaMoznosti {
     QLineEdit* uvod_;
     QLineEdit* podpis_;
     QLineEdit* slozkaWebu_;
+    QLineEdit* slozkaVeceru_;
+    QCheckBox* webPoVeceru_;
 };
 
 }  // namespace vorlenta

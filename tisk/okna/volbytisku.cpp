@@ -26,6 +26,8 @@ VolbyTisku VolbyTisku::nacti() {
             .toStdString();
     v.diplom.podpis = h.moznost(STRANKA, QStringLiteral("podpisDiplomu")).toString().toStdString();
     v.slozkaWebu = h.moznost(STRANKA, QStringLiteral("slozkaWebu")).toString();
+    v.slozkaVeceru = h.moznost(STRANKA, QStringLiteral("slozkaVeceru")).toString();
+    v.webPoVeceru = h.moznost(STRANKA, QStringLiteral("webPoVeceru"), false).toBool();
     return v;
 }
 
@@ -37,6 +39,8 @@ void VolbyTisku::uloz() const {
     h.ulozMoznost(STRANKA, QStringLiteral("uvodDiplomu"), QString::fromStdString(diplom.uvod));
     h.ulozMoznost(STRANKA, QStringLiteral("podpisDiplomu"), QString::fromStdString(diplom.podpis));
     h.ulozMoznost(STRANKA, QStringLiteral("slozkaWebu"), slozkaWebu);
+    h.ulozMoznost(STRANKA, QStringLiteral("slozkaVeceru"), slozkaVeceru);
+    h.ulozMoznost(STRANKA, QStringLiteral("webPoVeceru"), webPoVeceru);
 }
 
 HlavickaProtokolu VolbyTisku::hlavicka() const {

@@ -4,8 +4,11 @@
 
 #include "chybahistorie.h"
 #include "databaze.h"
+#include "serialyklubu.h"
 #include "souborhistorie.h"
+#include "stavserialu.h"
 #include "veceryzhistorie.h"
+#include "vysledkyzhistorie.h"
 #include "zavodyzhistorie.h"
 
 namespace vorlenta {
@@ -52,18 +55,31 @@ std::vector<ZavodSerialu> zavodySerie(const std::vector<std::vector<VysledekZHis
 
 std::string textSerie(const std::vector<RadekSerialu>& poradi,
                       const std::vector<std::string>& jmena) {
-    std::string text;
-    for (const RadekSerialu& r : poradi) {
-        text += (r.poradi ? std::to_string(*r.poradi) : "-") + '\t' +
-                jmena[static_cast<std::size_t>(r.jezdec)] + '\t' + std::to_string(r.celkem);
-        for (const BodyZavodu& b : r.zavody) {
-            const std::string body = std::to_string(b.body);
-            text += '\t' + (b.skrtnuto ? "(" + body + ")" : body);
-        }
-        text += '\n';
+    std::map<std::int64_t, JezdecSerialu> jezdci;
+    for (std::size_t i = 0; i < jmena.size(); ++i) {
+        jezdci[static_cast<std::int64_t>(i)].jmeno = jmena[i];
     }
-    return text;
+    return textPoradi(poradi, jezdci);
 }
+
+namespace {
+
+// The championship of that name as the program shows it: its rounds, points and racers.
+int vypisDefinovanySerial(Databaze& databaze, const VolbySerie& volby, std::ostream& vystup,
+                          std::ostream& chyby) {
+    const auto definice = SerialyKlubu(databaze).najdi(*volby.serial);
+    if (!definice) {
+        chyby << "V historii závodů " << volby.historie << " není seriál \"" << *volby.serial
+              << "\".\n";
+        return VECER_CHYBA_HISTORIE;
+    }
+    VysledkyZavoduHistorie zdroj(databaze);
+    const StavSerialu stav = spoctiSerial(databaze, *definice, zdroj);
+    vystup << textPoradi(stav.poradi, stav.jezdci);
+    return VECER_HOTOVO;
+}
+
+}  // namespace
 
 int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyby) {
     try {
@@ -71,6 +87,9 @@ int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyb
         if (!databaze) {
             chyby << "Historie závodů " << volby.historie << " neexistuje.\n";
             return VECER_CHYBA_HISTORIE;
+        }
+        if (volby.serial) {
+            return vypisDefinovanySerial(*databaze, volby, vystup, chyby);
         }
         std::optional<std::vector<std::vector<VysledekZHistorie>>> zavody;
         if (volby.zavody) {

@@ -12,10 +12,11 @@ const char* const NAPOVEDA_VECERA =
     "  vorlenta-vecer rozpis FORMÁT N K [--postup M]\n"
     "  vorlenta-vecer serie HISTORIE [--body B1,B2,...] [--skrtat N] [--minimum M]\n"
     "                 [--zavody ID,ID,...]\n"
+    "  vorlenta-vecer serie HISTORIE --serial NÁZEV\n"
     "  vorlenta-vecer prepocet VECER ZAZNAM...\n"
-    "  vorlenta-vecer pdf HISTORIE --zavod ID -o SOUBOR.pdf [--diplomy] [--klub TEXT]\n"
-    "                 [--logo OBRÁZEK]\n"
-    "  vorlenta-vecer web HISTORIE -o SLOŽKA [--klub TEXT]\n"
+    "  vorlenta-vecer pdf HISTORIE --zavod ID|--vecer SOUBOR|NÁZEV -o SOUBOR.pdf [--diplomy]\n"
+    "                 [--vecery SLOŽKA] [--klub TEXT] [--logo OBRÁZEK]\n"
+    "  vorlenta-vecer web HISTORIE -o SLOŽKA [--vecery SLOŽKA] [--klub TEXT]\n"
     "  vorlenta-vecer --help\n"
     "\n"
     "rozpis  vypíše rozpis rozjížděk klubového večera pro N účastníků na K kanálech (1 až 8):\n"
@@ -31,14 +32,23 @@ const char* const NAPOVEDA_VECERA =
     "  --minimum M        hodnocen je jen jezdec s výsledkem aspoň v M kolech (výchozí 0).\n"
     "  --zavody ID,...    kolem je každý uvedený závod tabulky zavody, v uvedeném pořadí.\n"
     "                     Bez této volby je kolem každý klubový večer historie.\n"
+    "  --serial NÁZEV     seriál založený v programu, s jeho koly a bodováním (bez dalších\n"
+    "                     voleb): stejné pořadí jako v okně Seriály.\n"
     "prepocet  přepočítá klubový večer ze souboru večera a záznamů jeho rozjížděk: pořadí\n"
     "        každé rundy a výsledek večera (oddělené tabulátorem), a zda souhlasí se souborem.\n"
-    "pdf     zapíše sestavu závodu (výsledky, kola, grafy) ze souboru historie jako PDF na A4.\n"
+    "pdf     zapíše sestavu závodu (výsledky, kola, grafy) ze souboru historie, nebo klubového\n"
+    "        večera (program, rozjížďky, pořadí rund, výsledek) ze souboru večera, jako PDF na "
+    "A4.\n"
     "  --zavod ID         závod tabulky zavody.\n"
+    "  --vecer SOUBOR|NÁZEV   soubor večera, nebo název večera ve složce večerů (platí\n"
+    "                     nejnovější večer toho názvu); jména závodníků doplní soupiska historie.\n"
+    "  --vecery SLOŽKA    složka souborů večerů (výchozí: aktuální složka).\n"
     "  --diplomy          místo sestavy diplomy prvních tří.\n"
     "  --klub TEXT, --logo OBRÁZEK   název a logo klubu v záhlaví stran.\n"
     "web     zapíše do složky statický web výsledků celé historie (index.html, stránka\n"
     "        každého závodu a závodníka), bez skriptů a s relativními odkazy.\n"
+    "  --vecery SLOŽKA    i stránka každého večera ze souborů večerů té složky a každé jeho\n"
+    "                     rozjížďky.\n"
     "\n"
     "Návratové kódy: 0 vypsáno, 1 historii, soubor večera nebo záznam nelze číst nebo v\n"
     "historii chybí závod, 2 chybné volby nebo nemožné zadání, 3 záznamy nesouhlasí se\n"
@@ -191,13 +201,25 @@ bool ctiVolbuSerie(const std::string& arg, const std::string& h, VolbySerie& v,
 
 std::optional<VolbySerie> ctiSerii(Argumenty& a, std::string& chyba) {
     VolbySerie v;
+    bool vlastniVolby = false;  // a championship defined in the program brings its own
     const auto argumenty = rozdel(
-        a, {"--body", "--zavody", "--skrtat", "--minimum"},
+        a, {"--body", "--zavody", "--skrtat", "--minimum", "--serial"},
         [&](const std::string& arg, const std::string& h) {
+            if (arg == "--serial") {
+                v.serial = h;
+                return true;
+            }
+            vlastniVolby = true;
             return ctiVolbuSerie(arg, h, v, chyba);
         },
         chyba);
     if (!argumenty) {
+        return std::nullopt;
+    }
+    if (v.serial && vlastniVolby) {
+        chyba =
+            "Volba --serial má svá kola i bodování: nejde ji spojit s --body, --skrtat, "
+            "--minimum ani --zavody.";
         return std::nullopt;
     }
     const std::vector<std::string>& pozicni = *argumenty;
@@ -236,9 +258,9 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
         zbytek.erase(it);
     }
     Argumenty b(zbytek);
-    std::set<std::string> volby = {"-o", "--klub"};
+    std::set<std::string> volby = {"-o", "--klub", "--vecery"};
     if (!web) {
-        volby.insert({"--zavod", "--logo"});
+        volby.insert({"--zavod", "--vecer", "--logo"});
     }
     bool sZavodem = false;
     const auto argumenty = rozdel(
@@ -252,8 +274,15 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
                 }
                 v.zavod = *id;
                 sZavodem = true;
+            } else if (h.empty() && (arg == "--vecer" || arg == "--vecery")) {
+                chyba = "Volbě " + arg + " chybí hodnota.";
+                return false;
             } else {
-                (arg == "-o" ? v.vystup : arg == "--klub" ? v.klub : v.logo) = h;
+                (arg == "-o"         ? v.vystup
+                 : arg == "--klub"   ? v.klub
+                 : arg == "--vecer"  ? v.vecer
+                 : arg == "--vecery" ? v.vecery
+                                     : v.logo) = h;
             }
             return true;
         },
@@ -270,8 +299,9 @@ std::optional<VolbyTiskuVecera> ctiTisk(Argumenty& a, bool web, std::string& chy
         chyba = web ? "Chybí složka webu: -o SLOŽKA." : "Chybí soubor PDF: -o SOUBOR.pdf.";
         return std::nullopt;
     }
-    if (!web && !sZavodem) {
-        chyba = "Chybí závod: --zavod ID.";
+    if (!web && sZavodem == !v.vecer.empty()) {
+        chyba = sZavodem ? "Buď závod, nebo večer: --zavod ID nebo --vecer SOUBOR|NÁZEV."
+                         : "Chybí závod nebo večer: --zavod ID nebo --vecer SOUBOR|NÁZEV.";
         return std::nullopt;
     }
     return v;

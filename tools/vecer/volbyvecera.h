@@ -18,12 +18,14 @@ struct VolbyRozpisuVecera {
 };
 
 // `vorlenta-vecer serie HISTORIE [--body P1,P2,...] [--skrtat N] [--minimum M] [--zavody ID,...]`
+// or `vorlenta-vecer serie HISTORIE --serial NAZEV`
 struct VolbySerie {
     std::string historie{};
     std::vector<int> body{};  // empty: the default table
     int skrtat = 0;
     int minimum = 0;
     std::optional<std::vector<std::int64_t>> zavody{};
+    std::optional<std::string> serial{};  // a championship defined in the program, by name
 };
 
 // `vorlenta-vecer prepocet VECER ZAZNAM...`
@@ -32,12 +34,15 @@ struct VolbyPrepoctu {
     std::vector<std::string> zaznamy{};
 };
 
-// `vorlenta-vecer pdf HISTORIE --zavod ID -o SOUBOR.pdf [--diplomy] [--klub TEXT] [--logo
-// OBRÁZEK]` and `vorlenta-vecer web HISTORIE -o SLOŽKA [--klub TEXT]`
+// `vorlenta-vecer pdf HISTORIE --zavod ID|--vecer SOUBOR|NÁZEV -o SOUBOR.pdf [--diplomy]
+// [--vecery SLOŽKA] [--klub TEXT] [--logo OBRÁZEK]` and `vorlenta-vecer web HISTORIE -o SLOŽKA
+// [--vecery SLOŽKA] [--klub TEXT]`
 struct VolbyTiskuVecera {
     bool web = false;
     std::string historie{};
     std::int64_t zavod = 0;
+    std::string vecer{};   // an evening's file, or the name of one in `vecery`; empty: a race
+    std::string vecery{};  // the folder of the evenings' files; empty: none for web, "." for pdf
     bool diplomy = false;
     std::string vystup{};
     std::string klub{};

@@ -18,6 +18,8 @@ void pristi(PrehledVecera& p, const Vecer& vecer, const StavVecera& stav,
     }
     p.pristiCislo = priprava->cislo;
     p.celkem = priprava->celkem;
+    p.pristiRunda = priprava->rozjizdka.runda;
+    p.pristiRozjizdka = priprava->rozjizdka.rozjizdka;
     p.pristiNazev = nazevRundy(stav.pristi->runda) + ", " +
                     nazevRozjizdky(priprava->rozjizdka.finale, stav.pristi->rozjizdka);
     p.pristiText = textPristiRozjizdky(*priprava, jmeno);
@@ -74,9 +76,11 @@ PrehledVecera prehledVecera(const Vecer& vecer, const StavVecera& stav,
         p.runda = static_cast<int>(r) + 1;
         p.nazevRundy = nazevRundy(r);
         p.konecne = stav.rundy[r].poradi.has_value();
+        // A final's letter counts from the finals run: only the whole round names them right.
+        const bool bezFinale = !p.konecne && vecer.rundy[r].poradi == PravidloPoradi::finale;
         for (const RadekPoradi& radek : radky) {
-            p.poradi.push_back(
-                {radek.poradi, jmeno(radek.ucastnik), textHodnoty(vecer.rundy[r], radek)});
+            p.poradi.push_back({radek.poradi, jmeno(radek.ucastnik),
+                                bezFinale ? std::string() : textHodnoty(vecer.rundy[r], radek)});
         }
     }
     return p;

@@ -23,8 +23,8 @@ namespace {
 
 enum Sloupec { TYP, DELKA, FORMAT, POSTUP, FINALE, PORADI, SLOUPCU };
 
-constexpr int NEJVIC_KOL = 100000;
-constexpr int NEJVIC_SEKUND = 24 * 3600;
+constexpr int NEJVIC_KOL_RUNDY = 100000;
+constexpr int NEJVIC_SEKUND_RUNDY = 24 * 3600;
 
 QString nazevPravidla(PravidloPoradi p) {
     switch (p) {
@@ -207,7 +207,7 @@ void FormularVecera::pridejRundu(const Runda& r) {
     });
     rundy_->setCellWidget(radek, TYP, typ);
     const int delka = r.typ == TypZavodu::naKola ? r.kol : static_cast<int>(r.delkaMs / 1000);
-    rundy_->setCellWidget(radek, DELKA, cislo(0, NEJVIC_KOL, delka));
+    rundy_->setCellWidget(radek, DELKA, cislo(0, NEJVIC_KOL_RUNDY, delka));
     rundy_->setCellWidget(radek, FORMAT, vyber(VSECHNY_FORMATY, r.format, [](FormatRozjizdek f) {
                               const std::string_view n = nazevFormatu(f);
                               return QString::fromUtf8(n.data(), static_cast<int>(n.size()));
@@ -231,7 +231,7 @@ void FormularVecera::obnovDelku(int radek) {
     auto* delka = qobject_cast<QSpinBox*>(rundy_->cellWidget(radek, DELKA));
     const bool naKola = static_cast<TypZavodu>(typ->currentData().toInt()) == TypZavodu::naKola;
     delka->setSuffix(naKola ? QStringLiteral(" kol") : QStringLiteral(" s"));
-    delka->setMaximum(naKola ? NEJVIC_KOL : NEJVIC_SEKUND);
+    delka->setMaximum(naKola ? NEJVIC_KOL_RUNDY : NEJVIC_SEKUND_RUNDY);
 }
 
 Runda FormularVecera::runda(int radek) const {

@@ -1,4 +1,5 @@
 #include "oknovecera.h"
+#include "nabidkavysledku.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -140,6 +141,10 @@ QWidget* OknoVecera::vytvorZmeny() {
     connect(zrusit, &QPushButton::clicked, this, &OknoVecera::OnZrusit);
     formular->addRow(QStringLiteral("Odjetá:"), rada({odjeta_, duvod_, zrusit}));
     return zmeny;
+}
+
+void OknoVecera::pridejPolozku(const QString& text, std::function<void()> akce) {
+    nabidka_ = pridejDoNabidkyVysledku(*this, nabidka_, text, std::move(akce));
 }
 
 void OknoVecera::obnov() {

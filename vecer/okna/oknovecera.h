@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTextBrowser;
 
@@ -51,6 +52,10 @@ class OknoVecera : public QWidget {
     QString textHlaseni() const;
     QString html() const;
 
+    // An item of the window's menu "Výsledky", added by another capability (the reports): the
+    // evening knows nothing of what it does.
+    void pridejPolozku(const QString& text, std::function<void()> akce);
+
     void OnOtevrit();
     void OnNovy();
     void OnFormular();
@@ -88,6 +93,7 @@ class OknoVecera : public QWidget {
     QComboBox* neodjeta_ = nullptr;
     QLineEdit* duvod_ = nullptr;
     QLabel* stav_ = nullptr;
+    QMenu* nabidka_ = nullptr;
     QPointer<FormularVecera> formular_;
 };
 

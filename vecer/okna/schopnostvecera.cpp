@@ -180,6 +180,10 @@ void SchopnostVecera::umistiOkno() {
     }
 }
 
+void SchopnostVecera::pridejDoOkna(std::function<void(OknoVecera&)> doplnek) {
+    doplnky_.push_back(std::move(doplnek));
+}
+
 void SchopnostVecera::OnVecer() {
     if (!okno_) {
         OknoVecera::Obsluhy obsluhy{
@@ -189,6 +193,9 @@ void SchopnostVecera::OnVecer() {
                                    QString& chyba) { return novyZavodnik(jmeno, chyba); }};
         okno_ = new OknoVecera(sluzba_, dialogy_, std::move(obsluhy), &hlavniOkno_);
         okno_->setAttribute(Qt::WA_DeleteOnClose);
+        for (const auto& doplnek : doplnky_) {
+            doplnek(*okno_);
+        }
     }
     umistiOkno();
     okno_->show();

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "oknovecera.h"
 #include "schopnost.h"
@@ -50,6 +52,10 @@ class SchopnostVecera : public Schopnost {
     OknoVecera* okno() const { return okno_; }
     const QLabel* pas() const { return pas_; }
 
+    // What another capability adds to every evening's window made from now on (the reports'
+    // items of its menu "Výsledky").
+    void pridejDoOkna(std::function<void(OknoVecera&)> doplnek);
+
   private:
     void obnovPas();
     void umistiOkno();
@@ -76,6 +82,7 @@ class SchopnostVecera : public Schopnost {
     QPointer<OknoVecera> okno_;
     QPointer<QLabel> pas_;
     QShortcut* klavesa_ = nullptr;
+    std::vector<std::function<void(OknoVecera&)>> doplnky_;
 };
 
 }  // namespace vorlenta

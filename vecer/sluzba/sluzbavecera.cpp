@@ -98,6 +98,9 @@ void SluzbaVecera::priSnimku(const SnimekPtr& snimek) {
         odpocet_.zacni(vecer_->odpocetS);
     }
     emit rozjizdkaOdjeta();
+    if (stav_.hotovo) {
+        emit vecerSkoncil();
+    }
 }
 
 QString SluzbaVecera::pridejUcastnika(std::int64_t id, const std::string& jmeno) {

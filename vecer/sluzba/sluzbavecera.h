@@ -60,6 +60,9 @@ class SluzbaVecera : public QObject {
     void zmena();
     // A heat's results were kept; the next heat, if any, is what the board and the voice tell.
     void rozjizdkaOdjeta();
+    // That heat was the evening's last: every round is ranked (again, after a voided heat ran
+    // anew). After rozjizdkaOdjeta.
+    void vecerSkoncil();
     // The evening's file could not be written (in Czech); the evening goes on in memory.
     void chyba(const QString& text);
 

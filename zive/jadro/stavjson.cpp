@@ -54,6 +54,11 @@ json zavodnikJson(const ZavodnikSnimku& z, std::optional<std::int32_t> nejlepsiZ
         {"diskvalifikovan", z.diskvalifikovan},
         {"v_cili", z.vCili},
         {"nejlepsi_zavodu", nejlepsiZavodu && z.nejlepsiKolo == nejlepsiZavodu},
+        // The race director's time penalties (added at the finish), the laps his penalties
+        // took (already gone from "kola") and his warnings.
+        {"penalizace_ms", z.penalizaceMs},
+        {"penalizace_kol", z.penalizaceKol},
+        {"varovani", z.varovani},
         // The club's roster: the racer's colour and their photo, where it gives them.
         {"barva", z.identita.barva.empty() ? json(nullptr) : json(z.identita.barva)},
         {"fotka",

@@ -27,8 +27,9 @@ json pristiJson(const PrehledVecera& p) {
         jezdci.push_back({{"kanal", j.kanal}, {"jmeno", j.jmeno}});
     }
     return {
-        {"cislo", p.pristiCislo}, {"celkem", p.celkem},          {"nazev", p.pristiNazev},
-        {"text", p.pristiText},   {"jezdci", std::move(jezdci)},
+        {"cislo", p.pristiCislo},         {"celkem", p.celkem},     {"runda", p.pristiRunda},
+        {"rozjizdka", p.pristiRozjizdka}, {"nazev", p.pristiNazev}, {"text", p.pristiText},
+        {"jezdci", std::move(jezdci)},
     };
 }
 

@@ -328,6 +328,11 @@ Odpoved ServerZive::obsah(const Pozadavek& pozadavek, std::string_view cesta) co
     if (cesta == "/api/kola") {
         return kola(text(pozadavek.target()));
     }
+    if (cesta == "/api/serie") {
+        const auto serie = serie_ ? serie_() : nullptr;
+        return jsonOdpoved(serie ? serie
+                                 : std::make_shared<const std::string>(R"({"serialy":[]})"));
+    }
     if (cesta == "/api/udalosti") {
         Odpoved o = odpoved(200);
         o.hlavicky.emplace_back("Content-Type", "text/event-stream");

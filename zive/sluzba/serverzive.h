@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -55,6 +56,11 @@ class ServerZive : private ObsluhaSpojeni {
     // From the race thread, for every snapshot of the feed.
     void pridej(SnimekPtr snimek);
 
+    // The championships' standings for /serie (/api/serie), asked on the server's thread for
+    // every request: a whole JSON text. Set before spust(); without it the page lists none.
+    using ZdrojSerie = std::function<std::shared_ptr<const std::string>()>;
+    void nastavSerie(ZdrojSerie zdroj) { serie_ = std::move(zdroj); }
+
   private:
     using Tcp = boost::asio::ip::tcp;
 
@@ -75,6 +81,7 @@ class ServerZive : private ObsluhaSpojeni {
     const bool vlastniKola_;
     const std::shared_ptr<KolaZavodu> kola_;
     VydavatelStavu vydavatel_;
+    ZdrojSerie serie_;
     const SouboryStranek soubory_;
     PoctyKlientu pocty_;
     std::unique_ptr<OchranaKodu> ochrana_;

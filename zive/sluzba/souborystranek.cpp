@@ -69,9 +69,11 @@ SouboryStranek::SouboryStranek() {
         pridej("/jezdec/" + std::to_string(kanal), "jezdec.html");
     }
     pridej("/prekryv", "prekryv.html");
+    pridej("/serie", "serie.html");
     pridej("/favicon.ico", "ikona.svg");
     for (const char* nazev :
-         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "vecer.js", "ikona.svg"}) {
+         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "serie.js", "vecer.js",
+          "ikona.svg"}) {
         pridej(std::string("/zdroje/") + nazev, nazev);
     }
 }
@@ -100,7 +102,8 @@ const SouboryStranek::Soubor* SouboryStranek::soubor(std::string_view cesta) con
 }
 
 bool SouboryStranek::jeStranka(std::string_view cesta) {
-    return cesta == "/" || cesta == "/prekryv" || cesta.substr(0, 8) == "/jezdec/";
+    return cesta == "/" || cesta == "/prekryv" || cesta == "/serie" ||
+           cesta.substr(0, 8) == "/jezdec/";
 }
 
 }  // namespace vorlenta

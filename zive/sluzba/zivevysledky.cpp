@@ -79,6 +79,7 @@ void ZiveVysledky::pouzij(const NastaveniZive& nastaveni) {
     }
     auto server = std::make_unique<ServerZive>(limity_, kola_);
     server->pridej(prenos_.snimek());
+    server->nastavSerie(serie_);
     std::string chyba;
     const QString adresa =
         nastaveni.adresa.isEmpty() ? QStringLiteral("127.0.0.1") : nastaveni.adresa;

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "limityserveru.h"
 #include "nastavenizive.h"
@@ -41,6 +43,11 @@ class ZiveVysledky : public QObject {
     // of the command line stay while the page's are as they were.
     void poZmene();
 
+    // The championships' standings for the page /serie of every server started from now on.
+    void nastavSerie(std::function<std::shared_ptr<const std::string>()> zdroj) {
+        serie_ = std::move(zdroj);
+    }
+
     bool bezi() const { return server_ != nullptr; }
     // The address a phone opens while the server runs; empty otherwise.
     QString adresa() const;
@@ -61,6 +68,7 @@ class ZiveVysledky : public QObject {
     NastaveniZive ulozene_;  // the remembered options as the last start or change found them
     std::shared_ptr<KolaZavodu> kola_;
     std::unique_ptr<ServerZive> server_;
+    std::function<std::shared_ptr<const std::string>()> serie_;
     QString chyba_;
 };
 

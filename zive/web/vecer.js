@@ -58,7 +58,10 @@ export function ukazVecer(stav, koren) {
     hlavicka.append(prvek('span', 'vecer-bezi', ' · Večer skončil'));
   }
   const casti = [hlavicka];
-  if (v.pristi) {
+  // The heat under way is the first one not run yet: the next is known once it has ended.
+  const tatoJede = bezi && v.rozjizdka && v.pristi && v.pristi.runda === v.rozjizdka.runda &&
+    v.pristi.rozjizdka === v.rozjizdka.rozjizdka;
+  if (v.pristi && !tatoJede) {
     casti.push(pristi(v.pristi));
   }
   if (v.poradi_rundy) {

@@ -89,6 +89,22 @@ export function ztrata(z) {
   return z.ztrata_kol > 0 ? `+${kol(z.ztrata_kol)}` : rozdilCasu(z.ztrata_ms);
 }
 
+// The race director's penalties of a racer as the row marks them: "+5 s", "−1 kolo",
+// "varování"; empty without any.
+export function penalizace(z) {
+  const casti = [];
+  if (z.penalizace_ms > 0) {
+    casti.push(`+${Math.round(z.penalizace_ms / 1000)} s`);
+  }
+  if (z.penalizace_kol > 0) {
+    casti.push(`−${kol(z.penalizace_kol)}`);
+  }
+  if (z.varovani > 0) {
+    casti.push(z.varovani === 1 ? 'varování' : `${z.varovani}× varování`);
+  }
+  return casti.join(' ');
+}
+
 // The gap of `za` to `pred`, as za's time against pred's: in a session ranked by the best lap
 // the difference of their best laps; else laps when their laps differ, or the difference of
 // their gaps to the leader. None when a gap is not known yet.
@@ -238,6 +254,9 @@ export function radekTabule(z, videnaKola, odkaz) {
   }
   if (z.v_cili) {
     obsah.querySelector('.jmeno').append(prvek('span', 'znacka-cil', 'cíl'));
+  }
+  if (penalizace(z)) {
+    obsah.querySelector('.jmeno').append(prvek('span', 'znacka-penalizace', penalizace(z)));
   }
   if (videnaKola.has(z.kanal) && videnaKola.get(z.kanal) < z.kola) {
     r.classList.add('nove-kolo');

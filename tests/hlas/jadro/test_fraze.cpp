@@ -112,6 +112,22 @@ TEST(Cestina, CislaPoradiACasySlovy) {
         {frazeNejrychlejsiKolo("X", 2'147'483'647).text(), "Nejrychlejší kolo: X, přes hodinu."},
         // The time of a race against the clock is up.
         {frazeZbyvaCas(0).text(), "Čas vypršel."},
+        // The race director's penalties: the amount with its unit, then the racer.
+        {frazePenalizace("Jan Novák", DruhPenalizace::cas, 5).text(),
+         "Penalizace pět sekund: Jan Novák."},
+        {frazePenalizace("Jan Novák", DruhPenalizace::cas, 1).text(),
+         "Penalizace jedna sekunda: Jan Novák."},
+        {frazePenalizace("Jan Novák", DruhPenalizace::ulityStart, 3).text(),
+         "Penalizace tři sekundy: Jan Novák."},
+        {frazePenalizace("Jan Novák", DruhPenalizace::kola, 1).text(),
+         "Penalizace jedno kolo: Jan Novák."},
+        {frazePenalizace("Jan Novák", DruhPenalizace::kola, 2).text(),
+         "Penalizace dvě kola: Jan Novák."},
+        {frazePenalizace("Jan Novák", DruhPenalizace::varovani, 0).text(), "Varování: Jan Novák."},
+        {frazeZruseniPenalizace("Jan Novák", DruhPenalizace::kola).text(),
+         "Penalizace zrušena: Jan Novák."},
+        {frazeZruseniPenalizace("Jan Novák", DruhPenalizace::varovani).text(),
+         "Varování zrušeno: Jan Novák."},
     };
     for (const Pripad& pripad : tabulka) {
         EXPECT_EQ(pripad.slova, pripad.ocekavano);
@@ -169,6 +185,15 @@ TEST(Cestina, CastiFrazi) {
     }
     for (const std::int64_t ms : HLASENY_CAS) {
         EXPECT_TRUE(predem(frazeZbyvaCas(ms)));
+    }
+    // Every penalty the race takes is rendered beforehand.
+    for (const DruhPenalizace druh :
+         {DruhPenalizace::cas, DruhPenalizace::kola, DruhPenalizace::varovani}) {
+        const std::int32_t nejvic = druh == DruhPenalizace::kola ? NEJVIC_KOL : NEJVIC_SEKUND;
+        for (std::int32_t kolik = 1; kolik <= nejvic; ++kolik) {
+            EXPECT_TRUE(predem(frazePenalizace("X", druh, kolik))) << kolik;
+        }
+        EXPECT_TRUE(predem(frazeZruseniPenalizace("X", druh)));
     }
 }
 

@@ -116,6 +116,9 @@ struct ZavodVTestu {
         vydej({{.druh = druh, .radek = r}});
     }
     void zavod(DruhDeni druh) { vydej({{.druh = druh}}); }
+    void penalizace(DruhDeni druh, int r, DruhPenalizace druhPenalizace, std::int32_t pocet) {
+        vydej({{.druh = druh, .radek = r, .pocet = pocet, .druhPenalizace = druhPenalizace}});
+    }
     void zvuk(bool hraje) {
         zvukHraje = hraje;
         if (!hraje) {
@@ -218,6 +221,19 @@ class TestHlasZavodu : public QObject {
                  z.zavod(DruhDeni::pokracovani);
              },
              {"Závod pokračuje."}},
+            {"the race director's penalties and warning, and one taken back",
+             [](Z& z) {
+                 z.mluvci.dorekni();
+                 z.penalizace(DruhDeni::penalizace, 2, DruhPenalizace::cas, 5);
+                 z.mluvci.dorekni();
+                 z.penalizace(DruhDeni::penalizace, 0, DruhPenalizace::kola, 1);
+                 z.mluvci.dorekni();
+                 z.penalizace(DruhDeni::penalizace, 1, DruhPenalizace::varovani, 0);
+                 z.mluvci.dorekni();
+                 z.penalizace(DruhDeni::zruseniPenalizace, 2, DruhPenalizace::cas, 5);
+             },
+             {"Penalizace pět sekund: Tomáš Černý.", "Penalizace jedno kolo: Jiří Novák.",
+              "Varování: Kateřina Dvořáková.", "Penalizace zrušena: Tomáš Černý."}},
             {"her finish and Černý out while the voice speaks",
              [](Z& z) {
                  z.kolo(1, 4350);

@@ -1,20 +1,26 @@
 // The race director's tools in the main window during a race on a pseudo-terminal, tick by
 // tick: the shortest lap set on its page, a crossing counted twice, the track call by the space
 // bar with a crossing during it, the band and the marks on the board, lap corrections by the
-// keys and by a row's context menu, a refused one, and the race log replayed to the same table.
+// keys and by a row's context menu, a refused one, penalties and warnings from a row's context
+// menu through a window that stops nothing, the jump start's rule on the page, and the race log
+// replayed to the same table.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "dialogmoznosti.h"
 #include "hlaseni.h"
 #include "hlavniokno.h"
+#include "oknopenalizace.h"
 #include "oknovtestu.h"
 #include "prehranizaznamu.h"
 #include "prikazy.h"
@@ -52,6 +58,29 @@ class TestReditel : public QObject {
         return test::projed(terminal_, *okno_, *c_, prujezdy);
     }
     void klavesa(int klic) { QTest::keyClick(okno_.get(), static_cast<Qt::Key>(klic)); }
+    // The context menu of a racer's row, as a right click on its laps opens it.
+    QMenu* nabidkaRadku(int radek) {
+        const Obdelnik bunkaKol = okno_->tabule().rozlozeni().bunka(SLOUPEC_TABULE_KOLA, radek);
+        const QPoint bod(bunkaKol.L + 5, bunkaKol.T + 5);
+        QContextMenuEvent kontext(QContextMenuEvent::Mouse, bod, okno_->tabule().mapToGlobal(bod));
+        QApplication::sendEvent(const_cast<Tabule*>(&okno_->tabule()), &kontext);
+        return okno_->schopnost<SchopnostReditele>()->reditel().nabidkaRadku();
+    }
+    // "Penalizace ..." of the row's menu: the window, open and stopping nothing.
+    OknoPenalizace* oknoPenalizace(int radek) {
+        QMenu* nabidka = nabidkaRadku(radek);
+        nabidka->findChild<QAction*>(QStringLiteral("penalizace"))->trigger();
+        nabidka->close();
+        return okno_->schopnost<SchopnostReditele>()->reditel().oknoPenalizace();
+    }
+    static void vypln(OknoPenalizace& okno, int druh, int kolik, const QString& duvod) {
+        okno.findChild<QComboBox*>(QStringLiteral("druhPenalizace"))->setCurrentIndex(druh);
+        okno.findChild<QSpinBox*>(QStringLiteral("pocetPenalizace"))->setValue(kolik);
+        okno.findChild<QComboBox*>(QStringLiteral("duvodPenalizace"))->setEditText(duvod);
+    }
+    static void udel(OknoPenalizace& okno) {
+        okno.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
     // The board as a full HD screen shows it, whatever the test's screen is.
     void ulozVelkouTabuli(const QString& nazev) {
         auto& tabule = const_cast<Tabule&>(okno_->tabule());
@@ -201,8 +230,100 @@ class TestReditel : public QObject {
         QCOMPARE(udalosti.front().zavod.nejkratsiKoloMs, 2000);
     }
 
+    // The race goes on from the one above: Adam 0 laps, Bára 2 of 5.
+    void penalizaceZNabidkyRadku() {
+        CHlavniOkno& okno = *okno_;
+        const auto& reditel = okno.schopnost<SchopnostReditele>()->reditel();
+        QPointer<OknoPenalizace> penalizace = oknoPenalizace(1);
+        QVERIFY(penalizace != nullptr);
+        QVERIFY(penalizace->isVisible());
+        QVERIFY(!penalizace->isModal());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(penalizace->windowTitle(), QStringLiteral("Penalizace: 2. Bára"));
+        // Without a reason nothing can be given.
+        vypln(*penalizace, 0, 5, QStringLiteral("  "));
+        QVERIFY(
+            !penalizace->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        vypln(*penalizace, 0, 5, QStringLiteral("Krácení trati"));
+        ulozSnimek(*penalizace, QStringLiteral("reditel-okno-penalizace"));
+
+        // The race goes on under the open window: Adam's lap counts.
+        QVERIFY(projed({{1, 12000}}));
+        QCOMPARE(bunka(0, SLOUPEC_KOLA), std::string("1"));
+        udel(*penalizace);
+        QVERIFY(penalizace == nullptr || !penalizace->isVisible());
+        QCOMPARE(snimek().zavodnici[1].penalizaceMs, 5000);
+        QCOMPARE(okno.tabule().prekryv().penalizace(1), std::string("+5 s"));
+        QCOMPARE(okno.zvuky().posledni(), QString::fromUtf8(hlaseni::ZVUK_KOLO));
+
+        // Once it is closed the space bar is the track call's again.
+        QTRY_VERIFY(reditel.oknoPenalizace() == nullptr);
+        klavesa(Qt::Key_Space);
+        QVERIFY(snimek().prerusen);
+        klavesa(Qt::Key_Space);
+        QVERIFY(!snimek().prerusen);
+
+        // A warning for Bára, and two laps Adam does not have: refused by a notice, no box.
+        penalizace = oknoPenalizace(1);
+        vypln(*penalizace, 2, 1, QStringLiteral("Nebezpečná jízda"));
+        udel(*penalizace);
+        QCOMPARE(okno.tabule().prekryv().penalizace(1), std::string("+5 s varování"));
+        penalizace = oknoPenalizace(0);
+        vypln(*penalizace, 1, 2, QStringLiteral("Krácení trati"));
+        d_->zaznam.clear();
+        udel(*penalizace);
+        QVERIFY(d_->zaznam.isEmpty());
+        QCOMPARE(okno.oznameni().zobrazene().last(),
+                 QStringLiteral("Varování: Závodník [Adam] nemá tolik kol, kolik má penalizace "
+                                "vzít."));
+        QCOMPARE(bunka(0, SLOUPEC_KOLA), std::string("1"));
+        c_->tikni(CASOVAC_RADKU);
+        ulozVelkouTabuli(QStringLiteral("reditel-penalizace-1920x1080"));
+
+        // The row's menu takes the time penalty back by its number.
+        QMenu* nabidka = nabidkaRadku(1);
+        QAction* zpet = nabidka->findChild<QAction*>(QStringLiteral("zrusitPenalizaci1"));
+        QVERIFY(zpet != nullptr);
+        QVERIFY(nabidka->findChild<QAction*>(QStringLiteral("zrusitPenalizaci3")) == nullptr);
+        zpet->trigger();
+        nabidka->close();
+        QCOMPARE(snimek().zavodnici[1].penalizaceMs, 0);
+        QCOMPARE(okno.tabule().prekryv().penalizace(1), std::string("varování"));
+
+        // Every one of them, the refused one too, is an input of the log, which replays alike.
+        QCOMPARE(prehrajZaznam(okno.cestaZaznamu()), jakoVystupPrehravace(snimek().tabulka));
+        const std::vector<Udalost> udalosti = udalostiZaznamu(okno.cestaZaznamu());
+        QCOMPARE(pocet(udalosti, DruhUdalosti::penalizace), 3);
+        QCOMPARE(pocet(udalosti, DruhUdalosti::zruseniPenalizace), 1);
+    }
+
+    // The page's jump start: the question by default, or a time penalty of so many seconds,
+    // remembered for the next start.
+    void ulityStartNaStrance() {
+        VolbyReditele::ulozUlityStart(ReakceNaUlityStart::otazka, 5);
+        QString ukazano;
+        d_->dialogy.push_back([&ukazano](QDialog& dialog) {
+            auto* volba = dialog.findChild<QComboBox*>(QStringLiteral("ulityStart"));
+            auto* sekundy = dialog.findChild<QSpinBox*>(QStringLiteral("penalizaceUlitehoStartu"));
+            if (volba == nullptr || sekundy == nullptr) {
+                return int(QDialog::Rejected);
+            }
+            ukazano = volba->currentText();
+            volba->setCurrentIndex(1);
+            sekundy->setValue(10);
+            dialog.accept();
+            return dialog.result();
+        });
+        okno_->nabidka().akce(PRIKAZ_DALSI_MOZNOSTI)->trigger();
+        QCOMPARE(ukazano, QStringLiteral("Zeptat se, zda ho anulovat"));
+        QCOMPARE(VolbyReditele::reakceNaUlityStart(), ReakceNaUlityStart::penalizace);
+        QCOMPARE(okno_->nastaveniPristihoZavodu().ulityStart, ReakceNaUlityStart::penalizace);
+        QCOMPARE(okno_->nastaveniPristihoZavodu().penalizaceUlitehoStartuS, 10);
+    }
+
     void cleanupTestCase() {
         VolbyReditele::ulozNejkratsiKolo(0);
+        VolbyReditele::ulozUlityStart(ReakceNaUlityStart::otazka, 5);
         okno_.reset();
     }
 };

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "diplomy.h"
 #include "protokolzavodu.h"
+#include "souborvecera.h"
 #include "textyprotokolu.h"
+#include "vecervtestu.h"
+#include "webvecera.h"
 #include "webvysledku.h"
 
 namespace vorlenta {
@@ -102,6 +108,62 @@ TEST(WebVysledku, StrankaZavoduBezSkriptuSRelativnimiOdkazy) {
     EXPECT_EQ(stranka.find("<script"), std::string::npos);
     EXPECT_EQ(stranka.find("href=\"/"), std::string::npos);
     EXPECT_EQ(stranka.find("http"), std::string::npos);
+}
+
+// An evening's pages: the evening's page links every heat's, each heat's links back and to the
+// history's race where the history has it; every name escaped; file names safe whatever the
+// file's key holds.
+TEST(WebVecera, StrankaVeceraARozjizdekSOdkazy) {
+    Vecer vecer = test::vecerSesti();
+    vecer.klic = "Klíč/../<x>";
+    const std::map<std::int64_t, std::string> jmena = {
+        {1, "Jan <Novák>"}, {2, "Eva"}, {3, "Petr"}, {4, "Olga"}, {5, "Lucie"}, {6, "Hana"}};
+    const std::string zaklad = zakladVecera(vecer);
+    EXPECT_EQ(zaklad, "vecer-2027-01-15-kl-x");
+    const ZavodRozjizdky zavod = [](const std::string& zaznam, std::int32_t cislo) {
+        return zaznam == "rozjizdka-1.jsonl" && cislo == 1 ? std::optional<std::int64_t>(42)
+                                                           : std::nullopt;
+    };
+    const WebVecera web = webVecera(vecer, zaklad, jmena, zavod, "Klub");
+    EXPECT_EQ(web.odkaz.soubor, zaklad + ".html");
+    EXPECT_NE(web.odkaz.podrobnosti.find("vítěz Jan <Novák>"), std::string::npos);
+    ASSERT_EQ(web.stranky.size(), vecer.odjete.size() + 1);
+    const std::string& stranka = web.stranky.front().obsah;
+    EXPECT_NE(stranka.find("Výsledek večera"), std::string::npos);
+    EXPECT_NE(stranka.find("Jan &lt;Novák&gt;"), std::string::npos);
+    EXPECT_EQ(stranka.find("<Novák>"), std::string::npos);
+    EXPECT_NE(stranka.find("Pořadí rundy 2"), std::string::npos);
+    for (std::size_t i = 1; i < web.stranky.size(); ++i) {
+        const StrankaWebu& heat = web.stranky[i];
+        EXPECT_NE(stranka.find("href=\"" + heat.soubor + "\""), std::string::npos) << heat.soubor;
+        EXPECT_NE(heat.obsah.find("href=\"" + zaklad + ".html\""), std::string::npos);
+        EXPECT_EQ(heat.obsah.find("href=\"zavod-42.html\"") != std::string::npos, i == 1);
+        EXPECT_EQ(heat.obsah.find("<script"), std::string::npos);
+    }
+    EXPECT_EQ(web.stranky[1].soubor, zaklad + "-r1-1.html");
+    EXPECT_EQ(web.stranky.back().soubor, zaklad + "-r2-2.html");
+}
+
+// The evenings of a folder, newest first; a JSON file that is no evening is left out with the
+// reader's reason.
+TEST(WebVecera, VeceryVeSlozceBezCizichSouboru) {
+    const std::string slozka = std::string(VORLENTA_VYSTUPY_TESTU) + "/vecery";
+    std::filesystem::remove_all(slozka);
+    std::filesystem::create_directories(slozka);
+    Vecer starsi = test::vecerSesti();
+    starsi.datum = "2027-01-08";
+    ASSERT_EQ(ulozVecer(slozka + "/a.json", starsi), "");
+    ASSERT_EQ(ulozVecer(slozka + "/b.json", test::vecerSesti()), "");
+    std::ofstream(slozka + "/zavod.json") << "{\"zavod\": 1}";
+    std::ofstream(slozka + "/poznamky.txt") << "nic";
+    std::vector<std::string> preskoceno;
+    const std::vector<Vecer> vecery = veceryVeSlozce(slozka, preskoceno);
+    ASSERT_EQ(vecery.size(), 2u);
+    EXPECT_EQ(vecery[0].datum, "2027-01-15");
+    EXPECT_EQ(vecery[1].datum, "2027-01-08");
+    EXPECT_EQ(vecery[0].odjete.size(), test::vecerSesti().odjete.size());
+    ASSERT_EQ(preskoceno.size(), 1u);
+    EXPECT_NE(preskoceno[0].find("zavod.json"), std::string::npos);
 }
 
 }  // namespace vorlenta

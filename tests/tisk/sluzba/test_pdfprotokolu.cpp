@@ -15,7 +15,10 @@
 #include "protokolserialu.h"
 #include "protokolvecera.h"
 #include "protokolyzhistorie.h"
+#include "souborvecera.h"
 #include "stavvecera.h"
+#include "vecervtestu.h"
+#include "webvecera.h"
 #include "zaznamyscenaru.h"
 
 namespace vorlenta {
@@ -154,67 +157,19 @@ TEST(PdfProtokolu, NezapisovatelnySouborNicNeprepise) {
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor "))) << chyba.toStdString();
 }
 
-// An evening of six on four channels, two with names no line holds: heats by the ranking ranked
-// by total laps, then finals A and B over 5 laps with one moving up; every heat run as the plan
-// has it, the lower id ahead.
+// The evening of six (vecervtestu.h), two with names no line holds.
+const std::map<std::int64_t, std::string> JMENA_VECERA = {{1, "Jan Novák"},    {2, DLOUHE},
+                                                          {3, "Petr Svoboda"}, {4, BEZ_MEZER},
+                                                          {5, "Lucie Malá"},   {6, "Hana Veselá"}};
+
 TEST(PdfProtokolu, VecerProgramRozjizdkyPoradiAVysledek) {
-    Vecer vecer;
-    vecer.nazev = "Klubový večer – zimní pohár";
-    vecer.datum = "2027-01-15";
-    vecer.kanalu = 4;
-    const std::map<std::int64_t, std::string> jmena = {{1, "Jan Novák"},    {2, DLOUHE},
-                                                       {3, "Petr Svoboda"}, {4, BEZ_MEZER},
-                                                       {5, "Lucie Malá"},   {6, "Hana Veselá"}};
-    for (std::int64_t id = 1; id <= 6; ++id) {
-        vecer.ucastnici.push_back({id, ""});
-    }
-    vecer.rundy.push_back({.typ = TypZavodu::naCas,
-                           .delkaMs = 30000,
-                           .format = FormatRozjizdek::podlePoradi,
-                           .poradi = PravidloPoradi::kola});
-    vecer.rundy.push_back({.typ = TypZavodu::naKola,
-                           .kol = 5,
-                           .format = FormatRozjizdek::finale,
-                           .postup = 1,
-                           .poradi = PravidloPoradi::finale});
-    std::vector<std::vector<VysledekRozjizdky>> odjete(2);
-    for (StavVecera stav = stavVecera(vecer, odjete); stav.pristi;
-         stav = stavVecera(vecer, odjete)) {
-        const auto [r, h] = *stav.pristi;
-        odjete[r].push_back(test::odjed(stav.rundy[r].plan.rozjizdky[h], test::nizsiVpredu));
-    }
-    const StavVecera stav = stavVecera(vecer, odjete);
-    ASSERT_TRUE(stav.hotovo);
+    const Vecer vecer = test::vecerSesti();
+    ASSERT_TRUE(stavVecera(vecer, odjeteRund(vecer)).hotovo);
     const std::string slozka = test::slozkaTestu("vecer");
     const std::string pdf = slozka + "/vecer.pdf";
-    const std::string text = zapis(protokolVecera(vecer, odjete, jmena), pdf);
+    const std::string text = zapis(protokolVecera(vecer, odjeteRund(vecer), JMENA_VECERA), pdf);
     test::snimkyPdf(pdf, "vecer");
-    // The result, the program, then every heat and each round's ranking, in order.
-    std::vector<std::string> udaje = {"Výsledek večera"};
-    for (const RadekVecera& r : stav.vysledek) {
-        udaje.push_back(std::to_string(r.poradi) + "." + jmena.at(r.ucastnik) +
-                        std::to_string(r.body));
-    }
-    udaje.insert(udaje.end(), {"Program", "1", "Závod na čas", "0:30 min", "Rozjížďky podle pořadí",
-                               "kola celkem", "2", "Závod na kola", "5 kol", "Finále"});
-    for (std::size_t r = 0; r < 2; ++r) {
-        udaje.push_back("Runda " + std::to_string(r + 1));
-        for (const VysledekRozjizdky& v : odjete[r]) {
-            std::vector<VysledekJezdce> jezdci = v.jezdci;
-            std::sort(jezdci.begin(), jezdci.end(),
-                      [](const auto& a, const auto& b) { return a.poradi < b.poradi; });
-            for (const VysledekJezdce& j : jezdci) {
-                udaje.push_back(std::to_string(*j.poradi) + "." + std::to_string(j.kanal) +
-                                jmena.at(j.ucastnik) + std::to_string(j.kola) +
-                                CasNaText(*j.nejlepsiKolo));
-            }
-        }
-        udaje.push_back("Pořadí rundy " + std::to_string(r + 1));
-        for (const RadekPoradi& p : *stav.rundy[r].poradi) {
-            udaje.push_back(std::to_string(p.poradi) + "." + jmena.at(p.ucastnik));
-        }
-    }
-    EXPECT_TRUE(test::obsahujePoSobe(text, udaje));
+    EXPECT_TRUE(test::obsahujePoSobe(text, test::udajeVecera(vecer, JMENA_VECERA)));
 }
 
 // A season of three rounds with the worst result dropped: every racer's position, total and
@@ -290,6 +245,53 @@ TEST(PdfProtokolu, PrikazovaRadkaPdfAWeb) {
     EXPECT_FALSE(std::filesystem::exists(slozka + "/x.pdf"));
     EXPECT_EQ(spust("pdf '" + h + "' -o '" + slozka + "/x.pdf'"), 2);
     EXPECT_EQ(spust("web '" + h + "'"), 2);
+}
+
+// `vorlenta-vecer pdf --vecer` by the evening's file or its name in a folder of evenings, the
+// racers named by the history's roster, and `web --vecery` with the evening's pages.
+TEST(PdfProtokolu, PrikazovaRadkaVecera) {
+    const std::string slozka = test::slozkaTestu("prikaz-vecera");
+    std::map<std::int64_t, std::string> jmena;
+    {
+        Historie h = osmNaPatnact(slozka);
+        jmena = jmenaSoupisky(*h.databaze);
+    }
+    const Vecer vecer = test::vecerSesti();
+    std::filesystem::create_directories(slozka + "/vecery");
+    ASSERT_EQ(ulozVecer(slozka + "/vecery/zimni.json", vecer), "");
+    const std::string h = "'" + slozka + "/historie.sqlite' ";
+    const std::string program = std::string("'") + VECER_PROGRAM + "' ";
+    const auto spust = [&](const std::string& argumenty) {
+        return WEXITSTATUS(std::system(
+            (program + argumenty + " >'" + slozka + "/vystup' 2>'" + slozka + "/chyby'").c_str()));
+    };
+    const std::string vOSlozce = " --vecery '" + slozka + "/vecery'";
+    EXPECT_EQ(spust("pdf " + h + "--vecer '" + slozka + "/vecery/zimni.json' -o '" + slozka +
+                    "/v.pdf' --klub 'Klub večera'"),
+              0);
+    std::vector<std::string> udaje = test::udajeVecera(vecer, jmena);
+    udaje.insert(udaje.begin(), {"Klub večera", vecer.nazev});
+    const std::string text = test::textPdf(slozka + "/v.pdf");
+    EXPECT_TRUE(test::obsahujePoSobe(text, udaje));
+    EXPECT_EQ(spust("pdf " + h + "--vecer '" + vecer.nazev + "'" + vOSlozce + " -o '" + slozka +
+                    "/n.pdf' --klub 'Klub večera'"),
+              0);
+    EXPECT_EQ(test::textPdf(slozka + "/n.pdf"), text);
+    EXPECT_EQ(spust("pdf " + h + "--vecer '" + vecer.nazev + "'" + vOSlozce + " --diplomy -o '" +
+                    slozka + "/d.pdf'"),
+              0);
+    EXPECT_EQ(test::stranPdf(slozka + "/d.pdf"), 3);
+    EXPECT_EQ(spust("pdf " + h + "--vecer 'Jiný večer'" + vOSlozce + " -o '" + slozka + "/x.pdf'"),
+              1);
+    EXPECT_EQ(test::vystupPrikazu("cat '" + slozka + "/chyby'"),
+              "Večer Jiný večer není soubor ani název večera ve složce " + slozka + "/vecery.\n");
+    EXPECT_FALSE(std::filesystem::exists(slozka + "/x.pdf"));
+    EXPECT_EQ(spust("pdf " + h + "--zavod 1 --vecer 'Jiný večer' -o '" + slozka + "/x.pdf'"), 2);
+    EXPECT_EQ(spust("web " + h + "-o '" + slozka + "/web'" + vOSlozce), 0);
+    EXPECT_TRUE(std::filesystem::exists(slozka + "/web/" + zakladVecera(vecer) + "-r1-1.html"));
+    EXPECT_NE(test::vystupPrikazu("cat '" + slozka + "/web/index.html'")
+                  .find("href=\"" + zakladVecera(vecer) + ".html\""),
+              std::string::npos);
 }
 
 }  // namespace vorlenta

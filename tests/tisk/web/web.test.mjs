@@ -5,42 +5,28 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-let chromium;
-try {
-  ({ chromium } = await import('playwright-core'));
-} catch {
-  throw new Error('Chybí playwright-core: spusťte scripts/install-deps.sh (npm ci).');
-}
+import { spustProhlizec } from '../../podpora/prohlizec.mjs';
 
 const SNIMKY = process.env.VORLENTA_SNIMKY;
 const SIRKY = [390, 1920];
+let prohlizec;
 let kontext;
-let profil;
 let web;
 
 before(async () => {
   mkdirSync(SNIMKY, { recursive: true });
   web = execFileSync(process.env.VORLENTA_UKAZKA, [process.env.VORLENTA_SLOZKA], {
     encoding: 'utf8', timeout: 30000 }).trim();
-  profil = mkdtempSync(path.join(tmpdir(), 'vorlenta-chromium-'));
-  kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  prohlizec = await spustProhlizec();
+  ({ kontext } = prohlizec);
 });
 
 after(async () => {
-  await kontext?.close();
-  if (profil) {
-    rmSync(profil, { recursive: true, force: true });
-  }
+  await prohlizec?.zavri();
 });
 
 // What the page would cut or push out of the window, as texts.
@@ -88,8 +74,14 @@ test('každá stránka na telefonu i na televizi: nic přes okraj, žádný skri
   const jmena = (await p.locator('.zavodnici .jmeno').allTextContents()).join('\n');
   assert.match(jmena, /Maximilián Bartoloměj .* v kategorii open/);
   assert.match(jmena, /Petr "Blesk" <Svoboda> & syn/);
+  // An evening's page and its first heat's, linked from the index.
+  await p.goto(pathToFileURL(path.join(web, 'index.html')).href);
+  const vecer = await p.locator('a[href^="vecer-"]').first().getAttribute('href');
+  assert.ok(vecer, 'index neodkazuje na žádný večer');
+  const rozjizdka = vecer.replace(/\.html$/, '-r1-1.html');
+  assert.ok(stranky.includes(rozjizdka), `chybí ${rozjizdka}`);
   for (const [stranka, nazev] of [['index.html', 'index'], ['zavod-1.html', 'zavod'],
-    ['zavodnik-1.html', 'zavodnik']]) {
+    ['zavodnik-1.html', 'zavodnik'], [vecer, 'vecer'], [rozjizdka, 'rozjizdka']]) {
     await p.goto(pathToFileURL(path.join(web, stranka)).href);
     for (const sirka of SIRKY) {
       await p.setViewportSize({ width: sirka, height: sirka > 1000 ? 1080 : 844 });

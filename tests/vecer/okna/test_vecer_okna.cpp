@@ -138,9 +138,12 @@ class TestVecerOkna : public QObject {
 
         db.proved(
             "UPDATE zavody SET vecer = NULL, runda = NULL, rozjizdka = NULL, finale = NULL;"
-            "UPDATE vysledky SET ucastnik = NULL; DELETE FROM vecery");
+            "UPDATE vysledky SET ucastnik = NULL; DELETE FROM vecery;"
+            "INSERT INTO vecery_k_doplneni SELECT DISTINCT zaznam FROM zavody");
         QCOMPARE(doplnVecery(db, slozka_.filePath(QStringLiteral("zavody")).toStdString()), 3);
         QCOMPARE(rozjizdky(), ocekavane);
+        QCOMPARE(db.hodnota("SELECT count(*) FROM vecery_k_doplneni"), 0);
+        QCOMPARE(doplnVecery(db, slozka_.filePath(QStringLiteral("zavody")).toStdString()), 0);
         historie.databaze.reset();
 
         QProcess nastroj;
@@ -182,8 +185,11 @@ class TestVecerOkna : public QObject {
     void zRozjizdkyDoRozjizdky() {
         const Nastaveni vPlatnosti = okno_->nastaveni();
         QCOMPARE(vecer().sluzba().nastav(klubovyVecer(), souborVecera()), QString());
+        QSignalSpy konec(&vecer().sluzba(), &SluzbaVecera::vecerSkoncil);
         okno_->nabidka().akce(PRIKAZ_KLUBOVY_VECER)->trigger();
         QVERIFY(vecer().okno() && vecer().okno()->isVisible());
+        // The feed carries the evening before any race: the live page shows the first heat.
+        QTRY_VERIFY(snimek().vecer && snimek().vecer->pristiCislo == 1);
 
         // The worse group first: Cyril alone.
         QVERIFY(dalsiRozjizdka(1, 2000));
@@ -221,10 +227,12 @@ class TestVecerOkna : public QObject {
         // points and count-back: the entrants' order), Bára was second.
         QCOMPARE(vecer().pas()->text(),
                  QStringLiteral("Příští rozjížďka 3 ze 3: 1 Adam Bílý, 2 Cyril Dvořák"));
+        QCOMPARE(konec.count(), 0);
         QVERIFY(dalsiRozjizdka(2, 60000));
         QCOMPARE(snimek().rozjizdka->finale, 0);
         QVERIFY(dojed(2, 60000));
         QVERIFY(vecer().sluzba().stav().hotovo);
+        QCOMPARE(konec.count(), 1);  // the evening's end, once
         QVERIFY(!vecer().pas()->isVisible());
         QVERIFY(okno_->nastaveni() == vPlatnosti);
         QVERIFY(vecer().okno()->html().contains(QStringLiteral("Výsledek večera")));

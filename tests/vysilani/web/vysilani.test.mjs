@@ -17,12 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 
-let chromium;
-try {
-  ({ chromium } = await import('playwright-core'));
-} catch {
-  throw new Error('Chybí playwright-core: spusťte scripts/install-deps.sh (npm ci).');
-}
+import { spustProhlizec } from '../../podpora/prohlizec.mjs';
 
 const PROSTREDI = process.env;
 const SNIMKY = PROSTREDI.VORLENTA_SNIMKY;
@@ -253,9 +248,9 @@ let broker;
 let web;
 let trate;
 let odberatel;
+let prohlizec;
 let kontext;
 let adresa;
-let profil;
 const chyby = [];
 
 before(async () => {
@@ -282,21 +277,14 @@ before(async () => {
     await t.spust(i + 1);
   }
   adresa = `http://127.0.0.1:${web.address().port}/index.html?broker=ws://127.0.0.1:${broker.portWeb}`;
-  profil = path.join(BEH, 'chromium');
-  kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    viewport: TV,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  kontext.on('weberror', (e) => chyby.push(e.error().message));
   // While the broker is away the browser says each refused attempt of the page's client.
-  kontext.on('console', (zprava) => {
-    if (zprava.type() === 'error' && !/^WebSocket connection to .* failed/.test(zprava.text())) {
-      chyby.push(zprava.text());
-    }
+  prohlizec = await spustProhlizec({
+    viewport: TV,
+    profil: path.join(BEH, 'chromium'),
+    chyby,
+    prominout: (text) => /^WebSocket connection to .* failed/.test(text),
   });
+  ({ kontext } = prohlizec);
 });
 
 after(async () => {
@@ -304,7 +292,7 @@ after(async () => {
   for (const t of trate ?? []) {
     console.log(`--- ${t.nazev}:\n${t.program?.vystup.slice(-3000)}`);
   }
-  await kontext?.close();
+  await prohlizec?.zavri();
   web?.close();
   for (const proces of procesy.reverse()) {
     await ukonci(proces);

@@ -267,6 +267,8 @@ TEST(StavJson, KlubovyVecer) {
                     .datum = "2027-01-19",
                     .pristiCislo = 7,
                     .celkem = 8,
+                    .pristiRunda = 3,
+                    .pristiRozjizdka = 2,
                     .pristiNazev = "Runda 3, Finále A",
                     .pristiText = "Příští rozjížďka 7 ze 8: 1 Eva, 2 Jan",
                     .pristiJezdci = {{1, "Eva"}, {2, "Jan"}},
@@ -275,7 +277,7 @@ TEST(StavJson, KlubovyVecer) {
                     .poradi = {{1, "Jan", "finále B"}}};
     s.vecer = std::make_shared<const PrehledVecera>(p);
     porovnej(stavJson(s)["vecer"], json::parse(R"({"nazev": "Úterý",
-        "pristi": {"cislo": 7, "celkem": 8, "nazev": "Runda 3, Finále A",
+        "pristi": {"cislo": 7, "celkem": 8, "runda": 3, "rozjizdka": 2, "nazev": "Runda 3, Finále A",
                    "text": "Příští rozjížďka 7 ze 8: 1 Eva, 2 Jan",
                    "jezdci": [{"kanal": 1, "jmeno": "Eva"}, {"kanal": 2, "jmeno": "Jan"}]},
         "poradi_rundy": {"runda": 3, "nazev": "Runda 3", "konecne": false,

@@ -12,18 +12,18 @@
 //   projed KANAL CAS  channel KANAL crosses the line at CAS on the unit's clock
 //   hodiny            a tick of the race clock (one follows every crossing, too)
 //   preruseni         the race director's track call; pokracovani: the race goes on
+//   penalizace KANAL S  the race director's time penalty of S seconds for channel KANAL
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "hlidacridice.h"
 #include "nastavenizavodu.h"
+#include "penalizace.h"
 #include "prenoszavodu.h"
 #include "rizenivtestu.h"
 #include "serverzive.h"
@@ -93,6 +93,12 @@ struct RizenyZavod {
             slova >> kanal >> cas;
             return projed(kanal, cas);
         }
+        if (prikaz == "penalizace") {
+            Penalizace penalizace{.druh = DruhPenalizace::cas, .duvod = "Krácení trati"};
+            slova >> penalizace.kanal >> penalizace.pocet;
+            p.rizeni.penalizace(penalizace);
+            return true;
+        }
         if (prikaz == "hodiny") {
             return p.casovace.tikni(CASOVAC_HODIN);
         }
@@ -118,11 +124,7 @@ struct RizenyZavod {
 
 int main(int argc, char** argv) {
     QCoreApplication aplikace(argc, argv);
-    // Standard input blocks the main thread: the watchdog has a thread of its own.
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::minutes(2));
-        std::_Exit(3);
-    }).detach();
+    test::hlidejRidice();
     std::string kod;
     std::vector<std::string> jmena = JMENA;
     for (int i = 1; i + 1 < argc; i += 2) {

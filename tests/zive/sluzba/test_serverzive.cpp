@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -25,6 +26,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Waits until `podminka` holds, at most `cekani`; whether it held.
+template <typename Podminka>
+bool dockej(Podminka podminka, std::chrono::milliseconds cekani = 5s) {
+    const auto konec = std::chrono::steady_clock::now() + cekani;
+    while (!podminka()) {
+        if (std::chrono::steady_clock::now() > konec) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
 // A server on a free port of 127.0.0.1 with a race of two racers under way.
 struct Server {
     explicit Server(const std::string& kod = {}, LimityServeru limity = {})
@@ -34,6 +48,12 @@ struct Server {
         std::string chyba;
         spusten = server->spust("127.0.0.1", 0, kod, chyba);
         EXPECT_TRUE(spusten) << chyba;
+        // The publisher takes the snapshot on a thread of its own: every test starts once it
+        // is served, and with no connection left over from asking.
+        const std::string stav = "/api/stav" + (kod.empty() ? std::string() : "?kod=" + kod);
+        EXPECT_TRUE(
+            dockej([&] { return odpoved(get(stav)).find(R"("cislo":5)") != std::string::npos; }));
+        EXPECT_TRUE(dockej([&] { return server->klienti() == 0; }));
     }
 
     // The answer to one request on a connection of its own (from the address `zdroj`).
@@ -81,19 +101,6 @@ std::string rozbalGzip(const std::string& data) {
     vysledek.resize(z.total_out);
     inflateEnd(&z);
     return stav == Z_STREAM_END ? vysledek : std::string("(poškozený gzip)");
-}
-
-// Waits until `podminka` holds, at most `cekani`; whether it held.
-template <typename Podminka>
-bool dockej(Podminka podminka, std::chrono::milliseconds cekani = 5s) {
-    const auto konec = std::chrono::steady_clock::now() + cekani;
-    while (!podminka()) {
-        if (std::chrono::steady_clock::now() > konec) {
-            return false;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 // The state of the last whole event received.
@@ -147,6 +154,11 @@ TEST(ServerZive, PozadavkyAOdpovedi) {
         {"a racer's view", get("/jezdec/8"), "HTTP/1.1 200 OK", {"/zdroje/jezdec.js"}},
         {"no ninth racer", get("/jezdec/9"), "HTTP/1.1 404 Not Found", {"Taková stránka"}},
         {"the overlay", get("/prekryv"), "HTTP/1.1 200 OK", {"/zdroje/prekryv.js"}},
+        {"the championships", get("/serie"), "HTTP/1.1 200 OK", {"/zdroje/serie.js"}},
+        {"no championships without their source",
+         get("/api/serie"),
+         "HTTP/1.1 200 OK",
+         {"Content-Type: application/json", NO_STORE, R"({"serialy":[]})"}},
         {"a script",
          get("/zdroje/zive.js"),
          "HTTP/1.1 200 OK",
@@ -386,7 +398,13 @@ TEST(ServerZive, PrilisMnohoKlientu) {
     EXPECT_EQ(stavovyRadek(treti), "HTTP/1.1 503 Service Unavailable");
     EXPECT_EQ(hlavicka(treti, "Retry-After"), "5");
     EXPECT_NE(treti.find("příliš mnoho diváků"), std::string::npos);
+    // A client may read its answer before the server's thread has seen the connection end.
+    const auto zbyva = [&](int klientu) {
+        return dockej([&] { return s.server->klienti() == klientu; });
+    };
+    ASSERT_TRUE(zbyva(2));
     EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"))), "HTTP/1.1 200 OK");
+    ASSERT_TRUE(zbyva(2));
 
     // The address 127.0.0.1 has three connections: a fourth is refused, another address not.
     KlientHttp drzi(s.port());
@@ -394,6 +412,7 @@ TEST(ServerZive, PrilisMnohoKlientu) {
     ASSERT_TRUE(drzi.cekejNa("\"verze\""));
     EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"))), "HTTP/1.1 503 Service Unavailable");
     EXPECT_EQ(stavovyRadek(s.odpoved(get("/api/stav"), "127.0.0.2")), "HTTP/1.1 200 OK");
+    ASSERT_TRUE(zbyva(3));
 
     // Four connections: the server is full for every address.
     KlientHttp ctvrty(s.port(), 0, "127.0.0.3");
@@ -573,6 +592,30 @@ TEST(ServerZive, FotkaZavodnika) {
     }
 }
 
+// The championships' standings as their source has them at each request.
+TEST(ServerZive, SerialyZeZdroje) {
+    ServerZive server;
+    std::mutex zamek;  // the server's thread asks while the test changes it
+    auto text = std::make_shared<const std::string>(R"({"serialy":[{"nazev":"Pohár"}]})");
+    server.nastavSerie([&] {
+        const std::lock_guard z(zamek);
+        return text;
+    });
+    std::string chyba;
+    ASSERT_TRUE(server.spust("127.0.0.1", 0, "", chyba)) << chyba;
+    const auto zeptej = [&] {
+        KlientHttp k(server.port());
+        k.posli(get("/api/serie"));
+        return telo(k.ctiOdpoved());
+    };
+    EXPECT_EQ(zeptej(), R"({"serialy":[{"nazev":"Pohár"}]})");
+    {
+        const std::lock_guard z(zamek);
+        text = std::make_shared<const std::string>(R"({"serialy":[]})");
+    }
+    EXPECT_EQ(zeptej(), R"({"serialy":[]})");
+}
+
 // Connect: the state at once with the snapshot's number as its id; a lap: an event; nothing:
 // a sign of life; reconnect with Last-Event-ID: the state as it is now.
 TEST(ServerZive, UdalostiPoPripojeni) {
@@ -584,7 +627,7 @@ TEST(ServerZive, UdalostiPoPripojeni) {
     ASSERT_TRUE(k.cekejNa(R"("cislo":5)"));
     EXPECT_NE(k.prijato().find("Content-Type: text/event-stream"), std::string::npos);
     EXPECT_NE(k.prijato().find(NO_STORE), std::string::npos);
-    EXPECT_NE(k.prijato().find("retry: 2000\nid: 5\ndata: {"), std::string::npos);
+    EXPECT_NE(k.prijato().find("retry: 2000\nid: 5\ndata: {"), std::string::npos) << k.prijato();
     EXPECT_TRUE(k.cekejNa(": srdce\n\n"));
 
     SnimekZavodu sKolem =
@@ -605,6 +648,10 @@ TEST(ServerZive, UdalostiPoPripojeni) {
     EXPECT_TRUE(k.cekejNa(": srdce", videno));
     EXPECT_EQ(k.prijato().find("id: 7", videno), std::string::npos);
 
+    // The publisher has the unchanged snapshot on a thread of its own: a client that connects
+    // now gets it as the state.
+    ASSERT_TRUE(dockej(
+        [&] { return s.odpoved(get("/api/stav")).find(R"("cislo":7)") != std::string::npos; }));
     KlientHttp znovu(s.port());
     znovu.posli(get("/api/udalosti", "Last-Event-ID: 5\r\n"));
     ASSERT_TRUE(znovu.cekejNa("id: 7\ndata: "));

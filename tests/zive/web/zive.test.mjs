@@ -4,17 +4,11 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 
-let chromium;
-try {
-  ({ chromium } = await import('playwright-core'));
-} catch {
-  throw new Error('Chybí playwright-core: spusťte scripts/install-deps.sh (npm ci).');
-}
+import { spustProhlizec } from '../../podpora/prohlizec.mjs';
 
 const RIDIC = process.env.VORLENTA_RIDIC;
 const SNIMKY = process.env.VORLENTA_SNIMKY;
@@ -71,10 +65,10 @@ class Ridic {
 }
 
 let ridic;
+let prohlizec;
 let kontext;
+let chyby;
 let adresa;
-let profil;
-const chyby = [];
 
 before(async () => {
   assert.ok(RIDIC, 'VORLENTA_RIDIC: the race driver');
@@ -82,20 +76,8 @@ before(async () => {
   ridic = new Ridic();
   const port = (await ridic.dalsiRadek()).match(/^port (\d+)$/)[1];
   adresa = `http://127.0.0.1:${port}`;
-  profil = mkdtempSync(path.join(tmpdir(), 'vorlenta-chromium-'));
-  kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    viewport: TELEFON,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  kontext.on('weberror', (e) => chyby.push(e.error().message));
-  kontext.on('console', (zprava) => {
-    if (zprava.type() === 'error') {
-      chyby.push(zprava.text());
-    }
-  });
+  prohlizec = await spustProhlizec({ viewport: TELEFON });
+  ({ kontext, chyby } = prohlizec);
   // The race under way: four racers, the start crossings, one lap each (Eva leads).
   await ridic.prikaz('zahaj');
   await ridic.prikaz('start');
@@ -104,11 +86,8 @@ before(async () => {
 });
 
 after(async () => {
-  await kontext?.close();
+  await prohlizec?.zavri();
   ridic?.konec();
-  if (profil) {
-    rmSync(profil, { recursive: true, force: true });
-  }
 });
 
 async function stranka(cesta, velikost, zaklad = adresa) {
@@ -199,6 +178,14 @@ test('tabule na telefonu: jezdci v pořadí, po kole se obnoví sama', { timeout
     () => document.querySelectorAll('#zavodnici .kola .hodnota')[3]?.textContent === '2',
     null, { timeout: CEKANI });
   await p.screenshot({ path: path.join(SNIMKY, 'zive-telefon.png'), animations: 'disabled' });
+
+  // The race director's 5 s for Eva: a mark beside her name from that moment.
+  await ridic.prikaz('penalizace 2 5');
+  const eva = p.locator('#zavodnici li', { hasText: 'Eva Černá' });
+  await eva.locator('.znacka-penalizace').waitFor({ timeout: CEKANI });
+  assert.equal(await eva.locator('.znacka-penalizace').textContent(), '+5 s');
+  await p.screenshot({ path: path.join(SNIMKY, 'zive-telefon-penalizace.png'),
+    animations: 'disabled' });
   assert.deepEqual(chyby, []);
 });
 
