@@ -12,6 +12,7 @@
 
 #include "dialogmoznosti.h"
 #include "dlgoaplikaci.h"
+#include "obrazovkatabule.h"
 #include "pismaprogramu.h"
 #include "prikazy.h"
 #include "pripravazavodu.h"
@@ -104,8 +105,9 @@ void CHlavniOkno::obsluhujCasovace() {
     casovace_->obsluhuj(CASOVAC_RADKU, [this] { tabule_->tikRadku(); });
     casovace_->obsluhuj(CASOVAC_KONCE, [this] {
         const SnimekPtr snimek = rizeni_.snimek();
+        // A heat of a club evening ends without the question: the evening goes on hands-free.
         konecZavodu_.OnKonecZavodu(snimek->faze == FazeZavodu::skoncil, snimek->vysledky,
-                                   snimek->cisloZavodu, cestaZaznamu());
+                                   snimek->cisloZavodu, cestaZaznamu(), !snimek->rozjizdka);
         if (snimek->faze == FazeZavodu::skoncil) {
             for (const auto& schopnost : schopnosti_) {
                 schopnost->poKonciZavodu();
@@ -134,7 +136,7 @@ StartVOkne::Obsluhy CHlavniOkno::obsluhyStartu() {
 // A hidden, always-on-top window with a caption and a close box only, centred on the primary
 // screen, with the splash picture and the status line in its client area.
 void CHlavniOkno::vytvorOkno() {
-    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    const QScreen* obrazovka = obrazovkaTabule();
     ram_ = obdelnikUvodnihoOkna(obrazovka->geometry().size())
                .translated(obrazovka->geometry().topLeft());
     setWindowTitle(QStringLiteral("..:: Základní program modelové autodráhy Vorlenta ::.."));
@@ -441,7 +443,7 @@ void CHlavniOkno::vstupDoTabule() {
 
 // Removing the countdown window is what gives the start.
 void CHlavniOkno::OnOknoOdpoctu() {
-    const QPoint roh = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QPoint roh = obrazovkaTabule()->geometry().topLeft();
     if (oknoOdpoctu_.OnTimer(roh)) {
         rizeni_.start();
     }
@@ -513,5 +515,9 @@ void CHlavniOkno::OnDalsiMoznosti() {
     }
     for (const auto& schopnost : schopnosti_) {
         schopnost->poMoznostech();
+    }
+    // Another screen chosen for the board: it goes there at once.
+    if (tabuleNaObrazovce_ && !isMinimized()) {
+        start_.presun(QRect(QPoint(0, 0), obrazovka()));
     }
 }

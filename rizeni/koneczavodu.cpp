@@ -21,7 +21,7 @@ void KonecZavodu::restart() {
 // The timer stops before the question: its box runs an event loop in which a running timer
 // would ask again.
 void KonecZavodu::OnKonecZavodu(bool zavodSkoncil, const std::string& vysledky, int cisloZavodu,
-                                const QString& cestaZaznamu) {
+                                const QString& cestaZaznamu, bool zeptat) {
     if (!zavodSkoncil) {
         return;
     }
@@ -30,7 +30,9 @@ void KonecZavodu::OnKonecZavodu(bool zavodSkoncil, const std::string& vysledky, 
     if (!automatickeVysledky_.isEmpty() && !zapisVysledky(automatickeVysledky_, vysledky)) {
         automatickeVysledky_.clear();
     }
-    ulozVysledky(dialogy_, vysledky);
+    if (zeptat) {
+        ulozVysledky(dialogy_, vysledky);
+    }
 }
 
 QString KonecZavodu::ulozVysledky(vorlenta::Dialogy& dialogy, const std::string& textVysledku) {

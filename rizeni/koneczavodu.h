@@ -25,9 +25,11 @@ class KonecZavodu {
     void restart();
 
     // One tick of the timer. cisloZavodu counts the races started in this run; cestaZaznamu is
-    // the race log, empty when there is none.
+    // the race log, empty when there is none. zeptat false leaves out the question whether to
+    // save the results (a heat of a club evening: its results are kept beside the log and in
+    // the evening's file, and the next heat follows with one key).
     void OnKonecZavodu(bool zavodSkoncil, const std::string& vysledky, int cisloZavodu,
-                       const QString& cestaZaznamu);
+                       const QString& cestaZaznamu, bool zeptat = true);
 
     // The results file kept beside the race log for the race that ended last; empty before, and
     // when it could not be written.

@@ -1,6 +1,7 @@
 #include "rizenizavodu.h"
 
 #include <QDateTime>
+#include <QTimer>
 #include <utility>
 
 #include "casovace.h"
@@ -140,7 +141,25 @@ void RizeniZavodu::vydejSnimek() {
                                     .cisloZavodu = cisloZavodu_,
                                     .zahajen = odpocet_,
                                     .titulek = host_.titulek()};
-    prenos_.vydej(sestavSnimek(zavod_.zavod(), kopie_, okolnosti, prenos_.vezmiDeni()));
+    SnimekZavodu snimek = sestavSnimek(zavod_.zavod(), kopie_, okolnosti, prenos_.vezmiDeni());
+    snimek.vecer = prehledVecera_;
+    prenos_.vydej(std::move(snimek));
+}
+
+// Between races no input may come for a long while (no race view, no polls), so the feed gives
+// the last snapshot out again with the new evening, once the event loop is back: never inside
+// the giving out of another snapshot, whose listeners would then see them out of order.
+void RizeniZavodu::nastavPrehledVecera(PrehledVeceraPtr prehled) {
+    prehledVecera_ = std::move(prehled);
+    QTimer::singleShot(0, this, [this] {
+        const SnimekPtr& posledni = prenos_.snimek();
+        if (posledni && posledni->vecer != prehledVecera_) {
+            SnimekZavodu snimek = *posledni;
+            snimek.deni.clear();
+            snimek.vecer = prehledVecera_;
+            prenos_.vydej(std::move(snimek));
+        }
+    });
 }
 
 bool RizeniZavodu::zahaj(const NastaveniZavodu& nastaveniZavodu, const Nastaveni* kopie) {

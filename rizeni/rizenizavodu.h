@@ -136,6 +136,10 @@ class RizeniZavodu : public QObject {
     const SeriovyKanal& kanal() const { return kanal_; }
     // The race log of this run; empty before the first start or when it could not be created.
     const QString& cestaZaznamu() const { return souborZaznamu_.cesta(); }
+    // The club evening as the screens show it, carried by every snapshot from now on (none: no
+    // evening): the last snapshot is given out again with it. It is no input of the race and
+    // never reaches the race log.
+    void nastavPrehledVecera(PrehledVeceraPtr prehled);
     // Inputs that came while another was handled and still wait for the race.
     std::size_t cekajicichVstupu() const { return fronta_.cekajicich(); }
 
@@ -176,6 +180,7 @@ class RizeniZavodu : public QObject {
     void zapisNastaveni(std::int64_t t, bool zacatekZavodu);
     void obnovKopii();
     void vydejSnimek();
+    PrehledVeceraPtr prehledVecera_;
     void OnCteni();
     void OnRychleCteni();
     void priZaznamech(const QByteArray& zaznamy);

@@ -10,6 +10,7 @@
 
 #include "deni.h"
 #include "identitazavodnika.h"
+#include "prehledvecera.h"
 #include "rozjizdkavecera.h"
 #include "stavzavodu.h"
 #include "typzavodu.h"
@@ -85,6 +86,9 @@ struct SnimekZavodu {
     // The heat of a club evening the race is, from the settings of its start; none for a race
     // of its own.
     SdilenaRozjizdka rozjizdka{};
+    // The club evening open in the program, its next heat and its round's ranking; none without
+    // one, and in a replay.
+    PrehledVeceraPtr vecer{};
     std::vector<Deni> deni;  // what happened during the input, in order
 
     // The racer rows with a racer, in board order (position, then row).

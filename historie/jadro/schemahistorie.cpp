@@ -5,16 +5,15 @@
 
 #include "chybahistorie.h"
 #include "databaze.h"
+#include "schemavecera.h"
 #include "transakce.h"
 
 namespace vorlenta {
 
 namespace {
 
-// Step i brings a file of version i to version i + 1. A step once released never changes: a
-// new version adds a step. The README describes the tables for users.
-constexpr std::array<const char*, VERZE_HISTORIE> KROKY = {
-    R"(
+// The tables of the first version.
+constexpr const char* TABULKY = R"(
 CREATE TABLE zaznamy (
   nazev TEXT PRIMARY KEY,
   uplny INTEGER NOT NULL DEFAULT 0,
@@ -72,13 +71,14 @@ CREATE TABLE udalosti (
   pocet INTEGER
 );
 CREATE INDEX udalosti_zavod ON udalosti (zavod);
-)",
-    // The club's roster, every result tied to its racer (the names of the old results become
-    // racers of the roster), and the figures kept as results and laps are written: a racer's
-    // races, wins, best and summed laps for each track length and scale, and each length's
-    // track record. Triggers keep them whatever writes the results; a race is taken out as a
-    // whole (DELETE FROM zavody), and a merge of two racers adds their figures together.
-    R"(
+)";
+
+// The club's roster, every result tied to its racer (the names of the old results become
+// racers of the roster), and the figures kept as results and laps are written: a racer's
+// races, wins, best and summed laps for each track length and scale, and each length's track
+// record. Triggers keep them whatever writes the results; a race is taken out as a whole
+// (DELETE FROM zavody), and a merge of two racers adds their figures together.
+constexpr const char* SOUPISKA = R"(
 CREATE TABLE zavodnici (
   id INTEGER PRIMARY KEY,
   klic TEXT NOT NULL UNIQUE DEFAULT (lower(hex(randomblob(8)))),
@@ -233,13 +233,14 @@ BEGIN
     AND NOT EXISTS (SELECT 1 FROM rekordy WHERE delka_drahy_m = old.delka_drahy_m)
   ORDER BY v.nejlepsi_kolo_ms, coalesce(z.zacatek, ''), z.id, v.kanal LIMIT 1;
 END;
-)",
-    // The championships ("Seriál") the club defines: name and season, the points system, the
-    // team's best K, its rounds as groups of races and the racers' classes. Only the definition
-    // is kept: the standings are computed from the results whenever they are shown, so they
-    // never go stale. A round names its races by log and number in it, which a race keeps when
-    // the history writes it anew or is rebuilt from its logs (its id does not).
-    R"(
+)";
+
+// The championships ("Seriál") the club defines: name and season, the points system, the
+// team's best K, its rounds as groups of races and the racers' classes. Only the definition
+// is kept: the standings are computed from the results whenever they are shown, so they
+// never go stale. A round names its races by log and number in it, which a race keeps when
+// the history writes it anew or is rebuilt from its logs (its id does not).
+constexpr const char* SERIALY = R"(
 CREATE TABLE serialy (
   id INTEGER PRIMARY KEY,
   nazev TEXT NOT NULL UNIQUE,
@@ -276,14 +277,41 @@ CREATE TABLE tridy_serialu (
   trida TEXT NOT NULL,
   PRIMARY KEY (serial, zavodnik)
 ) WITHOUT ROWID;
-)",
-    // Penalties and warnings as events of the race with what the director said: the kind of
-    // penalty, its number in the race (which taking it back names) and the reason given.
-    R"(
+)";
+
+// Penalties and warnings as events of the race with what the director said: the kind of
+// penalty, its number in the race (which taking it back names) and the reason given.
+constexpr const char* PENALIZACE = R"(
 ALTER TABLE udalosti ADD COLUMN penalizace TEXT;
 ALTER TABLE udalosti ADD COLUMN cislo INTEGER;
 ALTER TABLE udalosti ADD COLUMN duvod TEXT;
-)",
+)";
+
+void zalozTabulky(Databaze& databaze) {
+    databaze.proved(TABULKY);
+}
+
+void zalozSoupisku(Databaze& databaze) {
+    databaze.proved(SOUPISKA);
+}
+
+void zalozSerialy(Databaze& databaze) {
+    databaze.proved(SERIALY);
+}
+
+void pridejPenalizace(Databaze& databaze) {
+    databaze.proved(PENALIZACE);
+}
+
+// Step i brings a file of version i to version i + 1. A step once released never changes: a
+// new version adds a step. The README describes the tables for users.
+using KrokSchematu = void (*)(Databaze&);
+constexpr std::array<KrokSchematu, VERZE_HISTORIE> KROKY = {
+    zalozTabulky,
+    zalozSoupisku,
+    zalozSerialy,
+    pridejPenalizace,
+    pridejVecery,
 };
 
 }  // namespace
@@ -292,9 +320,9 @@ int verzeSchematu(Databaze& databaze) {
     return static_cast<int>(databaze.hodnota("PRAGMA user_version"));
 }
 
-void pripravSchema(Databaze& databaze) {
+int pripravSchema(Databaze& databaze) {
     if (verzeSchematu(databaze) == VERZE_HISTORIE) {
-        return;
+        return VERZE_HISTORIE;
     }
     Transakce transakce(databaze);
     // Read again under the lock: another program may have upgraded the file meanwhile.
@@ -303,10 +331,11 @@ void pripravSchema(Databaze& databaze) {
         throw ChybaHistorie(KOD_NOVEJSI_VERZE, "verze " + std::to_string(verze));
     }
     for (int krok = verze; krok < VERZE_HISTORIE; ++krok) {
-        databaze.proved(KROKY[static_cast<std::size_t>(krok)]);
+        KROKY[static_cast<std::size_t>(krok)](databaze);
     }
     databaze.proved("PRAGMA user_version = " + std::to_string(VERZE_HISTORIE));
     transakce.potvrd();
+    return verze;
 }
 
 }  // namespace vorlenta

@@ -30,7 +30,7 @@ void zkontroluj(Databaze& databaze) {
     }
 }
 
-std::unique_ptr<Databaze> pripravSoubor(const std::string& cesta) {
+std::unique_ptr<Databaze> pripravSoubor(const std::string& cesta, int& verzePred) {
     const bool kontrolovat = poNecistemKonci(cesta);
     auto databaze = std::make_unique<Databaze>(cesta, Databaze::Rezim::zapis);
     // A newer program's file is not even switched to the write-ahead log.
@@ -45,7 +45,7 @@ std::unique_ptr<Databaze> pripravSoubor(const std::string& cesta) {
     if (kontrolovat) {
         zkontroluj(*databaze);
     }
-    pripravSchema(*databaze);
+    verzePred = pripravSchema(*databaze);
     return databaze;
 }
 
@@ -78,7 +78,7 @@ OtevrenaHistorie otevriHistorii(const std::string& cesta) {
     std::error_code chybaSlozky;
     fs::create_directories(fs::path(cesta).parent_path(), chybaSlozky);
     try {
-        vysledek.databaze = pripravSoubor(cesta);
+        vysledek.databaze = pripravSoubor(cesta, vysledek.verzePred);
         return vysledek;
     } catch (const ChybaHistorie& chyba) {
         vysledek.kod = chyba.kod();
@@ -91,7 +91,7 @@ OtevrenaHistorie otevriHistorii(const std::string& cesta) {
         return vysledek;
     }
     try {
-        vysledek.databaze = pripravSoubor(cesta);
+        vysledek.databaze = pripravSoubor(cesta, vysledek.verzePred);
         vysledek.kod = 0;
     } catch (const ChybaHistorie& chyba) {
         vysledek.kod = chyba.kod();

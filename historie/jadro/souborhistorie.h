@@ -14,6 +14,9 @@ struct OtevrenaHistorie {
     std::unique_ptr<Databaze> databaze{};  // none when the file cannot be written
     int kod = 0;                           // why not (see duvodChyby)
     std::string odlozena{};  // a damaged file was moved here and a new one begun; empty if not
+    // The schema's version before the file was opened (0: a new file): an older one was
+    // upgraded, and what the upgrade cannot know comes from the logs (doplnVecery).
+    int verzePred = 0;
 };
 
 // Opens the history for writing: creates its folder and file, switches to the write-ahead log,

@@ -25,6 +25,7 @@ VstupHistorie vstupHistorie(const SnimekZavodu& snimek, const Nastaveni& nastave
     vstup.casZavodu = snimek.casZavodu;
     vstup.casVysledku = snimek.casVysledku;
     vstup.deni = snimek.deni;
+    vstup.rozjizdka = snimek.rozjizdka;
     return vstup;
 }
 

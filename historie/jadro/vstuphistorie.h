@@ -35,6 +35,7 @@ struct VstupHistorie {
     // time penalties, where the race had one)
     std::int64_t casVysledku = 0;
     std::vector<Deni> deni{};
+    SdilenaRozjizdka rozjizdka{};  // the heat of a club evening the race is; none for most
 };
 
 // The input of the snapshot given out after it, with the settings the race took it with (the

@@ -34,7 +34,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
       zaznam_(std::move(zaznam)),
       rezim_(rezim),
       najdiZavod_(
-          databaze.prikaz("SELECT id, uzavren FROM zavody WHERE zaznam = ? AND cislo_zavodu = ?")),
+          databaze.prikaz("SELECT id, uzavren, vecer IS NULL, coalesce(zacatek, '') FROM zavody "
+                          "WHERE zaznam = ? AND cislo_zavodu = ?")),
       smazZavod_(databaze.prikaz("DELETE FROM zavody WHERE id = ?")),
       vlozZavod_(databaze.prikaz(
           "INSERT INTO zavody (zaznam, cislo_zavodu, zacatek, typ, pocet_kol, delka_drahy_m, "
@@ -53,7 +54,8 @@ ZapisovacHistorie::ZapisovacHistorie(Databaze& databaze, ZaznamHistorie zaznam, 
           "WHERE zavod = ? AND kanal = ?")),
       aktualizujZavod_(databaze.prikaz("UPDATE zavody SET cas_zavodu_ms = ? WHERE id = ?")),
       uzavriZavod_(databaze.prikaz("UPDATE zavody SET uzavren = 1 WHERE id = ?")),
-      identita_(databaze) {
+      identita_(databaze),
+      rozjizdky_(databaze) {
     if (!zaznam_.nazev.empty()) {
         databaze_.prikaz("INSERT OR IGNORE INTO zaznamy (nazev) VALUES (?)")
             .s(zaznam_.nazev)
@@ -130,8 +132,14 @@ void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tSta
     if (zaznam && najdiZavod_.s(*zaznam, vstup.cisloZavodu).radek()) {
         const std::int64_t id = najdiZavod_.cislo(0);
         const bool uzavren = najdiZavod_.cislo(1) != 0;
+        const bool bezVecera = najdiZavod_.cislo(2) != 0;
+        const std::string zacatekZavodu = najdiZavod_.text(3);
         najdiZavod_.s();  // done with the row before it is deleted
         if (rezim_ == Rezim::obnova && uzavren) {
+            // A race of a file older than the evenings learns its heat from its log.
+            if (vstup.rozjizdka && bezVecera) {
+                rozjizdky_.zapis(id, zacatekZavodu, *vstup.rozjizdka);
+            }
             ++stav_.preskoceno;
             stav_.predStartem.clear();
             return;
@@ -153,6 +161,9 @@ void ZapisovacHistorie::zalozZavod(const VstupHistorie& vstup, std::int64_t tSta
             vlozVysledek_.s(*stav_.id, r + 1, jmeno, identita_.zavodnik(jmeno, vstup.klice[i]))
                 .proved();
         }
+    }
+    if (vstup.rozjizdka) {
+        rozjizdky_.zapis(*stav_.id, zacatek.value_or(""), *vstup.rozjizdka);
     }
     for (const Deni& deni : stav_.predStartem) {
         zapisDeni(deni, vstup);

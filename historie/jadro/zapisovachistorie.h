@@ -9,6 +9,7 @@
 #include "caszaznamu.h"
 #include "databaze.h"
 #include "identitavhistorii.h"
+#include "rozjizdkavhistorii.h"
 #include "vstuphistorie.h"
 
 namespace vorlenta {
@@ -58,6 +59,7 @@ class ZapisovacHistorie {
     Prikaz aktualizujZavod_;
     Prikaz uzavriZavod_;
     IdentitaVHistorii identita_;
+    RozjizdkyVHistorii rozjizdky_;
 
     // What the writer knows of the race being written. A write that fails puts it back as it
     // was, as the rollback of its transaction puts back the file, so that the same input can be

@@ -11,6 +11,7 @@
 #include "obnovahistorie.h"
 #include "souborhistorie.h"
 #include "transakce.h"
+#include "veceryzezaznamu.h"
 
 namespace vorlenta {
 
@@ -213,6 +214,7 @@ void PracovnikHistorie::najdiChybejici(const std::string& slozka) {
         return;
     }
     pridej([this, slozka] {
+        doplnVecery(*databaze_, slozka);
         QStringList cesty;
         for (const std::string& cesta : chybejiciZaznamy(*databaze_, slozka)) {
             cesty << QString::fromStdString(cesta);

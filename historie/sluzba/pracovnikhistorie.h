@@ -50,6 +50,8 @@ class PracovnikHistorie : public QObject {
     // start offers the log again.
     void uzavri();
     void najdiRekord(std::int32_t delkaDrahy);
+    // The logs of the folder the history lacks (and, after an upgrade from before the evenings,
+    // the evenings of the races it holds, from their logs, doplnVecery).
     void najdiChybejici(const std::string& slozka);
     void dopln(const std::vector<std::string>& cesty);
     void vynechej(const std::vector<std::string>& cesty);

@@ -7,6 +7,7 @@
 #include "casovace.h"
 #include "dialogy.h"
 #include "nastaveni.h"
+#include "obrazovkatabule.h"
 #include "prehravaczvuku.h"
 #include "sekvencestartu.h"
 
@@ -27,12 +28,12 @@ QRect StartVOkne::ramOkna() const {
     if (okno_.isMinimized()) {
         return {-32000, -32000, 160, 28};
     }
-    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    const QScreen* obrazovka = obrazovkaTabule();
     return okno_.frameGeometry().translated(-obrazovka->geometry().topLeft());
 }
 
 QSize StartVOkne::obrazovka() const {
-    return QGuiApplication::primaryScreen()->geometry().size();
+    return obrazovkaTabule()->geometry().size();
 }
 
 // The start-up window has a fixed size; once it slides and grows it may take any.
@@ -56,7 +57,7 @@ void StartVOkne::presun(const QRect& ram) {
     uvolniVelikost();
     const QRect ramVOkne = okno_.frameGeometry();
     const QSize okraje = ramVOkne.size() - okno_.geometry().size();
-    okno_.move(ram.topLeft() + QGuiApplication::primaryScreen()->geometry().topLeft());
+    okno_.move(ram.topLeft() + obrazovkaTabule()->geometry().topLeft());
     okno_.resize(ram.size() - okraje);
 }
 

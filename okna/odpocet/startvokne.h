@@ -15,9 +15,9 @@ class PrehravacZvuku;
 }  // namespace vorlenta
 
 // The start sequence's window half on a real top-level window: the window's slide and growth
-// on the primary screen, its countdown and animation timers (2, 1), the sounds and the
-// false-start question. What the start means to the race and the menu is the main window's,
-// through the handlers it gives.
+// on the board's screen (the primary one unless another is chosen, obrazovkatabule.h), its
+// countdown and animation timers (2, 1), the sounds and the false-start question. What the start
+// means to the race and the menu is the main window's, through the handlers it gives.
 class StartVOkne : public OknoStartu {
   public:
     struct Obsluhy {
@@ -34,7 +34,7 @@ class StartVOkne : public OknoStartu {
     StartVOkne(QWidget& okno, vorlenta::Casovace& casovace, vorlenta::PrehravacZvuku& zvuky,
                vorlenta::Dialogy& dialogy, const vorlenta::Nastaveni& nastaveni, Obsluhy obsluhy);
 
-    // The window's outer frame relative to the primary screen; all edges negative while the
+    // The window's outer frame relative to the board's screen; all edges negative while the
     // window is minimised.
     QRect ramOkna() const;
     // The start-up window keeps its fixed size until its first move.

@@ -1,4 +1,5 @@
 #include "strankatabletu.h"
+#include "popisekstranky.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,14 +21,6 @@
 
 namespace vorlenta {
 namespace {
-
-QLabel* popisek(const QString& objekt, QWidget* rodic) {
-    auto* l = new QLabel(rodic);
-    l->setObjectName(objekt);
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 // An address on the running live results' server: its own query (the viewers' code) is kept
 // for the racers' view, which needs it; the director's page has a code of its own.
@@ -59,11 +52,11 @@ StrankaTabletu::StrankaTabletu(const ReditelNaTabletu& tablet, const ZiveVysledk
       hodin_(new QSpinBox(this)),
       stopJezdcu_(new QCheckBox(
           QStringLiteral("Jezdci smějí přerušit závod tlačítkem STOP na svém telefonu"), this)),
-      stav_(popisek(QStringLiteral("stavTabletu"), this)),
-      chyba_(popisek(QStringLiteral("chybaTabletu"), this)),
-      qr_(popisek(QStringLiteral("qrTabletu"), this)),
+      stav_(popisekStranky(QStringLiteral("stavTabletu"), this)),
+      chyba_(popisekStranky(QStringLiteral("chybaTabletu"), this)),
+      qr_(popisekStranky(QStringLiteral("qrTabletu"), this)),
       jezdec_(new QComboBox(this)),
-      qrJezdce_(popisek(QStringLiteral("qrJezdce"), this)) {
+      qrJezdce_(popisekStranky(QStringLiteral("qrJezdce"), this)) {
     setObjectName(QStringLiteral("strankaTabletu"));
     zapnuto_->setObjectName(QStringLiteral("zapnutoTablet"));
     kod_->setObjectName(QStringLiteral("kodTabletu"));

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "databaze.h"
 #include "sezonavtestu.h"
 #include "souborhistorie.h"
+#include "souborvecera.h"
 #include "vysledkyzhistorie.h"
 
 namespace vorlenta {
@@ -101,6 +103,61 @@ TEST(SerieZHistorie, ZavodyJakoKolaSeSkrtanimAMinimem) {
               "2\tEva Černá\t8\t(1)\t5\t3\n"
               "3\tPetr Malý\t5\t5\t(0)\t0\n"
               "-\tOlga Veselá\t0\t(0)\t0\t0\n");
+    EXPECT_EQ(beh.chyby, "");
+}
+
+// Without --zavody each club evening of the history is a round, by date: its result from its
+// heats as its rules say, a heat voided in a later heat's log left out.
+TEST(SerieZHistorie, VeceryJakoKola) {
+    const std::string cesta = std::string(VORLENTA_VYSTUPY_TESTU) + "/vecery.sqlite";
+    std::filesystem::remove(cesta);
+    OtevrenaHistorie h = otevriHistorii(cesta);
+    ASSERT_TRUE(h.databaze);
+    Vecer vecer{.nazev = "Večer", .kanalu = 2, .ucastnici = {{.id = 1}, {.id = 2}}};
+    vecer.rundy = {{.typ = TypZavodu::naKola, .kol = 3, .poradi = PravidloPoradi::body}};
+    {  // the statements are done before the file is closed
+        Prikaz vlozVecer = h.databaze->prikaz(
+            "INSERT INTO vecery (klic, nazev, datum, definice) VALUES (?, ?, ?, ?)");
+        // The later evening written first.
+        for (const auto& [klic, datum] :
+             {std::pair{"unor", "2027-02-01"}, {"leden", "2027-01-01"}}) {
+            vecer.klic = klic;
+            vecer.datum = datum;
+            vlozVecer.s(klic, "Večer", datum, definiceVecera(vecer)).proved();
+        }
+        Prikaz zavod = h.databaze->prikaz(
+            "INSERT INTO zavody (zaznam, cislo_zavodu, typ, pocet_kol, delka_drahy_m, meritko, "
+            "uzavren, vecer, runda, rozjizdka) VALUES (?, 1, 'Závod na kola', 3, 30, 32, 1, ?, 1, "
+            "1)");
+        Prikaz vysledek = h.databaze->prikaz(
+            "INSERT INTO vysledky (zavod, kanal, jmeno, poradi, kola, ucastnik) VALUES (?, ?, ?, "
+            "?, 3, "
+            "?)");
+        // Race log, evening, the winner on channel 1 or 2.
+        for (const auto& [zaznam, klic, vitez] : {std::tuple{"zavod-1.jsonl", "unor", 1},
+                                                  {"zavod-2.jsonl", "leden", 1},
+                                                  {"zavod-3.jsonl", "leden", 2}}) {
+            zavod.s(zaznam, klic).proved();
+            const std::int64_t id = h.databaze->posledniId();
+            vysledek.s(id, 1, "Eva Černá", vitez == 1 ? 1 : 2, 1).proved();
+            vysledek.s(id, 2, "Jan Novák", vitez == 1 ? 2 : 1, 2).proved();
+            h.databaze
+                ->prikaz(
+                    "INSERT INTO udalosti (zavod, od_startu_ms, druh) VALUES (?, 9000, "
+                    "'konec')")
+                .s(id)
+                .proved();
+        }
+        // The January heat Eva won was voided: Jan won the heat run again.
+        h.databaze->proved(
+            "INSERT INTO zrusene_rozjizdky (vecer, zaznam, cislo_zavodu, duvod) "
+            "VALUES ('leden', 'zavod-2.jsonl', 1, 'Špatný start')");
+    }
+    h.databaze.reset();
+    // Equal on 18 with a win each: Eva was better in the latest evening.
+    const Beh beh = spust("serie '" + cesta + "'");
+    EXPECT_EQ(beh.kod, 0) << beh.chyby;
+    EXPECT_EQ(beh.vystup, "1\tEva Černá\t18\t8\t10\n2\tJan Novák\t18\t10\t8\n");
     EXPECT_EQ(beh.chyby, "");
 }
 

@@ -7,7 +7,9 @@
 #include "serialyklubu.h"
 #include "souborhistorie.h"
 #include "stavserialu.h"
+#include "veceryzhistorie.h"
 #include "vysledkyzhistorie.h"
+#include "zavodyzhistorie.h"
 
 namespace vorlenta {
 
@@ -91,11 +93,6 @@ int vypisDefinovanySerial(Databaze& databaze, const VolbySerie& volby, std::ostr
 }  // namespace
 
 int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyby) {
-    if (!volby.zavody && !volby.serial) {
-        chyby << "Bez volby --zavody je kolem seriálu každý klubový večer historie, ale historie "
-                 "závodů zatím večery nevede. Zadejte závody: --zavody ID,ID,...\n";
-        return VECER_CHYBA_VOLEB;
-    }
     try {
         const std::unique_ptr<Databaze> databaze = otevriKeCteni(volby.historie);
         if (!databaze) {
@@ -105,11 +102,20 @@ int vypisSerii(const VolbySerie& volby, std::ostream& vystup, std::ostream& chyb
         if (volby.serial) {
             return vypisDefinovanySerial(*databaze, volby, vystup, chyby);
         }
-        std::int64_t chybi = 0;
-        const auto zavody = vysledkyZavodu(*databaze, *volby.zavody, chybi);
-        if (!zavody) {
-            chyby << "V historii závodů " << volby.historie << " není závod " << chybi << ".\n";
-            return VECER_CHYBA_HISTORIE;
+        std::optional<std::vector<std::vector<VysledekZHistorie>>> zavody;
+        if (volby.zavody) {
+            std::int64_t chybi = 0;
+            zavody = vysledkyZavodu(*databaze, *volby.zavody, chybi);
+            if (!zavody) {
+                chyby << "V historii závodů " << volby.historie << " není závod " << chybi << ".\n";
+                return VECER_CHYBA_HISTORIE;
+            }
+        } else {
+            std::string chyba;
+            zavody = veceryHistorie(*databaze, chyba);
+            if (!chyba.empty()) {
+                chyby << "Historie závodů " << volby.historie << ": " << chyba << '\n';
+            }
         }
         BodovaniSerialu bodovani;
         if (!volby.body.empty()) {

@@ -279,6 +279,22 @@ ZrusenaVeVeceru ctiZrusenou(const Json& json, std::size_t i, const Vecer& v) {
     return z;
 }
 
+VymenaKanalu ctiVymenu(const Json& json, std::size_t i, const Vecer& v) {
+    const Objekt o(json, "výměna kanálů " + std::to_string(i + 1) + ": ",
+                   {"runda", "rozjizdka", "id"});
+    VymenaKanalu vymena;
+    vymena.runda = ctiRunduRozjizdky(o, v);
+    vymena.rozjizdka = static_cast<std::size_t>(o.maleCislo("rozjizdka", 1, 1 << 20) - 1);
+    const Json& ids = o.hodnota("id");
+    if (!ids.is_array() || ids.size() != 2 || !ids[0].is_number_integer() ||
+        !ids[1].is_number_integer() || ids[0] == ids[1]) {
+        o.chyba("pole \"id\" musí být dvě různá celá čísla");
+    }
+    vymena.a = ids[0].get<std::int64_t>();
+    vymena.b = ids[1].get<std::int64_t>();
+    return vymena;
+}
+
 void ctiPrubeh(const Objekt& o, Vecer& v) {
     v.klic = o.ma("klic") ? o.text("klic") : "";
     if (o.ma("odjete")) {
@@ -289,12 +305,16 @@ void ctiPrubeh(const Objekt& o, Vecer& v) {
         v.zrusene = ctiSeznam<ZrusenaVeVeceru>(
             o, "zrusene", [&v](const Json& j, std::size_t i) { return ctiZrusenou(j, i, v); });
     }
+    if (o.ma("vymeny")) {
+        v.vymeny = ctiSeznam<VymenaKanalu>(
+            o, "vymeny", [&v](const Json& j, std::size_t i) { return ctiVymenu(j, i, v); });
+    }
 }
 
 Vecer ctiVecer(const Json& json) {
     const Objekt o(json, "",
                    {"verze", "klic", "nazev", "datum", "kanalu", "odpocet_s", "vysledek",
-                    "ucastnici", "rundy", "odjete", "zrusene"});
+                    "ucastnici", "rundy", "odjete", "zrusene", "vymeny"});
     overVerzi(o);
     Vecer v;
     v.nazev = o.text("nazev");
@@ -395,6 +415,10 @@ void zapisZavod(Json& j, std::size_t runda, const std::string& zaznam, std::int3
 
 // Only an evening that runs has them: a club's program stays as short as it was.
 void zapisPrubeh(const Vecer& vecer, Json& j) {
+    for (const VymenaKanalu& v : vecer.vymeny) {
+        j["vymeny"].push_back(
+            {{"runda", v.runda + 1}, {"rozjizdka", v.rozjizdka + 1}, {"id", {v.a, v.b}}});
+    }
     if (vecer.odjete.empty() && vecer.zrusene.empty()) {
         return;
     }

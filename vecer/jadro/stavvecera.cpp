@@ -56,6 +56,27 @@ PlanRundy neobsazenyPlan(const Runda& runda, int kanalu, std::size_t ucastniku) 
     return plan;
 }
 
+// The swaps of channels of the round's heats not yet run.
+void prohodKanaly(const Vecer& vecer, std::size_t r, PlanRundy& plan) {
+    for (const VymenaKanalu& v : vecer.vymeny) {
+        if (v.runda != r || v.rozjizdka >= plan.rozjizdky.size() ||
+            plan.rozjizdky[v.rozjizdka].odjeta) {
+            continue;
+        }
+        auto& mista = plan.rozjizdky[v.rozjizdka].mista;
+        const auto najdi = [&mista](std::int64_t id) {
+            return std::find_if(mista.begin(), mista.end(),
+                                [id](const MistoRozjizdky& m) { return m.ucastnik == id; });
+        };
+        const auto a = najdi(v.a);
+        const auto b = najdi(v.b);
+        if (a != mista.end() && b != mista.end()) {
+            std::swap(a->kanal, b->kanal);
+            std::iter_swap(a, b);  // the places stay listed by channel
+        }
+    }
+}
+
 StavRundy stavRundy(const Vecer& vecer, std::size_t r, const std::vector<StavRundy>& predchozi,
                     const std::vector<VysledekRozjizdky>& odjete) {
     const Runda& runda = vecer.rundy[r];
@@ -77,6 +98,7 @@ StavRundy stavRundy(const Vecer& vecer, std::size_t r, const std::vector<StavRun
     }
     const VolbyRozpisu volby{runda.postup, runda.nejvyseFinale, false};
     stav.plan = planRundy(runda.format, vecer.kanalu, volby, stav.nasazeni, odjete);
+    prohodKanaly(vecer, r, stav.plan);
     const bool vseOdjeto = std::all_of(stav.plan.rozjizdky.begin(), stav.plan.rozjizdky.end(),
                                        [](const RozjizdkaRundy& h) { return h.odjeta; });
     if (stav.plan.chyba.empty() && vseOdjeto) {

@@ -62,6 +62,16 @@ struct ZrusenaVeVeceru {
     std::string duvod{};
 };
 
+// Two racers of a heat not yet run change channels: the heat by its place in its round's plan
+// (from 0). It holds while that heat is not run and names both; a heat run keeps the channels
+// it was run with.
+struct VymenaKanalu {
+    std::size_t runda = 0;      // from 0
+    std::size_t rozjizdka = 0;  // from 0, in the round's running order
+    std::int64_t a = 0;         // roster ids
+    std::int64_t b = 0;
+};
+
 struct Vecer {
     // Tells this evening's heats in the race logs from those of any other; made when the evening
     // is made, never changed, and new for a copy.
@@ -76,6 +86,7 @@ struct Vecer {
     // The evening as it runs: the heats run, in the order they were run, and those voided.
     std::vector<OdjetaRozjizdka> odjete{};
     std::vector<ZrusenaVeVeceru> zrusene{};
+    std::vector<VymenaKanalu> vymeny{};
 };
 
 // The heats run of each round in their running order, as stavVecera takes them.

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "formatrozjizdek.h"
+#include "prehledzvecera.h"
 #include "prevody.h"
 #include "pristirozjizdka.h"
 #include "sluzbavecera.h"
@@ -99,18 +100,7 @@ QString htmlRozjizdek(const SluzbaVecera& s, std::size_t r) {
 }
 
 QString hodnotaPoradi(const Runda& runda, const RadekPoradi& p) {
-    switch (runda.poradi) {
-        case PravidloPoradi::body:
-            return QStringLiteral("%1 b.").arg(p.body);
-        case PravidloPoradi::kola:
-            return QStringLiteral("%1 kol").arg(p.kola);
-        case PravidloPoradi::nejlepsiKolo:
-            return cas(p.nejlepsiKolo);
-        case PravidloPoradi::finale:
-            return p.finale >= 0 ? QStringLiteral("finále %1").arg(QChar('A' + p.finale))
-                                 : QString();
-    }
-    return {};
+    return QString::fromStdString(textHodnoty(runda, p));
 }
 
 QString htmlPoradi(const SluzbaVecera& s, std::size_t r) {

@@ -14,7 +14,9 @@
 
 #include "csvvecera.h"
 #include "dialogy.h"
+#include "formularvecera.h"
 #include "htmlvecera.h"
+#include "pristirozjizdka.h"
 #include "sluzbavecera.h"
 #include "souborvecera.h"
 #include "zapissouboru.h"
@@ -25,6 +27,8 @@ namespace {
 
 const QString FILTR = QStringLiteral("Klubový večer (*.json)");
 constexpr int PRODLOUZENI_S = 30;
+// A heat not yet run in the list is round * VELIKOST_RUNDY + its place in the round.
+constexpr std::size_t VELIKOST_RUNDY = 1 << 16;
 
 QPushButton* tlacitko(const QString& text, const char* jmeno, QWidget* rodic) {
     auto* t = new QPushButton(text, rodic);
@@ -67,6 +71,7 @@ QWidget* OknoVecera::vytvorHorniRadu() {
     soubor->addWidget(nazev_, 1);
     for (auto [text, jmeno, obsluha] :
          {std::tuple{QStringLiteral("Otevřít ..."), "otevrit", &OknoVecera::OnOtevrit},
+          std::tuple{QStringLiteral("Nový večer ..."), "formular", &OknoVecera::OnFormular},
           std::tuple{QStringLiteral("Nový z programu ..."), "novy", &OknoVecera::OnNovy},
           std::tuple{QStringLiteral("Export do CSV ..."), "export", &OknoVecera::OnExport}}) {
         QPushButton* t = tlacitko(text, jmeno, rada);
@@ -122,6 +127,11 @@ QWidget* OknoVecera::vytvorZmeny() {
     connect(odstoupit, &QPushButton::clicked, this, &OknoVecera::OnOdstoupit);
     connect(prohodit, &QPushButton::clicked, this, &OknoVecera::OnProhodit);
     formular->addRow(QStringLiteral("Účastník:"), rada({ucastnik_, odstoupit, prohodit, druhy_}));
+    neodjeta_ = new QComboBox(zmeny);
+    neodjeta_->setObjectName(QStringLiteral("neodjeta"));
+    QPushButton* kanaly = tlacitko(QStringLiteral("Prohodit kanály"), "kanaly", zmeny);
+    connect(kanaly, &QPushButton::clicked, this, &OknoVecera::OnProhoditKanaly);
+    formular->addRow(QStringLiteral("Rozjížďka:"), rada({neodjeta_, kanaly}));
     odjeta_ = new QComboBox(zmeny);
     odjeta_->setObjectName(QStringLiteral("odjeta"));
     duvod_ = new QLineEdit(zmeny);
@@ -184,6 +194,7 @@ void OknoVecera::obnovSeznamy() {
     ucastnik_->clear();
     druhy_->clear();
     odjeta_->clear();
+    neodjeta_->clear();
     if (!sluzba_.otevren()) {
         return;
     }
@@ -205,6 +216,7 @@ void OknoVecera::obnovSeznamy() {
                          QVariant::fromValue<qlonglong>(static_cast<qlonglong>(i)));
     }
     odjeta_->setCurrentIndex(odjeta_->count() - 1);
+    obnovNeodjete();
     if (prichozi_->count() == 0 && obsluhy_.soupiska) {
         for (const Zavodnik& z : obsluhy_.soupiska()) {
             prichozi_->addItem(QString::fromStdString(z.jmeno),
@@ -212,6 +224,29 @@ void OknoVecera::obnovSeznamy() {
         }
         prichozi_->setCurrentIndex(-1);
     }
+}
+
+// The heats not yet run that name their racers, the next one chosen.
+void OknoVecera::obnovNeodjete() {
+    const QVariant predtim = neodjeta_->currentData();
+    neodjeta_->clear();
+    const StavVecera& stav = sluzba_.stav();
+    for (std::size_t r = 0; r < stav.rundy.size(); ++r) {
+        const auto& plan = stav.rundy[r].plan.rozjizdky;
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            if (plan[i].odjeta || !stav.rundy[r].nasazena) {
+                continue;
+            }
+            const QVariant klic =
+                QVariant::fromValue<qlonglong>(static_cast<qlonglong>(r * VELIKOST_RUNDY + i));
+            neodjeta_->addItem(QStringLiteral("Runda %1: %2")
+                                   .arg(r + 1)
+                                   .arg(QString::fromStdString(nazevRozjizdky(plan[i].finale, i))),
+                               klic);
+        }
+    }
+    const int i = neodjeta_->findData(predtim);
+    neodjeta_->setCurrentIndex(i >= 0 ? i : 0);
 }
 
 std::int64_t OknoVecera::vybrany(const QComboBox* seznam) const {
@@ -268,6 +303,36 @@ void OknoVecera::OnNovy() {
     vysledek(sluzba_.nastav(std::move(vecer), cil), QStringLiteral("Nový večer založen."));
 }
 
+FormularVecera* OknoVecera::formular() const {
+    return formular_;
+}
+
+// A new evening built in the form; saved under a name chosen when it is complete.
+void OknoVecera::OnFormular() {
+    if (formular_) {
+        formular_->show();
+        formular_->raise();
+        formular_->activateWindow();
+        return;
+    }
+    formular_ = new FormularVecera(
+        obsluhy_.soupiska ? obsluhy_.soupiska() : std::vector<Zavodnik>{},
+        [this](Vecer vecer) {
+            const QString cil = dialogy_.ulozitSoubor(FILTR);
+            if (cil.isEmpty()) {
+                return QStringLiteral("Večer nebyl uložen: zvolte soubor.");
+            }
+            const QString chyba = sluzba_.nastav(std::move(vecer), cil);
+            if (chyba.isEmpty()) {
+                hlaseni(QStringLiteral("Nový večer založen."));
+            }
+            return chyba;
+        },
+        this);
+    formular_->setAttribute(Qt::WA_DeleteOnClose);
+    formular_->show();
+}
+
 void OknoVecera::OnExport() {
     if (!sluzba_.otevren()) {
         return;
@@ -320,6 +385,16 @@ void OknoVecera::OnOdstoupit() {
 void OknoVecera::OnProhodit() {
     vysledek(sluzba_.prohod(vybrany(ucastnik_), vybrany(druhy_)),
              QStringLiteral("Prohozeno v pořadí účastníků."));
+}
+
+void OknoVecera::OnProhoditKanaly() {
+    if (neodjeta_->currentIndex() < 0) {
+        return;
+    }
+    const auto klic = static_cast<std::size_t>(neodjeta_->currentData().toLongLong());
+    vysledek(sluzba_.prohodKanaly(klic / VELIKOST_RUNDY, klic % VELIKOST_RUNDY, vybrany(ucastnik_),
+                                  vybrany(druhy_)),
+             QStringLiteral("Kanály prohozeny."));
 }
 
 void OknoVecera::OnZrusit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -16,13 +17,16 @@ class QTextBrowser;
 namespace vorlenta {
 
 class Dialogy;
+class FormularVecera;
 class SluzbaVecera;
 
 // "Večer ...": the club evening in a window of its own beside the board. The program, every
 // heat with its grid and results (the next one highlighted), each round's ranking and the
 // evening's result; the next heat with its countdown (pause, longer, start now); the changes
 // while the evening runs (a late entrant or a walk-in who enters the roster, a withdrawal, a
-// swap, a voided heat with its reason); the evening's file opened, copied for a new evening
+// swap of places or of two racers' channels in a heat not yet run, a voided heat with its
+// reason); a new evening built in a form ("Nový večer ..."), the evening's file opened, copied
+// for a new evening
 // and exported to CSV. What it could not do it says on its last line, never in a box.
 class OknoVecera : public QWidget {
     Q_OBJECT
@@ -54,17 +58,21 @@ class OknoVecera : public QWidget {
 
     void OnOtevrit();
     void OnNovy();
+    void OnFormular();
+    FormularVecera* formular() const;
     void OnExport();
     void OnPridat();
     void OnOdstoupit();
     void OnProhodit();
     void OnZrusit();
+    void OnProhoditKanaly();
 
   private:
     QWidget* vytvorHorniRadu();
     QWidget* vytvorZmeny();
     void obnovOdpocet();
     void obnovSeznamy();
+    void obnovNeodjete();
     void vysledek(const QString& chyba, const QString& hotovo);
     std::int64_t vybrany(const QComboBox* seznam) const;
 
@@ -82,9 +90,11 @@ class OknoVecera : public QWidget {
     QComboBox* ucastnik_ = nullptr;
     QComboBox* druhy_ = nullptr;
     QComboBox* odjeta_ = nullptr;
+    QComboBox* neodjeta_ = nullptr;
     QLineEdit* duvod_ = nullptr;
     QLabel* stav_ = nullptr;
     QMenu* nabidka_ = nullptr;
+    QPointer<FormularVecera> formular_;
 };
 
 }  // namespace vorlenta

@@ -1,15 +1,21 @@
 #include "schopnostvecera.h"
 
+#include <QScreen>
+
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 
 #include "chybahistorie.h"
 #include "chybasoupisky.h"
 #include "nabidkaokna.h"
 #include "nastaveni.h"
+#include "obrazovkatabule.h"
 #include "oznameni.h"
+#include "predoknem.h"
+#include "prehledzvecera.h"
 #include "prenoszavodu.h"
 #include "prikazy.h"
 #include "rizenizavodu.h"
@@ -17,6 +23,7 @@
 #include "schopnostklubu.h"
 #include "sestava.h"
 #include "soupiska.h"
+#include "strankaobrazovek.h"
 #include "tabule.h"
 #include "ulozenehodnoty.h"
 #include "zdrojeschopnosti.h"
@@ -39,6 +46,7 @@ SchopnostVecera::SchopnostVecera(const ZdrojeSchopnosti& zdroje, SchopnostKlubu*
       tabule_(zdroje.tabule),
       spustZavod_(zdroje.spustZavod),
       prenos_(zdroje.rizeni.prenos()),
+      rizeni_(zdroje.rizeni),
       klub_(klub),
       hlas_(hlas),
       slozkaObrazku_(zdroje.slozky.data + QStringLiteral("/klub")),
@@ -61,6 +69,7 @@ SchopnostVecera::SchopnostVecera(const ZdrojeSchopnosti& zdroje, SchopnostKlubu*
     pas_->hide();
     QObject::connect(&sluzba_, &SluzbaVecera::zmena, &sluzba_, [this] {
         obnovPas();
+        obnovPrehled();
         zapamatujSoubor();
     });
     QObject::connect(&sluzba_, &SluzbaVecera::rozjizdkaOdjeta, &sluzba_, [this] { poRozjizdce(); });
@@ -150,6 +159,27 @@ std::int64_t SchopnostVecera::novyZavodnik(const std::string& jmeno, QString& ch
     return 0;
 }
 
+std::vector<StrankaMoznosti*> SchopnostVecera::strankyMoznosti() {
+    return {new StrankaObrazovek};
+}
+
+// With a second screen the window stays on the operator's screen beside the board, an ordinary
+// window; with one it comes in front of the board, which stays on top of everything else, and
+// once closed the board is in front again with the keyboard.
+void SchopnostVecera::umistiOkno() {
+    QScreen* obsluha = obrazovkaObsluhy();
+    if (obsluha == nullptr) {
+        predOknem(*okno_, &hlavniOkno_);
+        return;
+    }
+    okno_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    if (okno_->screen() != obsluha || !okno_->isVisible()) {
+        QRect ram = okno_->frameGeometry();
+        ram.moveCenter(obsluha->availableGeometry().center());
+        okno_->move(ram.topLeft());
+    }
+}
+
 void SchopnostVecera::pridejDoOkna(std::function<void(OknoVecera&)> doplnek) {
     doplnky_.push_back(std::move(doplnek));
 }
@@ -167,8 +197,7 @@ void SchopnostVecera::OnVecer() {
             doplnek(*okno_);
         }
     }
-    // Over the board, which stays on top of everything else.
-    okno_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    umistiOkno();
     okno_->show();
     okno_->raise();
     okno_->activateWindow();
@@ -233,6 +262,16 @@ void SchopnostVecera::pripravZavod(PripravaZavodu& priprava) {
 }
 
 // Between heats the band tells the next one over the bottom of the board.
+// The live page and the broker show the evening as the race feed carries it.
+void SchopnostVecera::obnovPrehled() {
+    if (!sluzba_.otevren()) {
+        rizeni_.nastavPrehledVecera(nullptr);
+        return;
+    }
+    rizeni_.nastavPrehledVecera(std::make_shared<const PrehledVecera>(prehledVecera(
+        sluzba_.vecer(), sluzba_.stav(), [this](std::int64_t id) { return sluzba_.jmeno(id); })));
+}
+
 void SchopnostVecera::obnovPas() {
     if (!pas_) {
         return;

@@ -19,6 +19,7 @@ using OknoVeceraZavodnik = OknoVecera::Zavodnik;
 class Dialogy;
 class Oznameni;
 class PrenosZavodu;
+class RizeniZavodu;
 class SchopnostHlasu;
 class SchopnostKlubu;
 struct ZdrojeSchopnosti;
@@ -37,6 +38,7 @@ class SchopnostVecera : public Schopnost {
     ~SchopnostVecera() override;
 
     void pripravZavod(PripravaZavodu& priprava) override;
+    std::vector<StrankaMoznosti*> strankyMoznosti() override;
     // The evening open when the program last ended is open again (after a crash mid-evening
     // too): its heats run are in its file.
     void spust() override;
@@ -56,6 +58,8 @@ class SchopnostVecera : public Schopnost {
 
   private:
     void obnovPas();
+    void umistiOkno();
+    void obnovPrehled();
     void zapamatujSoubor();
     void umistiPas();
     void poRozjizdce();
@@ -69,6 +73,7 @@ class SchopnostVecera : public Schopnost {
     QWidget& tabule_;
     std::function<bool()> spustZavod_;
     const PrenosZavodu& prenos_;
+    RizeniZavodu& rizeni_;
     SchopnostKlubu* klub_;
     SchopnostHlasu* hlas_;
     QString slozkaObrazku_;

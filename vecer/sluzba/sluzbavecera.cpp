@@ -144,6 +144,37 @@ QString SluzbaVecera::prohod(std::int64_t a, std::int64_t b) {
     return ulozAPrepocitej();
 }
 
+// The same swap again puts them back.
+QString SluzbaVecera::prohodKanaly(std::size_t runda, std::size_t rozjizdka, std::int64_t a,
+                                   std::int64_t b) {
+    if (!vecer_ || runda >= stav_.rundy.size() ||
+        rozjizdka >= stav_.rundy[runda].plan.rozjizdky.size()) {
+        return {};
+    }
+    const RozjizdkaRundy& heat = stav_.rundy[runda].plan.rozjizdky[rozjizdka];
+    const auto jede = [&heat](std::int64_t id) {
+        return std::any_of(heat.mista.begin(), heat.mista.end(),
+                           [id](const MistoRozjizdky& m) { return m.ucastnik == id; });
+    };
+    if (heat.odjeta) {
+        return QStringLiteral("Odjetá rozjížďka se nemění.");
+    }
+    if (a == b || !jede(a) || !jede(b)) {
+        return QStringLiteral("Oba jezdci musí jet v téže rozjížďce.");
+    }
+    auto& vymeny = vecer_->vymeny;
+    const auto stejna = std::find_if(vymeny.begin(), vymeny.end(), [&](const VymenaKanalu& v) {
+        return v.runda == runda && v.rozjizdka == rozjizdka &&
+               ((v.a == a && v.b == b) || (v.a == b && v.b == a));
+    });
+    if (stejna != vymeny.end()) {
+        vymeny.erase(stejna);
+    } else {
+        vymeny.push_back({runda, rozjizdka, a, b});
+    }
+    return ulozAPrepocitej();
+}
+
 QString SluzbaVecera::zrus(std::size_t odjeta, const std::string& duvod) {
     if (!vecer_ || odjeta >= vecer_->odjete.size()) {
         return {};

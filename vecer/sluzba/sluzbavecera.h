@@ -50,6 +50,9 @@ class SluzbaVecera : public QObject {
     QString pridejUcastnika(std::int64_t id, const std::string& jmeno);
     QString odstup(std::int64_t id, bool odstoupit = true);
     QString prohod(std::int64_t a, std::int64_t b);
+    // Two racers of a heat not yet run (round and heat from 0, as stav() plans them) change
+    // channels; the reason when they cannot.
+    QString prohodKanaly(std::size_t runda, std::size_t rozjizdka, std::int64_t a, std::int64_t b);
     QString zrus(std::size_t odjeta, const std::string& duvod);
 
   signals:

@@ -1,4 +1,5 @@
 #include "strankavysilani.h"
+#include "popisekstranky.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -12,15 +13,6 @@
 
 namespace vorlenta {
 namespace {
-
-QLabel* popisek(const QString& objekt, QWidget* rodic) {
-    auto* l = new QLabel(rodic);
-    l->setObjectName(objekt);
-    l->setWordWrap(true);
-    // The broker's and the network's reasons are outside text, never markup.
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 template <typename T>
 T* pojmenuj(T* prvek, const char* jmeno) {
@@ -42,8 +34,8 @@ StrankaVysilani::StrankaVysilani(const VysilaniZavodu& sluzba, QWidget* rodic)
       tls_(pojmenuj(new QCheckBox(QStringLiteral("Šifrovat (TLS, certifikáty systému)"), this),
                     "vysilaniTls")),
       trat_(pojmenuj(new QLineEdit(this), "vysilaniTrat")),
-      chyba_(popisek(QStringLiteral("vysilaniChyba"), this)),
-      stav_(popisek(QStringLiteral("vysilaniStav"), this)) {
+      chyba_(popisekStranky(QStringLiteral("vysilaniChyba"), this)),
+      stav_(popisekStranky(QStringLiteral("vysilaniStav"), this)) {
     setObjectName(QStringLiteral("strankaVysilani"));
     port_->setRange(1, 65535);
     adresa_->setPlaceholderText(QStringLiteral("např. broker.klub.cz nebo 192.168.1.5"));

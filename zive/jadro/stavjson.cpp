@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "prevody.h"
+#include "vecerjson.h"
 
 namespace vorlenta {
 namespace {
@@ -87,7 +88,7 @@ JsonZive stavJson(const SnimekZavodu& s) {
     for (const ZavodnikSnimku* z : s.poradiZavodniku()) {
         zavodnici.push_back(zavodnikJson(*z, nejlepsi));
     }
-    return {
+    JsonZive stav = {
         {"verze", 1},
         {"zavod",
          {
@@ -104,6 +105,10 @@ JsonZive stavJson(const SnimekZavodu& s) {
          }},
         {"zavodnici", std::move(zavodnici)},
     };
+    if (std::optional<JsonZive> vecer = vecerJson(s)) {
+        stav["vecer"] = std::move(*vecer);
+    }
+    return stav;
 }
 
 JsonZive koloJson(const Deni& kolo, const std::string& jmeno) {

@@ -1,4 +1,5 @@
 #include "strankazive.h"
+#include "popisekstranky.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,19 +17,6 @@
 #include "zivevysledky.h"
 
 namespace vorlenta {
-namespace {
-
-QLabel* popisek(const QString& objekt, QWidget* rodic) {
-    auto* l = new QLabel(rodic);
-    l->setObjectName(objekt);
-    l->setWordWrap(true);
-    // Addresses and the server's errors, shown as they are.
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-}  // namespace
-
 StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, QWidget* rodic)
     : StrankaMoznosti(rodic),
       sluzba_(sluzba),
@@ -37,10 +25,10 @@ StrankaZive::StrankaZive(const ZiveVysledky& sluzba, const QStringList& adresy, 
       port_(new QSpinBox(this)),
       kod_(new QLineEdit(this)),
       nahodnyKod_(new QPushButton(QStringLiteral("Náhodný kód"), this)),
-      url_(popisek(QStringLiteral("url"), this)),
-      qr_(popisek(QStringLiteral("qr"), this)),
-      stav_(popisek(QStringLiteral("stavZive"), this)),
-      chyba_(popisek(QStringLiteral("chybaZive"), this)) {
+      url_(popisekStranky(QStringLiteral("url"), this)),
+      qr_(popisekStranky(QStringLiteral("qr"), this)),
+      stav_(popisekStranky(QStringLiteral("stavZive"), this)),
+      chyba_(popisekStranky(QStringLiteral("chybaZive"), this)) {
     setObjectName(QStringLiteral("strankaZive"));
     zapnuto_->setObjectName(QStringLiteral("zapnuto"));
     adresa_->setObjectName(QStringLiteral("adresa"));

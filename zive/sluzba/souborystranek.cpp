@@ -72,7 +72,8 @@ SouboryStranek::SouboryStranek() {
     pridej("/serie", "serie.html");
     pridej("/favicon.ico", "ikona.svg");
     for (const char* nazev :
-         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "serie.js", "ikona.svg"}) {
+         {"zive.css", "zive.js", "tabule.js", "jezdec.js", "prekryv.js", "serie.js", "vecer.js",
+          "ikona.svg"}) {
         pridej(std::string("/zdroje/") + nazev, nazev);
     }
 }

@@ -1,5 +1,6 @@
 // The live board for a phone held upright (and a TV): every racer in order, updated by itself.
 import { radekTabule, sledujZavod, ukazHlavicku, ukazSpojeni } from '/zdroje/zive.js';
+import { ukazVecer } from '/zdroje/vecer.js';
 
 const seznam = document.getElementById('zavodnici');
 const videnaKola = new Map();
@@ -10,6 +11,7 @@ function ukaz(stav) {
     ...stav.zavodnici.map((z) => radekTabule(z, videnaKola, `/jezdec/${z.kanal}`)));
   document.getElementById('zadni').hidden = stav.zavodnici.length > 0;
   document.getElementById('vysledky').hidden = stav.zavod.stav !== 'skoncil';
+  ukazVecer(stav, document.getElementById('vecer'));
 }
 
 sledujZavod(ukaz, ukazSpojeni);

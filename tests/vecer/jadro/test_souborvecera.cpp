@@ -214,7 +214,6 @@ TEST(SouborVecera, UlozeniANacteniSouboru) {
               "");
 }
 
-
 // The evening as it runs: its key, the heats run with their results (a final, a disqualified
 // racer, a lap of unknown time) and a voided heat with its reason, kept and read back whole.
 TEST(SouborVecera, OdjeteAZruseneRozjizdkyTamAZpet) {
@@ -240,6 +239,7 @@ TEST(SouborVecera, OdjeteAZruseneRozjizdkyTamAZpet) {
                          .zaznam = "zavod-2027-01-15_18-50-00.jsonl",
                          .cisloZavodu = 2,
                          .duvod = "Auto na startu spadlo"});
+    v.vymeny.push_back({.runda = 1, .rozjizdka = 3, .a = 12, .b = 7});
     const NactenyVecer zpet = vecerZTextu(textVecera(v));
     ASSERT_TRUE(zpet.vecer) << zpet.chyba;
     EXPECT_EQ(textVecera(*zpet.vecer), textVecera(v));
@@ -247,6 +247,9 @@ TEST(SouborVecera, OdjeteAZruseneRozjizdkyTamAZpet) {
     EXPECT_EQ(zpet.vecer->odjete[1].vysledek.finale, 1);
     EXPECT_EQ(zpet.vecer->zrusene[0].duvod, "Auto na startu spadlo");
     EXPECT_EQ(odjeteRund(*zpet.vecer)[2].size(), 1U);
+    ASSERT_EQ(zpet.vecer->vymeny.size(), 1U);
+    EXPECT_EQ(zpet.vecer->vymeny[0].rozjizdka, 3U);
+    EXPECT_EQ(zpet.vecer->vymeny[0].b, 7);
     // The definition a heat's log carries has the program, not the heats.
     const NactenyVecer definice = vecerZTextu(definiceVecera(v));
     ASSERT_TRUE(definice.vecer) << definice.chyba;
@@ -261,6 +264,8 @@ TEST(SouborVecera, OdjeteAZruseneRozjizdkyTamAZpet) {
         {R"("odjete":[{"runda":1,"finale":"AB","jezdci":[]}])",
          "odjetá rozjížďka 1: pole \"finale\" musí být písmeno A až Z."},
         {R"("zrusene":[{"runda":1,"proc":"x"}])", "zrušená rozjížďka 1: neznámé pole \"proc\"."},
+        {R"("vymeny":[{"runda":1,"rozjizdka":1,"id":[3,3]}])",
+         "výměna kanálů 1: pole \"id\" musí být dvě různá celá čísla."},
     };
     for (const auto& [pole, chyba] : pripady) {
         const std::string text = zmen("\"ucastnici\":[]", "\"ucastnici\":[]," + pole);

@@ -148,4 +148,24 @@ TEST(StavVecera, ZnovuOdjetaRozjizdkaPoZruseni) {
     EXPECT_EQ(obsazeni(znovu.rundy[0].plan.rozjizdky[0]), "9 10 11");
 }
 
+TEST(StavVecera, VymenaKanaluVNeodjeteRozjizdce) {
+    // Two racers of the next heat change channels; once it is run it keeps them, and a swap of
+    // racers who are not both in the heat changes nothing.
+    Vecer vecer = jedenactNaCtyrech();
+    std::vector<std::vector<VysledekRozjizdky>> odjete(vecer.rundy.size());
+    EXPECT_EQ(obsazeni(stavVecera(vecer, odjete).rundy[0].plan.rozjizdky[0]), "9 10 11");
+    vecer.vymeny = {{.runda = 0, .rozjizdka = 0, .a = 9, .b = 11},
+                    {.runda = 0, .rozjizdka = 1, .a = 1, .b = 9}};
+    const StavVecera stav = stavVecera(vecer, odjete);
+    const RozjizdkaRundy& prvni = stav.rundy[0].plan.rozjizdky[0];
+    EXPECT_EQ(obsazeni(prvni), "11 10 9");
+    EXPECT_EQ(prvni.mista[0].kanal, 1);
+    EXPECT_EQ(obsazeni(stav.rundy[0].plan.rozjizdky[1]),
+              obsazeni(stavVecera(jedenactNaCtyrech(), odjete).rundy[0].plan.rozjizdky[1]));
+    odjete[0].push_back(odjed(prvni));
+    const StavVecera poJizde = stavVecera(vecer, odjete);
+    EXPECT_EQ(obsazeni(poJizde.rundy[0].plan.rozjizdky[0]), "11 10 9");
+    EXPECT_TRUE(poJizde.rundy[0].plan.rozjizdky[0].odjeta);
+}
+
 }  // namespace vorlenta

@@ -2,12 +2,22 @@
 // groups by the entrants' order (the worse group first) over two laps, then a final of the two
 // best. Each heat ends, the board shows the next one and "Další rozjížďka" starts it without a
 // question or a settings dialog; the evening's file keeps every heat, and its rebuild from the
-// race log is what the window showed.
+// race log is what the window showed, and so is the history built from that log.
 #include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QSpinBox>
 #include <QtTest>
 
+#include "databaze.h"
+#include "formularvecera.h"
 #include "hlavniokno.h"
+#include "obnovahistorie.h"
+#include "obrazovkatabule.h"
 #include "oknovecera.h"
 #include "oknovtestu.h"
 #include "prepocetvecera.h"
@@ -17,9 +27,14 @@
 #include "schopnostklubu.h"
 #include "schopnostvecera.h"
 #include "snimky.h"
+#include "souborhistorie.h"
 #include "souborvecera.h"
 #include "soupiska.h"
+#include "stavjson.h"
+#include "strankaobrazovek.h"
 #include "testovacihodiny.h"
+#include "ulozenehodnoty.h"
+#include "veceryzezaznamu.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -59,7 +74,7 @@ class TestVecerOkna : public QObject {
                projed(1000, start);
     }
 
-    // Two laps for the n racers, channel 1 the fastest; the end's question answered No.
+    // Two laps for the n racers, channel 1 the fastest.
     bool dojed(int n, std::int64_t jednotka) {
         for (int kolo = 1; kolo <= 2; ++kolo) {
             std::vector<Prujezd> prujezdy;
@@ -70,8 +85,10 @@ class TestVecerOkna : public QObject {
                 return false;
             }
         }
-        d_->odpovedi.push_back(false);  // "Závod již skončil. Přejete si výsledky uložit"
-        return snimek().faze == FazeZavodu::skoncil && c_->tikni(CASOVAC_KONCE);
+        // A heat ends without the question whether to save its results: they are kept.
+        const auto otazek = d_->zaznam.size();
+        return snimek().faze == FazeZavodu::skoncil && c_->tikni(CASOVAC_KONCE) &&
+               d_->zaznam.size() == otazek;
     }
 
     Vecer klubovyVecer() const {
@@ -89,6 +106,54 @@ class TestVecerOkna : public QObject {
                     .nejvyseFinale = 1,
                     .poradi = PravidloPoradi::finale}};
         return v;
+    }
+
+    // The history built from the log knows each heat; a file from before the evenings learns
+    // them from the logs; the championship over the history's evenings ranks as the evening.
+    void historieVecera() {
+        const std::string cesta = slozka_.filePath(QStringLiteral("historie.sqlite")).toStdString();
+        OtevrenaHistorie historie = otevriHistorii(cesta);
+        QVERIFY(historie.databaze);
+        Databaze& db = *historie.databaze;
+        QCOMPARE(pridejZaznam(db, okno_->cestaZaznamu().toStdString()).pridano, 3);
+        const auto rozjizdky = [&db] {
+            QStringList radky;
+            vorlenta::Prikaz dotaz = db.prikaz(
+                "SELECT z.vecer || ' ' || z.runda || '/' || z.rozjizdka || coalesce(z.finale, '') "
+                "|| ': ' || group_concat(v.kanal || '=' || v.ucastnik, ' ') FROM zavody z "
+                "JOIN vysledky v ON v.zavod = z.id GROUP BY z.id ORDER BY z.id");
+            while (dotaz.radek()) {
+                radky << QString::fromStdString(dotaz.text(0));
+            }
+            return radky.join(QStringLiteral("; "));
+        };
+        const QString ocekavane = QStringLiteral(
+                                      "test-vecer 1/1: 1=%3; test-vecer 1/2: 1=%1 2=%2; "
+                                      "test-vecer 2/1A: 1=%1 2=%3")
+                                      .arg(ids_[0])
+                                      .arg(ids_[1])
+                                      .arg(ids_[2]);
+        QCOMPARE(rozjizdky(), ocekavane);
+        QCOMPARE(db.prikaz("SELECT nazev || ' ' || datum FROM vecery").radek(), true);
+
+        db.proved(
+            "UPDATE zavody SET vecer = NULL, runda = NULL, rozjizdka = NULL, finale = NULL;"
+            "UPDATE vysledky SET ucastnik = NULL; DELETE FROM vecery;"
+            "INSERT INTO vecery_k_doplneni SELECT DISTINCT zaznam FROM zavody");
+        QCOMPARE(doplnVecery(db, slozka_.filePath(QStringLiteral("zavody")).toStdString()), 3);
+        QCOMPARE(rozjizdky(), ocekavane);
+        QCOMPARE(db.hodnota("SELECT count(*) FROM vecery_k_doplneni"), 0);
+        QCOMPARE(doplnVecery(db, slozka_.filePath(QStringLiteral("zavody")).toStdString()), 0);
+        historie.databaze.reset();
+
+        QProcess nastroj;
+        nastroj.start(QStringLiteral(VECER_PROGRAM),
+                      {QStringLiteral("serie"), QString::fromStdString(cesta)});
+        QVERIFY(nastroj.waitForFinished(10000));
+        QCOMPARE(nastroj.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(nastroj.readAllStandardOutput()),
+                 QStringLiteral("1\tAdam Bílý\t10\t10\n2\tCyril Dvořák\t8\t8\n"
+                                "3\tBára Černá\t6\t6\n"));
     }
 
   private slots:
@@ -123,6 +188,8 @@ class TestVecerOkna : public QObject {
         QSignalSpy konec(&vecer().sluzba(), &SluzbaVecera::vecerSkoncil);
         okno_->nabidka().akce(PRIKAZ_KLUBOVY_VECER)->trigger();
         QVERIFY(vecer().okno() && vecer().okno()->isVisible());
+        // The feed carries the evening before any race: the live page shows the first heat.
+        QTRY_VERIFY(snimek().vecer && snimek().vecer->pristiCislo == 1);
 
         // The worse group first: Cyril alone.
         QVERIFY(dalsiRozjizdka(1, 2000));
@@ -140,6 +207,13 @@ class TestVecerOkna : public QObject {
         QCOMPARE(vecer().pas()->text(),
                  QStringLiteral("Příští rozjížďka 2 ze 3: 1 Adam Bílý, 2 Bára Černá"));
         ulozSnimek(*okno_, QStringLiteral("vecer-pristi-rozjizdka"));
+        // The live state (and so the broker) tells the same from the next input on.
+        QVERIFY(projed(20000, {}));
+        const JsonZive zive = stavJson(snimek());
+        QCOMPARE(QString::fromStdString(zive["vecer"]["pristi"]["text"].get<std::string>()),
+                 vecer().pas()->text());
+        QCOMPARE(zive["vecer"]["poradi_rundy"]["poradi"][0]["jmeno"].get<std::string>(),
+                 std::string("Cyril Dvořák"));
 
         // One command: no question, no dialog, the lights and the board.
         const auto otazek = d_->zaznam.size();
@@ -176,6 +250,86 @@ class TestVecerOkna : public QObject {
         QCOMPARE(stav.vysledek.size(), std::size_t(3));
         QCOMPARE(stav.vysledek[0].ucastnik, ids_[0]);
         QCOMPARE(stav.vysledek[0].ucastnik, vecer().sluzba().stav().vysledek[0].ucastnik);
+        historieVecera();
+    }
+
+    // A new evening built in the form from the roster, then two racers of the next heat change
+    // channels in the window: the board's band and the heat's start follow.
+    void formularAVymenaKanalu() {
+        vecer().OnVecer();
+        OknoVecera& okno = *vecer().okno();
+        okno.OnFormular();
+        FormularVecera* formular = okno.formular();
+        QVERIFY(formular && formular->isVisible());
+        auto* ucastnici = formular->findChild<QListWidget*>(QStringLiteral("ucastnici"));
+        QCOMPARE(ucastnici->count(), 3);
+        formular->OnUlozit();
+        QCOMPARE(formular->textHlaseni(), QStringLiteral("Zaškrtněte účastníky večera."));
+        for (int i = 0; i < ucastnici->count(); ++i) {
+            ucastnici->item(i)->setCheckState(Qt::Checked);
+        }
+        // Cyril first in the seeding.
+        ucastnici->setCurrentRow(2);
+        formular->OnNahoru(-1);
+        formular->OnNahoru(-1);
+        formular->findChild<QSpinBox*>(QStringLiteral("kanalu"))->setValue(2);
+        formular->findChild<QLineEdit*>(QStringLiteral("nazev"))->setText(QStringLiteral("Středa"));
+        ulozSnimek(*formular, QStringLiteral("vecer-formular"));
+        const QString cesta = slozka_.filePath(QStringLiteral("streda.json"));
+        d_->soubory.push_back(cesta);
+        formular->OnUlozit();
+        QCOMPARE(vecer().sluzba().cesta(), cesta);
+        const Vecer& v = vecer().sluzba().vecer();
+        QCOMPARE(v.nazev, std::string("Středa"));
+        QCOMPARE(v.kanalu, 2);
+        QCOMPARE(v.ucastnici.size(), std::size_t(3));
+        QCOMPARE(v.ucastnici[0].id, ids_[2]);
+        QCOMPARE(v.rundy.size(), vychoziProgram().size());
+        QCOMPARE(v.rundy[2].postup, 1);
+        QVERIFY(v.odjete.empty());
+        QVERIFY(nactiVecer(cesta.toStdString()).vecer);
+
+        // The practice's groups by the entrants' order, the worse first: Bára alone, then
+        // Cyril and Adam; Adam and Cyril change channels in that second heat.
+        okno.findChild<QComboBox*>(QStringLiteral("ucastnik"))->setCurrentIndex(0);  // Cyril
+        okno.findChild<QComboBox*>(QStringLiteral("druhy"))->setCurrentIndex(1);     // Adam
+        auto* neodjete = okno.findChild<QComboBox*>(QStringLiteral("neodjeta"));
+        QCOMPARE(neodjete->currentText(), QStringLiteral("Runda 1: Rozjížďka 1"));
+        neodjete->setCurrentIndex(1);
+        okno.OnProhoditKanaly();
+        QCOMPARE(okno.textHlaseni(), QStringLiteral("Kanály prohozeny."));
+        const RozjizdkaRundy& druha = vecer().sluzba().stav().rundy[0].plan.rozjizdky[1];
+        QCOMPARE(*druha.mista[0].ucastnik, ids_[0]);
+        QCOMPARE(*druha.mista[1].ucastnik, ids_[2]);
+        QCOMPARE(nactiVecer(cesta.toStdString()).vecer->vymeny.size(), std::size_t(1));
+        neodjete->setCurrentIndex(0);
+        okno.OnProhoditKanaly();
+        QCOMPARE(okno.textHlaseni(), QStringLiteral("Oba jezdci musí jet v téže rozjížďce."));
+        ulozSnimek(okno, QStringLiteral("vecer-vymena-kanalu"));
+    }
+
+    // The board's screen on the page "Obrazovky": a screen not connected now stays chosen and
+    // the board takes the primary one meanwhile; with one screen the evening's window comes in
+    // front of the board.
+    void obrazovky() {
+        UlozeneHodnoty().ulozMoznost(QString::fromLatin1(STRANKA_OBRAZOVEK),
+                                     QString::fromLatin1(KLIC_OBRAZOVKY_TABULE),
+                                     QStringLiteral("HDMI-9"));
+        QCOMPARE(obrazovkaTabule(), QGuiApplication::primaryScreen());
+        QCOMPARE(obrazovkaObsluhy(), nullptr);
+        std::unique_ptr<StrankaObrazovek> stranka(new StrankaObrazovek);
+        auto* vyber = stranka->findChild<QComboBox*>(QStringLiteral("obrazovkaTabule"));
+        QCOMPARE(vyber->currentText(), QStringLiteral("HDMI-9 (nepřipojena)"));
+        QCOMPARE(vyber->count(), static_cast<int>(QGuiApplication::screens().size()) + 2);
+        vyber->setCurrentIndex(1);
+        stranka->uloz();
+        QCOMPARE(UlozeneHodnoty()
+                     .moznost(QString::fromLatin1(STRANKA_OBRAZOVEK),
+                              QString::fromLatin1(KLIC_OBRAZOVKY_TABULE))
+                     .toString(),
+                 QGuiApplication::primaryScreen()->name());
+        vecer().OnVecer();
+        QVERIFY(vecer().okno()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 };
 

@@ -245,3 +245,41 @@ TEST(StavJson, JmenoMimoUtf8) {
     EXPECT_NE(v->udalost.find(jmeno), std::string::npos);
     EXPECT_NE(kola.json().find(jmeno), std::string::npos) << kola.json();
 }
+
+// The club evening beside the race: the heat the race is from its settings, the next heat and
+// the round's ranking from the evening the feed carries; a race outside an evening has no field,
+// and a replayed heat (no evening carried) only its heat.
+TEST(StavJson, KlubovyVecer) {
+    SnimekZavodu s = zavod(FazeZavodu::bezi, {jezdec(1, "Adam")});
+    EXPECT_FALSE(stavJson(s).contains("vecer"));
+
+    s.rozjizdka = SdilenaRozjizdka(RozjizdkaVecera{.klic = "k",
+                                                   .nazev = "Úterý",
+                                                   .datum = "2027-01-19",
+                                                   .runda = 3,
+                                                   .rozjizdka = 2,
+                                                   .finale = 1});
+    porovnej(stavJson(s)["vecer"], json::parse(R"({"nazev": "Úterý", "datum": "2027-01-19",
+        "hotovo": false, "rozjizdka": {"runda": 3, "rozjizdka": 2, "finale": "B"},
+        "pristi": null, "poradi_rundy": null})"));
+
+    PrehledVecera p{.nazev = "Úterý",
+                    .datum = "2027-01-19",
+                    .pristiCislo = 7,
+                    .celkem = 8,
+                    .pristiRunda = 3,
+                    .pristiRozjizdka = 2,
+                    .pristiNazev = "Runda 3, Finále A",
+                    .pristiText = "Příští rozjížďka 7 ze 8: 1 Eva, 2 Jan",
+                    .pristiJezdci = {{1, "Eva"}, {2, "Jan"}},
+                    .runda = 3,
+                    .nazevRundy = "Runda 3",
+                    .poradi = {{1, "Jan", "finále B"}}};
+    s.vecer = std::make_shared<const PrehledVecera>(p);
+    porovnej(stavJson(s)["vecer"], json::parse(R"({"nazev": "Úterý",
+        "pristi": {"cislo": 7, "celkem": 8, "runda": 3, "rozjizdka": 2, "nazev": "Runda 3, Finále A",
+                   "text": "Příští rozjížďka 7 ze 8: 1 Eva, 2 Jan",
+                   "jezdci": [{"kanal": 1, "jmeno": "Eva"}, {"kanal": 2, "jmeno": "Jan"}]},
+        "poradi_rundy": {"runda": 3, "nazev": "Runda 3", "konecne": false,
+                         "poradi": [{"poradi": 1, "jmeno": "Jan", "hodnota": "finále B"}]}})"));
+}
