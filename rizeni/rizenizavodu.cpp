@@ -265,31 +265,37 @@ std::function<void(const SnimekZavodu&)> RizeniZavodu::odpovedZeSnimku(Odpoved o
     };
 }
 
-void RizeniZavodu::penalizace(const Penalizace& penalizace, Odpoved odpoved) {
-    predejZdalky([this, penalizace](std::int64_t t) { zavod_.penalizace(t, penalizace); },
+void RizeniZavodu::penalizace(const Penalizace& penalizace, Odpoved odpoved, std::string kdo) {
+    predejZdalky([this, penalizace,
+                  kdo = std::move(kdo)](std::int64_t t) { zavod_.penalizace(t, penalizace, kdo); },
                  std::move(odpoved));
 }
 
-void RizeniZavodu::zruseniPenalizace(std::int32_t cislo, Odpoved odpoved) {
-    predejZdalky([this, cislo](std::int64_t t) { zavod_.zruseniPenalizace(t, cislo); },
+void RizeniZavodu::zruseniPenalizace(std::int32_t cislo, Odpoved odpoved, std::string kdo) {
+    predejZdalky([this, cislo, kdo = std::move(kdo)](
+                     std::int64_t t) { zavod_.zruseniPenalizace(t, cislo, kdo); },
                  std::move(odpoved));
 }
 
-void RizeniZavodu::preruseni(Odpoved odpoved) {
-    predejZdalky([this](std::int64_t t) { zavod_.preruseni(t); }, std::move(odpoved));
-}
-
-void RizeniZavodu::pokracovani(Odpoved odpoved) {
-    predejZdalky([this](std::int64_t t) { zavod_.pokracovani(t); }, std::move(odpoved));
-}
-
-void RizeniZavodu::opravaKola(int kanal, int pocet, Odpoved odpoved) {
-    predejZdalky([this, kanal, pocet](std::int64_t t) { zavod_.opravaKola(t, kanal, pocet); },
+void RizeniZavodu::preruseni(Odpoved odpoved, std::string kdo) {
+    predejZdalky([this, kdo = std::move(kdo)](std::int64_t t) { zavod_.preruseni(t, kdo); },
                  std::move(odpoved));
 }
 
-void RizeniZavodu::akce(int id, Odpoved odpoved) {
-    predejZdalky([this, id](std::int64_t t) { zavod_.akce(t, id); }, std::move(odpoved));
+void RizeniZavodu::pokracovani(Odpoved odpoved, std::string kdo) {
+    predejZdalky([this, kdo = std::move(kdo)](std::int64_t t) { zavod_.pokracovani(t, kdo); },
+                 std::move(odpoved));
+}
+
+void RizeniZavodu::opravaKola(int kanal, int pocet, Odpoved odpoved, std::string kdo) {
+    predejZdalky([this, kanal, pocet, kdo = std::move(kdo)](
+                     std::int64_t t) { zavod_.opravaKola(t, kanal, pocet, kdo); },
+                 std::move(odpoved));
+}
+
+void RizeniZavodu::akce(int id, Odpoved odpoved, std::string kdo) {
+    predejZdalky([this, id, kdo = std::move(kdo)](std::int64_t t) { zavod_.akce(t, id, kdo); },
+                 std::move(odpoved));
 }
 
 void RizeniZavodu::konec() {

@@ -104,14 +104,15 @@ class RizeniZavodu : public QObject {
     using Odpoved = std::function<void(const std::optional<std::string>& odmitnuti)>;
     // The race director gives a penalty or a warning, or takes one back by its number. The race
     // refuses what makes no sense; the refusal comes back to the caller, never as a box.
-    void penalizace(const Penalizace& penalizace, Odpoved odpoved = {});
-    void zruseniPenalizace(std::int32_t cislo, Odpoved odpoved = {});
-    // The inputs above from afar (the director's tablet), with their answer: each goes into the
-    // race log as from the keyboard.
-    void preruseni(Odpoved odpoved);
-    void pokracovani(Odpoved odpoved);
-    void opravaKola(int kanal, int pocet, Odpoved odpoved);
-    void akce(int id, Odpoved odpoved);
+    // kdo: who gave it from afar, as its line of the race log names them; empty from the PC.
+    void penalizace(const Penalizace& penalizace, Odpoved odpoved = {}, std::string kdo = {});
+    void zruseniPenalizace(std::int32_t cislo, Odpoved odpoved = {}, std::string kdo = {});
+    // The inputs above from afar (the director's tablet, a racer's stop button), with their
+    // answer: each goes into the race log as from the keyboard, with who gave it.
+    void preruseni(Odpoved odpoved, std::string kdo = {});
+    void pokracovani(Odpoved odpoved, std::string kdo = {});
+    void opravaKola(int kanal, int pocet, Odpoved odpoved, std::string kdo = {});
+    void akce(int id, Odpoved odpoved, std::string kdo = {});
     // The race's own settings as its start gave them (the kind, the jump start's rule, ...).
     const NastaveniZavodu& nastaveniZavodu() const { return nastaveniZavodu_; }
     // The program ends: "konec" closes the log, once.

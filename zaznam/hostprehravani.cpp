@@ -17,6 +17,12 @@ bool HostPrehravani::otazka(const std::string& text, const std::string& titulek,
     return ano;
 }
 
+void HostPrehravani::zadal(std::string_view udalost, const std::string& kdo) {
+    if (vypis_ != nullptr) {
+        *vypis_ << "zadal " << udalost << ": " << kdo << '\n';
+    }
+}
+
 void HostPrehravani::zvuk(const std::string& cesta) {
     if (vypis_ != nullptr) {
         *vypis_ << "zvuk " << cesta << '\n';

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "hostzavodu.h"
 
@@ -14,10 +15,12 @@ namespace vorlenta {
 // log does not answer counts as Yes.
 class HostPrehravani : public HostZavodu {
   public:
-    // vypis gets "zvuk PATH", "zprava CAPTION: TEXT" and "otazka CAPTION: TEXT" lines; none
-    // keeps quiet.
+    // vypis gets "zvuk PATH", "zprava CAPTION: TEXT", "otazka CAPTION: TEXT" and "zadal INPUT:
+    // WHO" lines; none keeps quiet.
     explicit HostPrehravani(std::ostream* vypis) : vypis_(vypis) {}
 
+    // An input given from afar, before what it made happen: "zadal preruseni: jezdec 2".
+    void zadal(std::string_view udalost, const std::string& kdo);
     // The answer to the next question; it answers one question only.
     void nastavOdpoved(std::optional<bool> odpoved) { odpoved_ = odpoved; }
     // Who hears what happened in the race (the player's listing of laps, a rebuilt history).

@@ -18,6 +18,9 @@ void PrehravacZaznamu::proved(const Udalost& udalost) {
     } else if (udalost.druh == DruhUdalosti::restart) {
         host_.nastavTitulek({});
     }
+    if (!udalost.kdo.empty()) {
+        host_.zadal(nazevUdalosti(udalost.druh), udalost.kdo);
+    }
     host_.nastavOdpoved(udalost.druh == DruhUdalosti::cteni ? udalost.odpoved : std::nullopt);
     provedUdalost(zavod_, udalost, prvniNastaveni_);
     host_.nastavOdpoved(std::nullopt);

@@ -413,6 +413,14 @@ bool znamaVerze(const Json& objekt, PoleRadku& pole, std::optional<int>& verzeRa
     return true;
 }
 
+// Who gave an input from afar; written only for such inputs, so older programs pass it over
+// and a log without it needs no version of its own.
+void ctiKdo(PoleRadku& pole, Udalost& udalost) {
+    if (pole.ma("kdo")) {
+        udalost.kdo = pole.text("kdo").value_or("");
+    }
+}
+
 std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole, int verzeZaznamu,
                                  std::optional<int>& verzeRadku) {
     if (!znamaVerze(objekt, pole, verzeRadku)) {
@@ -431,6 +439,7 @@ std::optional<Udalost> ctiObjekt(const Json& objekt, PoleRadku& pole, int verzeZ
     udalost.t = *t;
     udalost.druh = *druh;
     ctiPoleDruhu(objekt, pole, udalost, verzeRadku.value_or(verzeZaznamu));
+    ctiKdo(pole, udalost);
     if (!pole.chyba().empty()) {
         return std::nullopt;
     }
@@ -485,6 +494,9 @@ std::string radekZaznamu(const Udalost& udalost, bool sVerzi) {
             break;
         default:
             break;
+    }
+    if (!udalost.kdo.empty()) {
+        objekt["kdo"] = udalost.kdo;
     }
     // Settings text that is not valid UTF-8 gets U+FFFD rather than a lost line.
     return textJson(objekt) + '\n';

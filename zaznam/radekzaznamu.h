@@ -21,8 +21,8 @@ namespace vorlenta {
 // the race director's penalties and warnings ("penalizace"), taking one back by its number
 // ("zruseni_penalizace") and what the start does with a jump start ("ulity_start" and
 // "ulity_start_s" on the settings). The settings that begin a race may carry the race's number
-// in its run ("cislo_zavodu"), a field older programs pass over, so it needs no version of its
-// own.
+// in its run ("cislo_zavodu"), and an input given from afar who gave it ("kdo"): fields older
+// programs pass over, so they need no version of their own.
 inline constexpr int VERZE_ZAZNAMU = 6;
 
 // One event as one line of the log, with its "\n". sVerzi adds "verze", as on a log's first

@@ -55,6 +55,10 @@ struct Udalost {
     std::int32_t pocet = 0;   // opravaKola: +1 or -1
     Penalizace penalizace{};  // penalizace: as the race director gave it
     std::int32_t cislo = 0;   // zruseniPenalizace: the penalty's number in its race
+    // An input of the race director given from afar: who gave it ("tablet: Petr", "jezdec 2").
+    // Empty for what came from the keyboard, the board and every older log; never read by the
+    // engine, so a replay goes the same either way.
+    std::string kdo{};
 
     bool operator==(const Udalost&) const = default;
 };

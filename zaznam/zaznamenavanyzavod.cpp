@@ -57,9 +57,9 @@ void ZaznamenavanyZavod::ulityStart(std::int64_t t, std::int32_t kanal) {
     }
 }
 
-void ZaznamenavanyZavod::akce(std::int64_t t, std::int32_t id) {
+void ZaznamenavanyZavod::akce(std::int64_t t, std::int32_t id, const std::string& kdo) {
     if (id >= PRVNI_AKCE && id <= POSLEDNI_AKCE) {
-        proved({.druh = DruhUdalosti::akce, .t = t, .id = id});
+        proved({.druh = DruhUdalosti::akce, .t = t, .id = id, .kdo = textZaznamu(kdo)});
     }
 }
 
@@ -67,28 +67,37 @@ void ZaznamenavanyZavod::hodiny(std::int64_t t) {
     proved({.druh = DruhUdalosti::hodiny, .t = t});
 }
 
-void ZaznamenavanyZavod::preruseni(std::int64_t t) {
-    proved({.druh = DruhUdalosti::preruseni, .t = t});
+void ZaznamenavanyZavod::preruseni(std::int64_t t, const std::string& kdo) {
+    proved({.druh = DruhUdalosti::preruseni, .t = t, .kdo = textZaznamu(kdo)});
 }
 
-void ZaznamenavanyZavod::pokracovani(std::int64_t t) {
-    proved({.druh = DruhUdalosti::pokracovani, .t = t});
+void ZaznamenavanyZavod::pokracovani(std::int64_t t, const std::string& kdo) {
+    proved({.druh = DruhUdalosti::pokracovani, .t = t, .kdo = textZaznamu(kdo)});
 }
 
-void ZaznamenavanyZavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet) {
+void ZaznamenavanyZavod::opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet,
+                                    const std::string& kdo) {
     if (kanal >= 1 && kanal <= POCET_ZAVODNIKU && (pocet == 1 || pocet == -1)) {
-        proved({.druh = DruhUdalosti::opravaKola, .t = t, .kanal = kanal, .pocet = pocet});
+        proved({.druh = DruhUdalosti::opravaKola,
+                .t = t,
+                .kanal = kanal,
+                .pocet = pocet,
+                .kdo = textZaznamu(kdo)});
     }
 }
 
-void ZaznamenavanyZavod::penalizace(std::int64_t t, const Penalizace& penalizace) {
+void ZaznamenavanyZavod::penalizace(std::int64_t t, const Penalizace& penalizace,
+                                    const std::string& kdo) {
     Penalizace zapsana = penalizace;
     zapsana.duvod = textZaznamu(penalizace.duvod);
-    proved({.druh = DruhUdalosti::penalizace, .t = t, .penalizace = zapsana});
+    proved(
+        {.druh = DruhUdalosti::penalizace, .t = t, .penalizace = zapsana, .kdo = textZaznamu(kdo)});
 }
 
-void ZaznamenavanyZavod::zruseniPenalizace(std::int64_t t, std::int32_t cislo) {
-    proved({.druh = DruhUdalosti::zruseniPenalizace, .t = t, .cislo = cislo});
+void ZaznamenavanyZavod::zruseniPenalizace(std::int64_t t, std::int32_t cislo,
+                                           const std::string& kdo) {
+    proved(
+        {.druh = DruhUdalosti::zruseniPenalizace, .t = t, .cislo = cislo, .kdo = textZaznamu(kdo)});
 }
 
 void ZaznamenavanyZavod::konec(std::int64_t t) {

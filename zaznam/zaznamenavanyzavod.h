@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frontavstupu.h"
@@ -43,16 +44,19 @@ class ZaznamenavanyZavod {
     void tabule(std::int64_t t);
     // Channels outside 1..8 and ids outside 3100..3115 are not events and are dropped.
     void ulityStart(std::int64_t t, std::int32_t kanal);
-    void akce(std::int64_t t, std::int32_t id);
+    // The race director's inputs carry kdo, who gave one from afar ("tablet: Petr", "jezdec 2"),
+    // into its line; empty from the keyboard and the board.
+    void akce(std::int64_t t, std::int32_t id, const std::string& kdo = {});
     void hodiny(std::int64_t t);
-    void preruseni(std::int64_t t);
-    void pokracovani(std::int64_t t);
+    void preruseni(std::int64_t t, const std::string& kdo = {});
+    void pokracovani(std::int64_t t, const std::string& kdo = {});
     // Channels outside 1..8 and counts other than +1 and -1 are not events and are dropped.
-    void opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet);
+    void opravaKola(std::int64_t t, std::int32_t kanal, std::int32_t pocet,
+                    const std::string& kdo = {});
     // Logged as they come: the engine refuses what makes no sense, with a report that says why,
     // and a replay refuses the same.
-    void penalizace(std::int64_t t, const Penalizace& penalizace);
-    void zruseniPenalizace(std::int64_t t, std::int32_t cislo);
+    void penalizace(std::int64_t t, const Penalizace& penalizace, const std::string& kdo = {});
+    void zruseniPenalizace(std::int64_t t, std::int32_t cislo, const std::string& kdo = {});
     void konec(std::int64_t t);
 
   private:

@@ -27,9 +27,11 @@ ReditelNaTabletu::ReditelNaTabletu(RizeniZavodu& rizeni, QObject* rodic)
     trasa_ = std::make_shared<TrasaReditele>(stav_);
     stav_->snimek = rizeni_.snimek();
     // Called on the server's thread under the lock: the action waits in this object's queue.
-    stav_->predej = [this](const AkceReditele& akce, std::string kdo, TrasaServeru::Hotovo h) {
+    stav_->predej = [this](const AkceReditele& akce, StavReditele::Puvod puvod,
+                           TrasaServeru::Hotovo h) {
         QMetaObject::invokeMethod(
-            this, [this, akce, kdo = std::move(kdo), h = std::move(h)] { proved(akce, kdo, h); },
+            this,
+            [this, akce, puvod = std::move(puvod), h = std::move(h)] { proved(akce, puvod, h); },
             Qt::QueuedConnection);
     };
     connect(&rizeni_.prenos(), &PrenosZavodu::snimekZmenen, this, [this](const SnimekPtr& s) {
@@ -79,30 +81,31 @@ void ReditelNaTabletu::nastavDalsiRozjizdku(DalsiRozjizdka dalsi) {
     stav_->rozjizdky = static_cast<bool>(dalsiRozjizdka_);
 }
 
-void ReditelNaTabletu::proved(const AkceReditele& akce, const std::string& kdo,
+void ReditelNaTabletu::proved(const AkceReditele& akce, const StavReditele::Puvod& puvod,
                               const TrasaServeru::Hotovo& hotovo) {
-    RizeniZavodu::Odpoved o = odpoved(akce, kdo, hotovo);
+    RizeniZavodu::Odpoved o = odpoved(akce, puvod.kdo, hotovo);
+    const std::string& kdo = puvod.vZaznamu;
     switch (akce.druh) {
         case DruhAkce::preruseni:
-            rizeni_.preruseni(std::move(o));
+            rizeni_.preruseni(std::move(o), kdo);
             break;
         case DruhAkce::pokracovani:
-            rizeni_.pokracovani(std::move(o));
+            rizeni_.pokracovani(std::move(o), kdo);
             break;
         case DruhAkce::pridatKolo:
         case DruhAkce::odebratKolo:
-            rizeni_.opravaKola(akce.kanal, akce.druh == DruhAkce::pridatKolo ? 1 : -1,
-                               std::move(o));
+            rizeni_.opravaKola(akce.kanal, akce.druh == DruhAkce::pridatKolo ? 1 : -1, std::move(o),
+                               kdo);
             break;
         case DruhAkce::diskvalifikace:
         case DruhAkce::navrat:
-            rizeni_.akce(tlacitkoAkce(akce), std::move(o));
+            rizeni_.akce(tlacitkoAkce(akce), std::move(o), kdo);
             break;
         case DruhAkce::penalizace:
-            rizeni_.penalizace(akce.penalizace, std::move(o));
+            rizeni_.penalizace(akce.penalizace, std::move(o), kdo);
             break;
         case DruhAkce::zruseniPenalizace:
-            rizeni_.zruseniPenalizace(akce.cislo, std::move(o));
+            rizeni_.zruseniPenalizace(akce.cislo, std::move(o), kdo);
             break;
         case DruhAkce::dalsiRozjizdka:
             // The evening's own command, as F5 gives it: its start is the race's next input.

@@ -47,7 +47,7 @@ class ReditelNaTabletu : public QObject {
     DenikReditele denik() const;
 
   private:
-    void proved(const AkceReditele& akce, const std::string& kdo,
+    void proved(const AkceReditele& akce, const StavReditele::Puvod& puvod,
                 const TrasaServeru::Hotovo& hotovo);
     RizeniZavodu::Odpoved odpoved(const AkceReditele& akce, const std::string& kdo,
                                   const TrasaServeru::Hotovo& hotovo);

@@ -19,9 +19,15 @@ namespace vorlenta {
 // it the race and does its actions) and the server's (which guards and answers the requests):
 // everything under one lock, held briefly.
 struct StavReditele {
+    // Who gave an action: as the list of what was done names them ("Jezdec 2: Jan Novák"), and
+    // as its line of the race log does ("jezdec 2", "tablet: Petr").
+    struct Puvod {
+        std::string kdo;
+        std::string vZaznamu;
+    };
     // Hands an action to the race's thread: who did it, and where its answer goes.
     using Predej =
-        std::function<void(const AkceReditele& akce, std::string kdo, TrasaServeru::Hotovo hotovo)>;
+        std::function<void(const AkceReditele& akce, Puvod puvod, TrasaServeru::Hotovo hotovo)>;
 
     std::mutex zamek;
     std::optional<PristupReditele> pristup;  // none: the page is off

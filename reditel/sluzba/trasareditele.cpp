@@ -255,7 +255,8 @@ void TrasaReditele::akce(const Pozadavek& pozadavek, Hotovo hotovo) {
     } else if (!stav_->predej) {
         hotovo(vysledek(503, "Závod právě končí."));
     } else {
-        stav_->predej(prikaz->akce, r->kdo, std::move(hotovo));
+        stav_->predej(prikaz->akce, {.kdo = r->kdo, .vZaznamu = "tablet: " + r->kdo},
+                      std::move(hotovo));
     }
 }
 
@@ -283,8 +284,10 @@ void TrasaReditele::stopJezdce(const Pozadavek& pozadavek, int kanal, Hotovo hot
         hotovo(vysledek(503, "Závod právě končí."));
         return;
     }
+    const std::string jezdec = std::to_string(kanal);
     stav_->predej({.druh = DruhAkce::preruseni, .kanal = 0},
-                  "Jezdec " + std::to_string(kanal) + (jmeno.empty() ? "" : ": " + jmeno),
+                  {.kdo = "Jezdec " + jezdec + (jmeno.empty() ? "" : ": " + jmeno),
+                   .vZaznamu = "jezdec " + jezdec},
                   std::move(hotovo));
 }
 

@@ -5,7 +5,10 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "hostprehravani.h"
 #include "kodovani.h"
@@ -216,6 +219,32 @@ TEST(PrehravacKola, ReditelZavodu) {
                            "zvuk soubory/prerus.wav", "zvuk soubory/prerus.wav",
                            "zprava Varování: Závodník [Jan Novák] nemá žádné kolo, které by šlo "
                            "odebrat."}));
+}
+
+// The same race with its track call and a correction given from afar: who gave them changes
+// nothing of the race, and the listing names them before what each input made happen.
+TEST(PrehravacKola, KdoZadalVstupZdalky) {
+    std::string zaznam = obsahSouboru(kSlozka + "/reditel.jsonl");
+    const std::string puvodni = zaznam;
+    for (const auto& [radek, kdo] :
+         {std::pair<std::string, std::string>{"\"udalost\":\"preruseni\"", "jezdec 2"},
+          {"\"udalost\":\"oprava_kola\",\"kanal\":2,\"pocet\":1", "tablet: Petr"}}) {
+        const std::size_t kde = zaznam.find(radek);
+        ASSERT_NE(kde, std::string::npos);
+        zaznam.insert(kde + radek.size(), ",\"kdo\":\"" + kdo + "\"");
+    }
+    EXPECT_EQ(prehrajText(zaznam, {.kroky = true}).vystup,
+              prehrajText(puvodni, {.kroky = true}).vystup);
+    EXPECT_EQ(kolaBezChyby(zaznam), kolaBezChyby(puvodni));
+    std::vector<std::string> vypis;
+    for (const std::string& radek : radky(prehrajText(zaznam, {.udalosti = true}).vystup)) {
+        if (radek.starts_with("zvuk soubory/prerus") || radek.starts_with("zadal ")) {
+            vypis.push_back(radek);
+        }
+    }
+    EXPECT_EQ(vypis, (std::vector<std::string>{"zadal preruseni: jezdec 2",
+                                               "zvuk soubory/prerus.wav", "zvuk soubory/prerus.wav",
+                                               "zadal oprava_kola: tablet: Petr"}));
 }
 
 // Jan crosses at 3 s of the countdown and twice more while the false-start question is open;

@@ -109,6 +109,16 @@ TEST(RadekZaznamu, KazdaUdalostSePrecteTakJakSeZapsala) {
          .t = 4300,
          .penalizace = {.druh = DruhPenalizace::ulityStart, .kanal = 3, .pocet = 5}},
         {.druh = DruhUdalosti::zruseniPenalizace, .t = 4400, .cislo = 2},
+        // Inputs given from afar carry who gave them.
+        {.druh = DruhUdalosti::preruseni, .t = 5000, .kdo = "jezdec 2"},
+        {.druh = DruhUdalosti::pokracovani, .t = 5100, .kdo = "tablet: Petr \"Šéf\""},
+        {.druh = DruhUdalosti::opravaKola, .t = 5200, .kanal = 3, .pocet = 1, .kdo = "tablet: T"},
+        {.druh = DruhUdalosti::akce, .t = 5300, .id = 3101, .kdo = "tablet: T"},
+        {.druh = DruhUdalosti::penalizace,
+         .t = 5400,
+         .penalizace = {.druh = DruhPenalizace::cas, .kanal = 1, .pocet = 5, .duvod = "x"},
+         .kdo = "tablet: T"},
+        {.druh = DruhUdalosti::zruseniPenalizace, .t = 5500, .cislo = 1, .kdo = "tablet: T"},
     };
     for (const Udalost& udalost : udalosti) {
         for (const bool sVerzi : {false, true}) {
@@ -136,6 +146,16 @@ TEST(RadekZaznamu, PresnyTvarRadku) {
               "{\"t\":5,\"udalost\":\"pokracovani\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::opravaKola, .t = 6, .kanal = 3, .pocet = -1}),
               "{\"t\":6,\"udalost\":\"oprava_kola\",\"kanal\":3,\"pocet\":-1}\n");
+    // Who gave an input is written only for one given from afar, last on its line.
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::preruseni, .t = 4, .kdo = "jezdec 2"}),
+              "{\"t\":4,\"udalost\":\"preruseni\",\"kdo\":\"jezdec 2\"}\n");
+    EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::opravaKola,
+                            .t = 6,
+                            .kanal = 3,
+                            .pocet = -1,
+                            .kdo = "tablet: Tablet 1"}),
+              "{\"t\":6,\"udalost\":\"oprava_kola\",\"kanal\":3,\"pocet\":-1,"
+              "\"kdo\":\"tablet: Tablet 1\"}\n");
     EXPECT_EQ(radekZaznamu({.druh = DruhUdalosti::ulityStart, .t = 3, .kanal = 2}),
               "{\"t\":3,\"udalost\":\"ulity_start\",\"kanal\":2}\n");
     // Bytes are code points: 0xE9 is U+00E9, written in UTF-8 as C3 A9.
@@ -341,6 +361,7 @@ TEST(RadekZaznamu, OdmitnutiSDuvodemACislemRadku) {
         {"{\"t\":1,\"udalost\":\"penalizace\",\"kanal\":1,\"druh\":\"varovani\"}",
          "chybí pole \"duvod\"."},
         {"{\"t\":1,\"udalost\":\"zruseni_penalizace\"}", "chybí pole \"cislo\"."},
+        {"{\"t\":1,\"udalost\":\"preruseni\",\"kdo\":2}", "pole \"kdo\" musí být text."},
     };
     for (const auto& [radek, zprava] : pripady) {
         SCOPED_TRACE(radek.substr(0, 200));

@@ -268,10 +268,13 @@ TEST_F(TrasaReditele, AkceJsouVstupyZavodu) {
     QFile log(z.p.rizeni.cestaZaznamu());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray radky = log.readAll();
+    // Each logged with the device that gave it.
     for (const char* radek :
-         {R"("udalost":"preruseni")", R"("udalost":"pokracovani")",
-          R"("udalost":"oprava_kola","kanal":1,"pocet":1)",
-          R"("udalost":"oprava_kola","kanal":2,"pocet":-1)", R"("udalost":"akce","id":3101)"}) {
+         {R"("udalost":"preruseni","kdo":"tablet: Tablet 1")",
+          R"("udalost":"pokracovani","kdo":"tablet: Tablet 1")",
+          R"("udalost":"oprava_kola","kanal":1,"pocet":1,"kdo":"tablet: Tablet 1")",
+          R"("udalost":"oprava_kola","kanal":2,"pocet":-1,"kdo":"tablet: Tablet 1")",
+          R"("udalost":"akce","id":3101,"kdo":"tablet: Tablet 1")"}) {
         EXPECT_TRUE(radky.contains(radek)) << radek << "\n" << radky.toStdString();
     }
 }
@@ -346,6 +349,12 @@ TEST_F(TrasaReditele, StopJezdce) {
     ASSERT_EQ(z.tablet.denik().zapisy().size(), 1U);
     EXPECT_EQ(z.tablet.denik().zapisy()[0].kdo, "Jezdec 2: Eva");
     EXPECT_EQ(z.tablet.denik().zapisy()[0].co, "Přerušení závodu");
+    // The race log keeps it as the racer's call.
+    QFile log(z.p.rizeni.cestaZaznamu());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray radky = log.readAll();
+    EXPECT_TRUE(radky.contains(R"("udalost":"preruseni","kdo":"jezdec 2"})"))
+        << radky.toStdString();
 }
 
 // The race's thread busy past the route's time: the device is told 504 and the action still
