@@ -20,6 +20,16 @@ struct Prujezd {
     int priznak = 0;
 };
 
+// The crossings of channels 1..n in one poll, channel k at `cas + k * rozestup`: the grid over
+// the line at once, or a lap of every racer a little apart.
+inline std::vector<Prujezd> prujezdyKanalu(int n, std::int64_t cas, std::int64_t rozestup = 0) {
+    std::vector<Prujezd> prujezdy;
+    for (int k = 1; k <= n; ++k) {
+        prujezdy.push_back({k, cas + k * rozestup});
+    }
+    return prujezdy;
+}
+
 // A full poll block of DELKA_CTENI bytes as the unit would send it right after a record ended:
 // "\r\n", then the given records in order, then records that repeat what `ulozene` (the
 // engine's ZaznamKanalu) already holds for the other channels, in channel order and round

@@ -92,23 +92,15 @@ class TestKlubOkna : public QObject {
         }
         okno_->nabidka().akce(PRIKAZ_START_ZAVODU)->trigger();
         t0_ = h_->ted();
-        std::vector<Prujezd> synchronizace, start;
-        for (int k = 1; k <= n; ++k) {
-            synchronizace.push_back({k, jednotka - 1000});
-            start.push_back({k, jednotka});
-        }
-        return azNaTabuli(*okno_, *c_) && (restart || projed(500, synchronizace)) &&
-               projed(1000, start);
+        return azNaTabuli(*okno_, *c_) &&
+               (restart || projed(500, prujezdyKanalu(n, jednotka - 1000))) &&
+               projed(1000, prujezdyKanalu(n, jednotka));
     }
 
     // Two laps of 5 s for the n racers, then the end's question answered No.
     bool dojed(int n, std::int64_t jednotka) {
         for (int kolo = 1; kolo <= 2; ++kolo) {
-            std::vector<Prujezd> prujezdy;
-            for (int k = 1; k <= n; ++k) {
-                prujezdy.push_back({k, jednotka + kolo * 5000 + k * 10});
-            }
-            if (!projed(1000 + kolo * 5000, prujezdy)) {
+            if (!projed(1000 + kolo * 5000, prujezdyKanalu(n, jednotka + kolo * 5000, 10))) {
                 return false;
             }
         }

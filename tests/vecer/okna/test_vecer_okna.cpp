@@ -65,23 +65,15 @@ class TestVecerOkna : public QObject {
         const bool prvni = !okno_->rizeni().zahajen();
         okno_->nabidka().akce(PRIKAZ_DALSI_ROZJIZDKA)->trigger();
         t0_ = h_->ted();
-        std::vector<Prujezd> synchronizace, start;
-        for (int k = 1; k <= n; ++k) {
-            synchronizace.push_back({k, jednotka - 1000});
-            start.push_back({k, jednotka});
-        }
-        return azNaTabuli(*okno_, *c_) && (!prvni || projed(500, synchronizace)) &&
-               projed(1000, start);
+        return azNaTabuli(*okno_, *c_) &&
+               (!prvni || projed(500, prujezdyKanalu(n, jednotka - 1000))) &&
+               projed(1000, prujezdyKanalu(n, jednotka));
     }
 
     // Two laps for the n racers, channel 1 the fastest.
     bool dojed(int n, std::int64_t jednotka) {
         for (int kolo = 1; kolo <= 2; ++kolo) {
-            std::vector<Prujezd> prujezdy;
-            for (int k = 1; k <= n; ++k) {
-                prujezdy.push_back({k, jednotka + kolo * 5000 + k * 100});
-            }
-            if (!projed(1000 + kolo * 5000, prujezdy)) {
+            if (!projed(1000 + kolo * 5000, prujezdyKanalu(n, jednotka + kolo * 5000, 100))) {
                 return false;
             }
         }
