@@ -57,6 +57,10 @@ TvorbaSchopnosti schopnostiProgramu(VyberSchopnosti vyber) {
             if (tisk != nullptr) {
                 tisk->pripojSerial(*serial);
             }
+            // The standings on the live page, from the service the window follows.
+            if (zive != nullptr) {
+                serial->pripojZive(zive->zive());
+            }
             schopnosti.push_back(std::move(schopnost));
         }
         schopnosti.push_back(std::make_unique<SchopnostReditele>(zdroje));

@@ -14,6 +14,8 @@
 #include "tabule.h"
 #include "volbyserialu.h"
 #include "zdrojeschopnosti.h"
+#include "ziveserialy.h"
+#include "zivevysledky.h"
 
 namespace vorlenta {
 
@@ -91,6 +93,11 @@ void SchopnostSerialu::obnovNaTabuli() {
 void SchopnostSerialu::zastav() {
     delete okno_.data();
     sluzba_->zavri();
+}
+
+void SchopnostSerialu::pripojZive(ZiveVysledky& zive) {
+    zive_ = std::make_unique<ZiveSerialy>(*sluzba_);
+    zive.nastavSerie([serie = zive_.get()] { return serie->json(); });
 }
 
 void SchopnostSerialu::pridejDoOkna(std::function<void(OknoSerialu&)> doplnek) {

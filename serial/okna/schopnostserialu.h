@@ -17,6 +17,8 @@ class Oznameni;
 class PoradiNaTabuli;
 class SluzbaSerialu;
 class SluzbaVecera;
+class ZiveSerialy;
+class ZiveVysledky;
 struct ZdrojeSchopnosti;
 
 // The club's championships as the main window knows them: "Seriály ..." in "Soubor" with its
@@ -36,6 +38,8 @@ class SchopnostSerialu : public Schopnost {
 
     // The evening's end shows the standings over the board (when the page asks for it).
     void pripojVecer(SluzbaVecera& vecer);
+    // The standings on the live results' page /serie, from the same service as the window.
+    void pripojZive(ZiveVysledky& zive);
     // The standings of the championship chosen over the board now; false when none is chosen
     // or it cannot be shown (said by a notice).
     bool ukazNaTabuli();
@@ -61,6 +65,7 @@ class SchopnostSerialu : public Schopnost {
     PoradiNaTabuli* naTabuli_;
     QString nazevNaTabuli_;
     std::unique_ptr<SluzbaSerialu> sluzba_;
+    std::unique_ptr<ZiveSerialy> zive_;
     QPointer<OknoSerialu> okno_;
     std::vector<std::function<void(OknoSerialu&)>> doplnky_;
 };

@@ -7,13 +7,11 @@
 
 namespace vorlenta {
 
-class SluzbaSerialu;
-class ZiveSerialy;
 struct ZdrojeSchopnosti;
 
 // The live results as the main window knows them: the page "Živé výsledky" and the server on
-// the race feed, which listens once the window is up and until it goes; with it the club's
-// championships on /serie, from the club's database (the history's file).
+// the race feed, which listens once the window is up and until it goes. Other rooms add their
+// pages to the server (`zive()`): the director's tablet, the club's championships on /serie.
 class SchopnostZive : public Schopnost {
   public:
     explicit SchopnostZive(const ZdrojeSchopnosti& zdroje);
@@ -27,10 +25,6 @@ class SchopnostZive : public Schopnost {
     ZiveVysledky& zive() { return zive_; }
 
   private:
-    void spocitejSerialy();
-
-    std::unique_ptr<SluzbaSerialu> serialy_;
-    std::unique_ptr<ZiveSerialy> ziveSerialy_;
     ZiveVysledky zive_;
 };
 

@@ -5,6 +5,7 @@
 #include "databaze.h"
 #include "sezonavtestu.h"
 #include "sluzbaserialu.h"
+#include "ziveserialy.h"
 
 using namespace vorlenta;
 using namespace vorlenta::test;
@@ -67,6 +68,24 @@ class TestSluzbaSerialu : public QObject {
                                 "3\tPetr Svoboda\t9\t1\t2\t0\t2\t2\t2\n"
                                 "4\tTomáš Král\t3\t0\t0\t0\t0\t0\t3\n"
                                 "5\tJana Dvořáková\t2\t0\t0\t1\t0\t0\t1\n"));
+    }
+
+    // The live page's standings are computed only while the page is read: the first reading
+    // asks for them, a change while it is read is computed at once.
+    void zivePoradiJenKdyzJeCteno() {
+        QTemporaryDir slozka;
+        const SezonaVTestu sezona = sezonaVTestu(slozka.path().toStdString());
+        SluzbaSerialu sluzba(QString::fromStdString(sezona.historie), 0);
+        ZiveSerialy zive(sluzba);
+        const auto jan = [&zive] { return zive.json()->find("Jan Novák") != std::string::npos; };
+        QVERIFY(!jan());
+        QTRY_VERIFY(jan());
+
+        QString chyba;
+        DefiniceSerialu definice = *sluzba.serial(sezona.definice.id, chyba);
+        definice.nazev = "Zimní pohár";
+        QVERIFY(sluzba.uloz(definice, chyba));
+        QVERIFY(zive.json()->find("Zimní pohár") != std::string::npos);
     }
 
     // A file that cannot be opened is a reason, never a box or a crash.
